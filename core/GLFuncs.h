@@ -1,0 +1,40 @@
+// The GL view of the picture panel and the primitives everything else draws with.
+// Legacy GL 1.1 in immediate mode with a pixel-exact projection: (0, 0) is the panel's
+// top-left pixel, y grows downwards, one unit is one logical pixel.
+#pragma once
+
+#include <cstdint>
+
+#include "zmienne.h"
+
+class QImage;
+
+inline constexpr int32_t GLFailure = static_cast<int32_t>(0x80004005u);
+
+// Makes the surface's context current, sets the view and enables 2D texturing.
+// 0 on success, GLFailure otherwise.
+int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window);
+void SetView(EditorState& state, int32_t width, int32_t height);
+void ClearView();
+void PresentView(EditorState& state);
+void ReleaseGL(EditorState& state);
+void SetClearColour(float red, float green, float blue, float alpha);
+
+// Rectangle of w x h centred on (cx, cy), turned by angle radians. Binds no texture.
+void DrawRect(uint8_t r, uint8_t g, uint8_t b, uint8_t a, float cx, float cy, float w, float h,
+              float angle, bool filled);
+// Axis-aligned textured rectangle; t = 0 at its top edge. texture -1 draws nothing.
+void DrawTexturedRect(int32_t texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x,
+                      float y, float w, float h, float sMax, float tMax);
+// The quad at (X * Zoom + ox, Y * Zoom + oy), cut into eight triangles.
+// False, with nothing bound or drawn, when it lies wholly outside the view.
+bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQuad& quad,
+                     uint8_t r, uint8_t g, uint8_t b, uint8_t a, float ox, float oy);
+void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, uint8_t r, uint8_t g,
+                     uint8_t b, uint8_t a, float ox, float oy);
+
+// A picture with an alpha channel becomes RGBA with its bottom row at t = 0;
+// an opaque one RGB with its top row at t = 0.
+int32_t TextureFromGraphic(const QImage& picture, bool linear);
+// White texels whose alpha is 255 minus the picture's blue byte, bottom row at t = 0.
+int32_t TextureFromMask(const QImage& bitmap, bool linear);

@@ -1,0 +1,23 @@
+// What every window gets from the program besides the editor state: the dialogs, the
+// cursor table and the ways to find the program folder and to end the program. Tests
+// hand in scripted dialogs, a temporary folder and a recording Terminate.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Dialogs;
+class CursorTable;
+
+struct AppServices {
+  Dialogs& dialogs;
+  CursorTable& cursors;
+  // The folder of the program file, ending with '/'.
+  std::function<std::string()> ProgramFolder;
+  // Ends the event loop.
+  std::function<void()> Terminate;
+};
+
+// The program's entry, for main(): creates the backdrop with its splash, loads the
+// cursors, runs the event loop and closes the language file after it.
+int RunRestyler(int argc, char** argv);

@@ -1,0 +1,28 @@
+#include "Cursors.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "AppPaths.h"
+#include "CursorTable.h"
+
+void CursorTable::LoadFrom(const QString& appDir) {
+  loaded_.clear();
+  for (int n = 0; n <= 32; ++n) {
+    const QString path = QString::fromStdString(
+        DataPath(appDir.toStdString(), "data\\cursors\\" + std::to_string(n) + ".ico"));
+    if (!QFileInfo::exists(path)) continue;
+    QPixmap picture(path, "ICO");
+    if (picture.isNull()) continue;
+    const CursorSpec* spec = FindCursorSpec(n);
+    const int hotX = spec ? spec->HotX : picture.width() / 2;
+    const int hotY = spec ? spec->HotY : picture.height() / 2;
+    loaded_[n] = QCursor(picture, hotX, hotY);
+  }
+}
+
+QCursor CursorTable::Get(int number) const {
+  if (auto it = loaded_.find(number); it != loaded_.end()) return it->second;
+  if (number == LoweringCursor) return QCursor(Qt::SizeVerCursor);
+  return QCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,110 @@
+#include "FormBack.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPixmap>
+
+#include "AppPaths.h"
+#include "ColorChooser.h"
+#include "Cursors.h"
+#include "CursorTable.h"
+#include "ElementsChooser.h"
+#include "IniFile.h"
+#include "MainEditor.h"
+#include "NapisEditor.h"
+#include "RestoreForm.h"
+#include "SkinnedWindow.h"
+#include "zmienne.h"
+
+TFormBack::TFormBack(EditorState& state, AppServices& services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), state_(state), services_(services) {
+  setWindowTitle("Restyler");
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  resize(330, 224);
+
+  Image1 = new QLabel(this);
+  Image1->setAlignment(Qt::AlignCenter);
+
+  StartTimer = new QTimer(this);
+  StartTimer->setInterval(1000);
+  StartTimer->setSingleShot(true);
+  connect(StartTimer, &QTimer::timeout, this, &TFormBack::StartTimerTimer);
+  StartTimer->start();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(40);
+  connect(Timer1, &QTimer::timeout, this, &TFormBack::Timer1Timer);
+
+  FormCreate();
+}
+
+TFormBack::~TFormBack() = default;
+
+void TFormBack::FormCreate() {
+  const QImage intro = ResourcePicture("INTRO");
+  Image1->setPixmap(QPixmap::fromImage(intro));
+  if (!intro.isNull()) resize(intro.size());
+  Image1->setGeometry(rect());
+  // Shown centred as the splash.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+void TFormBack::StartTimerTimer() {
+  state_.AppDir = services_.ProgramFolder();
+  state_.LangFile = IniFile::Open(DataPath(state_.AppDir, "\\lang.ini"));
+
+  colorChooser_ = std::make_unique<TColorChooser>(state_);
+  created_.push_back(colorChooser_.get());
+  elementsChooser_ = std::make_unique<TElementsChooser>(state_);
+  created_.push_back(elementsChooser_.get());
+  napisEditor_ = std::make_unique<TNapisEditor>(state_);
+  created_.push_back(napisEditor_.get());
+  mainEditor_ = std::make_unique<TMainEditor>(state_, services_, *this, *colorChooser_);
+  created_.push_back(mainEditor_.get());
+  restoreForm_ = std::make_unique<TRestoreForm>(state_);
+  created_.push_back(restoreForm_.get());
+
+  const QCursor arrow = services_.cursors.Get(DefaultCursor);
+  for (QWidget* window : {static_cast<QWidget*>(mainEditor_.get()),
+                          static_cast<QWidget*>(elementsChooser_.get()),
+                          static_cast<QWidget*>(colorChooser_.get()),
+                          static_cast<QWidget*>(napisEditor_.get()), static_cast<QWidget*>(this),
+                          static_cast<QWidget*>(restoreForm_.get())})
+    window->setCursor(arrow);
+
+  showMaximized();
+  mainEditor_->show();
+  mainEditor_->raise();
+
+  StartTimer->stop();
+  setEnabled(false);
+  ShowCredits();
+}
+
+void TFormBack::ShowCredits() {
+  // A missing credits picture leaves the backdrop plain black; it is decoration only.
+  Image1->setPixmap(QPixmap());
+  const QString path =
+      QString::fromStdString(DataPath(state_.AppDir, "data\\credits.bmp"));
+  QPixmap credits;
+  if (QFileInfo::exists(path) && credits.load(path, "BMP")) Image1->setPixmap(credits);
+}
+
+void TFormBack::resizeEvent(QResizeEvent*) { Image1->setGeometry(rect()); }
+
+void TFormBack::Timer1Timer() {
+  if (FadeTrackVolume) FadeTrackVolume(static_cast<float>(state_.FadeCounter) * state_.Volume / 100.0f);
+  state_.FadeCounter -= 1;
+  if (state_.FadeCounter <= 0) {
+    if (StopTrack) StopTrack();
+    Timer1->stop();
+    services_.Terminate();
+  }
+}

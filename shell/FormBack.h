@@ -1,0 +1,62 @@
+// The backdrop: splash while the program starts, then a black full-screen background
+// behind the main editor with the credits picture in its centre, and at the end the
+// fade that quietens the music and ends the program.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Application.h"
+
+struct EditorState;
+class TColorChooser;
+class TElementsChooser;
+class TNapisEditor;
+class TMainEditor;
+class TRestoreForm;
+
+class TFormBack : public QWidget {
+  Q_OBJECT
+ public:
+  TFormBack(EditorState& state, AppServices& services);
+  ~TFormBack() override;
+
+  QLabel* Image1;
+  QTimer* StartTimer;  // 1000 ms, once: builds the window set
+  QTimer* Timer1;      // 40 ms: the exit fade
+
+  void StartTimerTimer();
+  void Timer1Timer();
+
+  // Set by the music player while a track is open: the fade's volume steps and its stop.
+  std::function<void(float volume)> FadeTrackVolume;
+  std::function<void()> StopTrack;
+
+  // The window set, in creation order; empty until the start timer has fired.
+  TColorChooser* ColorChooser() const { return colorChooser_.get(); }
+  TElementsChooser* ElementsChooser() const { return elementsChooser_.get(); }
+  TNapisEditor* NapisEditor() const { return napisEditor_.get(); }
+  TMainEditor* MainEditor() const { return mainEditor_.get(); }
+  TRestoreForm* RestoreForm() const { return restoreForm_.get(); }
+  const std::vector<QWidget*>& CreatedWindows() const { return created_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void FormCreate();
+  void ShowCredits();
+
+  EditorState& state_;
+  AppServices& services_;
+  std::unique_ptr<TColorChooser> colorChooser_;
+  std::unique_ptr<TElementsChooser> elementsChooser_;
+  std::unique_ptr<TNapisEditor> napisEditor_;
+  std::unique_ptr<TMainEditor> mainEditor_;
+  std::unique_ptr<TRestoreForm> restoreForm_;
+  std::vector<QWidget*> created_;
+};

@@ -1,0 +1,38 @@
+// The picture panel's GL surface: a QOpenGLWidget whose context is the program's one
+// rendering context. Drawing happens inside its paint; Present repaints at once, so a
+// render tick is synchronous and its frame time is real.
+#pragma once
+
+#include <QOpenGLWidget>
+#include <functional>
+
+#include "GLSurface.h"
+
+class GLPanelView : public QOpenGLWidget, public GLSurface {
+  Q_OBJECT
+ public:
+  explicit GLPanelView(QWidget* parent = nullptr);
+
+  // Called with the context current and the panel's framebuffer bound.
+  std::function<void()> OnRender;
+  // Mouse events are forwarded to the owner (the panel's handlers).
+  std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease, OnDoubleClick;
+
+  // GLSurface
+  bool MakeCurrent() override;
+  void DoneCurrent() override;
+  void Present() override;
+  void* Context() override;
+
+  // Draws one frame now through OnRender and returns what the panel shows.
+  QImage ReadBack();
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int w, int h) override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+};

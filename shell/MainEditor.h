@@ -1,0 +1,88 @@
+// The main editor window: group buttons above the picture panel, the tool column to its
+// left, the player strip at the top right and the GL picture view in the panel.
+// The layout lives in MainEditorLayout.cpp; the creation sequence and the shell's own
+// handlers (minimise, help, exit) here. Tool, navigation and music handlers join as
+// their parts of the program arrive.
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <array>
+
+#include "Application.h"
+#include "ButtonImage.h"
+#include "SkinnedWindow.h"
+
+struct EditorState;
+class TFormBack;
+class TColorChooser;
+class GLPanelView;
+
+// The file dialogs' filters: description|pattern pairs.
+inline const char* const OpenPictureFilter =
+    "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"
+    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
+inline const char* const SavePictureFilter = "JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
+inline const char* const OpenMusicFilter = "*.mp3|*.mp3";
+
+class TMainEditor : public SkinnedWindow {
+  Q_OBJECT
+ public:
+  TMainEditor(EditorState& state, AppServices& services, TFormBack& formBack,
+              TColorChooser& colorChooser);
+  ~TMainEditor() override;
+
+  // Controls, named as in the window's layout table.
+  QLabel* ImageBack;
+  TButtonImage *ButtonImage1, *ButtonImage2, *ButtonImage3, *ButtonImage4, *ButtonImage5;
+  TButtonImage *ButtonImage6, *ButtonImage7, *ButtonImage8, *ButtonImage9, *ButtonImage10,
+      *ButtonImage11, *ButtonImage12, *ButtonImage13, *ButtonImage27, *ButtonImage28,
+      *ButtonImage32, *ButtonImage33, *ButtonImage34, *ButtonImage35;
+  TButtonImage *ButtonImage30, *ButtonImage31, *ButtonImage25, *ButtonImage26;
+  TButtonImage *ButtonImage15, *ButtonImage16, *ButtonImage17, *ButtonImage18, *ButtonImage19,
+      *ButtonImage20, *ButtonImage21, *ButtonImage22, *ButtonImage29;
+  TButtonImage *ButtonImage23, *ButtonImage24;
+  QWidget* Panel1;
+  GLPanelView* Panel1View;  // the GL surface filling Panel1
+  QScrollBar *ScrollBarX, *ScrollBarY;
+  QPushButton *Button1, *Button2;
+  QLabel *Label1, *Label2;
+  QLabel *Image1, *Image2, *Image3, *Image4, *Image5, *Image6;
+  QLabel* ImageProcess;
+  QListWidget* ListBox1;
+  QTimer* Timer1;  // render tick
+  QTimer* Timer2;  // play-list watcher
+  QString OpenPictureDialogFolder;
+
+  // The nine tool slots in creation order.
+  std::array<TButtonImage*, 9> ToolSlots() const;
+
+  // Handlers
+  void ButtonImage25Click();  // "X1": minimise
+  void ButtonImage26Click();  // "X2": ask, then leave through the backdrop's fade
+  void ButtonImage31Click();  // "HELP"
+  void ImageBackMouseMove();
+  void Timer1Timer();         // render tick
+  // Switches the tool column to a group's tools.
+  void LoadTools(const QString& group);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();  // MainEditorLayout.cpp
+  void FormCreate();
+  void FormClose();
+  void CutBackdropTextures();
+  void RenderFrame();
+
+  EditorState& state_;
+  AppServices& services_;
+  TFormBack& formBack_;
+  TColorChooser& colorChooser_;
+  bool leaving_ = false;
+};

@@ -1,0 +1,76 @@
+// The editor state's start values and the mapping between panel and document.
+#include <gtest/gtest.h>
+
+#include "AppPaths.h"
+#include "zmienne.h"
+
+TEST(EditorState, StartsWithNoDocumentAndTheDesignedDefaults) {
+  EditorState s;
+  EXPECT_EQ(s.DocWidth, 0);
+  EXPECT_EQ(s.DocHeight, 0);
+  EXPECT_FLOAT_EQ(s.Zoom, 1.0f);
+  EXPECT_EQ(s.PlacedLast, -1);
+  EXPECT_EQ(s.SelectedElement, -1);
+  EXPECT_TRUE(s.OutlineClosed);
+  EXPECT_EQ(s.BrushSize, 50);
+  EXPECT_EQ(s.LayerPaddedWidth, -1);
+  EXPECT_EQ(s.TrackIndex, -1);
+  EXPECT_EQ(s.FadeCounter, 100);
+  EXPECT_EQ(s.ChooserFrameStyle, 1);
+  EXPECT_EQ(s.OutlineScratch.size(), 2048u * 2048u);
+  for (LayerRole role : LayerCreationOrder) EXPECT_TRUE(s.Layer(role).IsEmpty());
+}
+
+TEST(EditorState, ColourTemplatesPickTheFieldCornersThatAreBlackAndWhiteForEveryHue) {
+  EditorState s;
+  SetColourTemplates(s);
+  EXPECT_EQ(s.StartColour.Colour, 0x000000u);
+  EXPECT_EQ(s.StartColour.FieldX, 248);
+  EXPECT_EQ(s.StartColour.FieldY, 248);
+  EXPECT_EQ(s.StartColour.HueRow, 6);
+  EXPECT_EQ(s.ElementColourDefault.Colour, 0xFFFFFFu);
+  EXPECT_EQ(s.ElementColourDefault.FieldX, 0);
+  EXPECT_EQ(s.ElementColourDefault.FieldY, 0);
+  PlacedElement e;
+  EXPECT_EQ(e.Colour.Colour, 0xFFFFFFu);
+  EXPECT_EQ(e.Alpha, 255);
+  EXPECT_EQ(e.InUse, 1);
+}
+
+TEST(EditorState, PanelAndDocumentMappingAreInverse) {
+  EditorState s;
+  s.Zoom = 0.5f;
+  s.ViewOffsetX = 127.5f;
+  s.ViewOffsetY = 50.5f;
+  s.ScrollX = 10;
+  s.ScrollY = 20;
+  const PointF panel = DocumentToPanel(s, 100, 200);
+  EXPECT_FLOAT_EQ(panel.x, 100 * 0.5f + 127.5f - 10);
+  EXPECT_FLOAT_EQ(panel.y, 200 * 0.5f + 50.5f - 20);
+  const PointF doc = PanelToDocument(s, panel.x, panel.y);
+  EXPECT_FLOAT_EQ(doc.x, 100);
+  EXPECT_FLOAT_EQ(doc.y, 200);
+}
+
+TEST(EditorState, EveryToolGroupButtonNamesItsGroupAndElementGroup) {
+  for (const ToolGroupInfo& g : ToolGroups) {
+    if (g.ElementGroup == NoElementGroup) continue;
+    EXPECT_GE(g.ElementGroup, 0);
+    EXPECT_LT(g.ElementGroup, ElementGroupCount);
+  }
+  EXPECT_TRUE(IsConfinedToBody(GroupStickers));
+  EXPECT_TRUE(IsConfinedToBody(GroupTrimsAndCaptions));
+  EXPECT_FALSE(IsConfinedToBody(GroupRims));
+}
+
+TEST(AppPaths, BackslashPathsBecomePlatformPaths) {
+  struct Case {
+    const char *dir, *relative, *expected;
+  } cases[] = {
+      {"/opt/r/", "\\lang.ini", "/opt/r/lang.ini"},
+      {"/opt/r/", "data\\cursors\\32.ico", "/opt/r/data/cursors/32.ico"},
+      {"/opt/r/", "\\music\\a.mp3", "/opt/r/music/a.mp3"},
+      {"/opt/r/", "sample\\", "/opt/r/sample/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DataPath(c.dir, c.relative), c.expected) << c.relative;
+}
