@@ -1,1 +1,254 @@
+// Start-up builds the window set in order and lays out the main window; "X2" leaves only
+// when the user says Yes, through the backdrop's fade.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ColorChooser.h"
+#include "Cursors.h"
+#include "ElementsChooser.h"
+#include "FormBack.h"
+#include "GLPanelView.h"
+#include "MainEditor.h"
+#include "NapisEditor.h"
+#include "QtPrinters.h"
+#include "RestoreForm.h"
+#include "ScriptedDialogs.h"
+#include "zmienne.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    appDir = folder.path().toStdString() + "/";
+    QFile lang(folder.filePath("lang.ini"));
+    ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
+    lang.write("[Strings]\nPytanie=Question?\nWyjscie=Leave the editor?\n");
+  }
+
+  // The backdrop as the program creates it, with the start timer fired at once.
+  void Start() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->show();
+    formBack->StartTimerTimer();
+  }
+
+  QTemporaryDir folder;
+  std::string appDir;
+  EditorState state;
+  ScriptedDialogs dialogs;
+  CursorTable cursors;
+  int terminated = 0;
+  AppServices services{dialogs, cursors, [this] { return appDir; }, [this] { ++terminated; }};
+  std::unique_ptr<TFormBack> formBack;
+};
+
+TEST_F(StartUp, SplashTakesTheSizeOfItsPictureUntilTheStartTimerFires) {
+  TFormBack back(state, services);
+  EXPECT_EQ(back.size(), QSize(350, 256));
+  EXPECT_TRUE(back.StartTimer->isActive());
+  EXPECT_EQ(back.StartTimer->interval(), 1000);
+  EXPECT_TRUE(back.CreatedWindows().empty());
+}
+
+TEST_F(StartUp, CreatesTheWindowsInOrderWithTheirSizesAndShowsTheMainEditor) {
+  Start();
+  const auto& windows = formBack->CreatedWindows();
+  ASSERT_EQ(windows.size(), 5u);
+  struct Expected {
+    QWidget* window;
+    QSize size;
+  } expected[] = {
+      {formBack->ColorChooser(), {300, 300}},  {formBack->ElementsChooser(), {350, 240}},
+      {formBack->NapisEditor(), {400, 160}},   {formBack->MainEditor(), {1024, 746}},
+      {formBack->RestoreForm(), {1024, 768}},
+  };
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(windows[i], expected[i].window) << "window " << i;
+    EXPECT_EQ(windows[i]->size(), expected[i].size) << "window " << i;
+    EXPECT_TRUE(windows[i]->windowFlags() & Qt::FramelessWindowHint) << "window " << i;
+  }
+
+  TMainEditor* main = formBack->MainEditor();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), "MainEditor");
+  EXPECT_EQ(main->pos(), QPoint(0, 0));
+  EXPECT_FALSE(formBack->isEnabled());
+  EXPECT_FALSE(formBack->StartTimer->isActive());
+  EXPECT_TRUE(main->Timer1->isActive());
+  EXPECT_TRUE(main->Timer2->isActive());
+  EXPECT_EQ(state.AppDir, appDir);
+  EXPECT_EQ(state.CurrentGroup, "ZDJECIE");
+  EXPECT_EQ(state.StartColour.FieldX, 248);
+  EXPECT_EQ(state.ElementColourDefault.Colour, 0xFFFFFFu);
+  EXPECT_EQ(main->OpenPictureDialogFolder, QString::fromStdString(appDir + "sample/"));
+}
+
+TEST_F(StartUp, MainWindowControlsSitAtTheirPlacesAndSkinnedButtonsTakeTheirPictureSizes) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  struct Place {
+    const char* name;
+    QWidget* control;
+    QRect geometry;
+    bool visible;
+  } places[] = {
+      {"MZ", m->ButtonImage13, {102, 33, 72, 43}, true},
+      {"ZL", m->ButtonImage27, {102, 76, 72, 43}, true},
+      {"KN", m->ButtonImage28, {534, 33, 72, 43}, true},
+      {"NADK", m->ButtonImage34, {462, 76, 72, 43}, true},
+      {"JEDEN", m->ButtonImage30, {616, 54, 72, 43}, true},
+      {"HELP", m->ButtonImage31, {701, 54, 72, 43}, true},
+      {"PLAYER1", m->ButtonImage1, {818, 101, 32, 21}, true},
+      {"PLAYER4", m->ButtonImage4, {962, 101, 32, 21}, true},
+      {"X1", m->ButtonImage25, {990, 0, 17, 14}, true},
+      {"X2", m->ButtonImage26, {1008, 0, 16, 14}, true},
+      {"slot 1", m->ButtonImage15, {12, 36, 72, 43}, true},
+      {"slot 3", m->ButtonImage17, {12, 140, 72, 43}, true},
+      {"slot 4 (no photo tool)", m->ButtonImage18, {12, 192, 70, 58}, false},
+      {"slot 9", m->ButtonImage29, {12, 452, 69, 53}, false},
+      {"ZOOM", m->ButtonImage23, {12, 504, 72, 43}, true},
+      {"MOVE", m->ButtonImage24, {12, 556, 72, 43}, true},
+      {"Panel1", m->Panel1, {106, 146, 895, 581}, true},
+      {"ScrollBarX", m->ScrollBarX, {168, 760, 833, 9}, false},
+      {"ScrollBarY", m->ScrollBarY, {1008, 160, 9, 585}, false},
+      {"volume bar", m->Image1, {884, 82, 106, 10}, true},
+      {"volume knob", m->Image2, {949, 80, 17, 15}, true},
+      {"brush size knob", m->Image5, {21, 632, 17, 15}, false},
+      {"ImageProcess", m->ImageProcess, {476, 3, 91, 22}, false},
+      {"ListBox1", m->ListBox1, {528, 0, 217, 33}, false},
+      {"ImageBack", m->ImageBack, {0, 0, 1024, 746}, true},
+  };
+  for (const Place& p : places) {
+    EXPECT_EQ(p.control->geometry(), p.geometry) << p.name;
+    EXPECT_EQ(p.control->isVisible(), p.visible) << p.name;
+  }
+  for (TButtonImage* group : {m->ButtonImage13, m->ButtonImage7, m->ButtonImage6, m->ButtonImage35})
+    EXPECT_FALSE(group->PictureOff().isNull()) << group->Caption().toStdString();
+}
+
+TEST_F(StartUp, ThePanelShowsTheWindowBackdropThatLiesUnderIt) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  for (int32_t texture : state.BackdropTextures) EXPECT_NE(texture, -1);
+  const QImage shown = m->Panel1View->ReadBack().convertToFormat(QImage::Format_RGB32);
+  const QImage backdrop = m->ImageBack->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(shown.isNull());
+  const QPoint probes[] = {{0, 0}, {450, 300}, {894, 580}, {511, 511}, {512, 20}};
+  for (QPoint p : probes) {
+    const QColor a = shown.pixelColor(p), b = backdrop.pixelColor(p + QPoint(106, 146));
+    EXPECT_NEAR(a.red(), b.red(), 3) << p.x() << "," << p.y();
+    EXPECT_NEAR(a.green(), b.green(), 3) << p.x() << "," << p.y();
+    EXPECT_NEAR(a.blue(), b.blue(), 3) << p.x() << "," << p.y();
+  }
+}
+
+TEST_F(StartUp, LeavingAnsweredNoChangesNothing) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  dialogs.Answers = {DialogAnswer::No};
+  m->ButtonImage26Click();
+  ASSERT_EQ(dialogs.Log.size(), 1u);
+  EXPECT_EQ(dialogs.Log[0].Caption, "Question?");
+  EXPECT_EQ(dialogs.Log[0].Text, "Leave the editor?");
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(m->Timer1->isActive());
+  EXPECT_TRUE(m->Timer2->isActive());
+  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(formBack->Timer1->isActive());
+  EXPECT_EQ(terminated, 0);
+}
+
+TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenEnds) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  std::vector<float> volumes;
+  int stops = 0;
+  formBack->FadeTrackVolume = [&](float v) { volumes.push_back(v); };
+  formBack->StopTrack = [&] { ++stops; };
+  state.Volume = 0.8f;
+
+  dialogs.Answers = {DialogAnswer::Yes};
+  m->ButtonImage26Click();
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_FALSE(m->Timer1->isActive());
+  EXPECT_FALSE(m->Timer2->isActive());
+  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(formBack->Timer1->isActive());
+  EXPECT_EQ(formBack->Timer1->interval(), 40);
+
+  for (int step = 1; step < 100; ++step) formBack->Timer1Timer();
+  EXPECT_EQ(terminated, 0);
+  EXPECT_EQ(stops, 0);
+  formBack->Timer1Timer();
+  EXPECT_EQ(terminated, 1);
+  EXPECT_EQ(stops, 1);
+  ASSERT_EQ(volumes.size(), 100u);
+  EXPECT_FLOAT_EQ(volumes.front(), 0.8f);
+  EXPECT_FLOAT_EQ(volumes.back(), 0.008f);
+  EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+}
+
+TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayEndsAtOnce) {
+  Start();
+  formBack->MainEditor()->close();
+  EXPECT_EQ(terminated, 1);
+  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_EQ(state.GLRenderContext, nullptr);
+  EXPECT_TRUE(dialogs.Log.empty());
+}
+
+TEST_F(StartUp, HelpOpensTheHelpPageAndThePointerOnTheBackdropStopsEdgeScrolling) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  m->ButtonImage31Click();
+  ASSERT_EQ(dialogs.Opened.size(), 1u);
+  EXPECT_EQ(dialogs.Opened[0], QString::fromStdString(appDir + "help/index.htm"));
+
+  state.MouseX = 10;
+  state.MouseY = 10;
+  QTest::mouseMove(m->ImageBack, QPoint(50, 700));
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 700), QPointF(50, 700), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(m->ImageBack, &move);
+  EXPECT_EQ(state.MouseX, -1);
+  EXPECT_EQ(state.MouseY, -1);
+}
+
+TEST_F(StartUp, PickerButtonsFallBackToTheBareCaptionsTooltip) {
+  QFile lang(folder.filePath("lang.ini"));
+  ASSERT_TRUE(lang.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  lang.write("[Strings]\nOK=Accept\n");
+  lang.close();
+  Start();
+  EXPECT_EQ(formBack->ColorChooser()->ButtonImage1->toolTip(), "Accept");
+  EXPECT_EQ(formBack->ElementsChooser()->ButtonImage1->toolTip(), "Accept");
+  EXPECT_EQ(formBack->NapisEditor()->ButtonImage1->toolTip(), "Accept");
+  EXPECT_EQ(formBack->ColorChooser()->ButtonImage2->toolTip(), "");
+  EXPECT_EQ(formBack->ColorChooser()->ButtonImage1->size(), QSize(50, 30));
+}
+
+TEST_F(StartUp, CursorFilesReplaceTheBuiltInCursorsWhereTheyExist) {
+  QDir(folder.path()).mkpath("data/cursors");
+  QImage arrow(32, 32, QImage::Format_ARGB32);
+  arrow.fill(Qt::transparent);
+  arrow.setPixelColor(2, 2, Qt::white);
+  ASSERT_TRUE(arrow.save(folder.filePath("data/cursors/32.ico"), "ICO"));
+  cursors.LoadFrom(folder.path() + "/");
+  EXPECT_TRUE(cursors.IsLoaded(32));
+  EXPECT_FALSE(cursors.IsLoaded(10));
+  EXPECT_EQ(cursors.Get(10).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(cursors.Get(35).shape(), Qt::SizeVerCursor);
+
+  Start();
+  for (QWidget* w : formBack->CreatedWindows()) EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(formBack->cursor().shape(), Qt::BitmapCursor);
+}
+
+}  // namespace
