@@ -31,8 +31,18 @@ class GLPanelView : public QOpenGLWidget, public GLSurface {
   void initializeGL() override;
   void resizeGL(int w, int h) override;
   void paintGL() override;
+  void resizeEvent(QResizeEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
+
+ private:
+  // Creates the context of a panel that has not been shown yet.
+  bool EnsureContext();
+
+  bool rendering_ = false;       // inside paintGL
+  bool skipRender_ = false;      // paint only composes what is already in the framebuffer
+  bool viewportSet_ = false;     // the first MakeCurrent sets the panel-sized viewport
+  QSize framebufferSize_;        // device size the framebuffer was last made for
 };
