@@ -1,34 +1,94 @@
-// Draws the artwork into the folder given first and the program's data files into the
-// folder given second, and writes art.qrc listing the pictures under their resource names.
-#include <QColor>
+// Draws the artwork into the folder given first and the program's data files (cursors,
+// credits picture) into the folder given second, and writes art.qrc listing the pictures
+// under their resource names.
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTextStream>
+
+#include "ArtSink.h"
+#include "Backdrops.h"
+#include "ButtonPainter.h"
+#include "CursorArt.h"
+#include "CursorTable.h"
+#include "Palette.h"
+#include "SkinTable.h"
+#include "SmallPictures.h"
+#include "TitlePictures.h"
+
+namespace {
+
+void DrawSkins(art::ArtSink& sink) {
+  for (const art::SkinSpec& skin : art::AllSkins())
+    for (art::ButtonState state : skin.states)
+      sink.AddBitmap(skin.resourceBase + "_" + art::StateSuffix(state),
+                     art::PaintButton(skin.face, state));
+}
+
+void DrawNamedPictures(art::ArtSink& sink) {
+  sink.AddBitmap("INTRO", art::SplashPicture());
+  sink.AddBitmap("RES_EDITMAIN_BACK", art::MainBackdrop());
+  sink.AddBitmap("RES_RESTOREMAIN_BACK", art::RetouchBackdrop());
+  sink.AddBitmap("VOLUME_SCROOL", art::VolumeRamp());
+  sink.AddBitmap("HUE_STRIP", art::HueStrip());
+  sink.AddBitmap("COLORCHOOSER_BACK", art::ColourChooserBackdrop());
+  sink.AddBitmap("ELEMENTSCHOOSER_BACK", art::ElementsChooserBackdrop());
+  sink.AddBitmap("NAPISEDITOR_BACK", art::CaptionEditorBackdrop());
+  sink.AddBitmap("PROCESS_BUSY", art::BusyPicture());
+
+  sink.AddTranslucent("VOLUME_BAR", art::RoundKnob());
+  sink.AddTranslucent("BAR", art::GripKnob());
+  sink.AddTranslucent("FELGI_BAR", art::ScrollKnob());
+  sink.AddTranslucent("FELGI_SELECTED1", art::SelectionRing());
+  sink.AddTranslucent("FELGI_SELECTED2", art::SelectionSquare());
+  sink.AddTranslucent("HORIZONTAL_BAR", art::HorizontalThumb());
+  sink.AddTranslucent("VERTICAL_BAR", art::VerticalThumb());
+  sink.AddTranslucent("RES_PICK_COLOR1", art::HueMarker());
+  sink.AddTranslucent("RES_PICK_COLOR2", art::FieldMarker());
+}
+
+bool DrawDataFiles(const QDir& data, QTextStream& err) {
+  bool ok = true;
+  for (const CursorSpec& spec : CursorSpecs) {
+    const QString path = data.filePath(QStringLiteral("cursors/%1.ico").arg(spec.Number));
+    if (!art::CursorPicture(spec).save(path, "ICO")) {
+      err << "restyler_artgen: cannot write " << path << "\n";
+      ok = false;
+    }
+  }
+  const QString credits = data.filePath("credits.bmp");
+  if (!art::CreditsPicture().convertToFormat(QImage::Format_RGB888).save(credits, "BMP")) {
+    err << "restyler_artgen: cannot write " << credits << "\n";
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 3) return 2;
-  QDir out(QString::fromLocal8Bit(argv[1]));
-  out.mkpath(".");
-  QDir data(QString::fromLocal8Bit(argv[2]));
-  data.mkpath("cursors");
+  QTextStream err(stderr);
+  if (argc < 3) {
+    err << "usage: restyler_artgen <picture folder> <data folder>\n";
+    return 2;
+  }
+  QString fontError;
+  if (!art::LoadFonts(&fontError)) {
+    err << "restyler_artgen: " << fontError << "\n";
+    return 1;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir data(QString::fromLocal8Bit(argv[2]));
+  if (!out.mkpath(".") || !data.mkpath("cursors")) {
+    err << "restyler_artgen: cannot create the output folders\n";
+    return 1;
+  }
 
-  QImage intro(350, 256, QImage::Format_RGB888);
-  intro.fill(QColor(0x16, 0x18, 0x1d));
-  intro.save(out.filePath("INTRO.png"));
-  QImage back(1024, 768, QImage::Format_RGB888);
-  back.fill(QColor(0x1c, 0x1e, 0x24));
-  back.save(out.filePath("RES_EDITMAIN_BACK.png"));
-
-  QFile qrc(out.filePath("art.qrc"));
-  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-  QTextStream s(&qrc);
-  s << "<RCC><qresource prefix=\"/\">\n";
-  s << "<file alias=\"INTRO\">INTRO.png</file>\n";
-  s << "<file alias=\"RES_EDITMAIN_BACK\">RES_EDITMAIN_BACK.png</file>\n";
-  s << "</qresource></RCC>\n";
-  return 0;
+  art::ArtSink sink(out);
+  DrawSkins(sink);
+  DrawNamedPictures(sink);
+  const bool written = sink.Finish();
+  for (const QString& error : sink.Errors()) err << "restyler_artgen: " << error << "\n";
+  const bool dataWritten = DrawDataFiles(data, err);
+  return written && dataWritten ? 0 : 1;
 }
