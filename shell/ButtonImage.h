@@ -51,8 +51,11 @@ class TButtonImage : public QWidget {
  private:
   void Raise(const std::vector<ButtonEvent>& events);
   void SetPicture(QImage& slot, const QImage& picture, bool drawAtOnce);
+  void Repaint(bool needed);
 
   ButtonLogic logic_;
   QImage pictureOn_, pictureHover_, pictureOff_;
+  // What the last paint showed: a state without a picture keeps showing it.
+  QImage lastDrawn_;
   QString caption_;
 };
