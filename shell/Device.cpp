@@ -1,5 +1,7 @@
 #include "Device.h"
 
+#include <map>
+
 #include "ButtonImage.h"
 #include "IniFile.h"
 #include "zmienne.h"
@@ -13,11 +15,19 @@ namespace {
 
 class QtResources : public ResourceModule {
  public:
+  // Decoded once: the tool column asks for the same skins on every group change, and
+  // the splash decodes the large backdrops ahead of the windows that show them.
   std::optional<QImage> Bitmap(const QString& name) const override {
-    QImage img(":/" + name);
-    if (img.isNull()) return std::nullopt;
-    return img;
+    auto [entry, isNew] = decoded_.try_emplace(name);
+    if (isNew) {
+      QImage img(":/" + name);
+      if (!img.isNull()) entry->second = std::move(img);
+    }
+    return entry->second;
   }
+
+ private:
+  mutable std::map<QString, std::optional<QImage>> decoded_;
 };
 
 // The skin's own picture of one state, else the caption's shared one.

@@ -1,5 +1,7 @@
 #include "FormBack.h"
 
+#include "Device.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,7 +11,9 @@
 #include "ColorChooser.h"
 #include "Cursors.h"
 #include "CursorTable.h"
+#include "Device.h"
 #include "ElementsChooser.h"
+#include "GLPanelView.h"
 #include "IniFile.h"
 #include "MainEditor.h"
 #include "NapisEditor.h"
@@ -32,8 +36,17 @@ TFormBack::TFormBack(EditorState& state, AppServices& services)
   StartTimer = new QTimer(this);
   StartTimer->setInterval(1000);
   StartTimer->setSingleShot(true);
+  StartTimer->setTimerType(Qt::PreciseTimer);
   connect(StartTimer, &QTimer::timeout, this, &TFormBack::StartTimerTimer);
   StartTimer->start();
+  // The start timer waits a second with the splash up; loading the GL driver and the
+  // large backdrops meanwhile, once the splash has had time to appear, keeps that cost
+  // out of building the windows.
+  QTimer::singleShot(100, this, [] {
+    GLPanelView::WarmUpDriver();
+    for (const char* backdrop : {"RES_EDITMAIN_BACK", "RES_RESTOREMAIN_BACK"})
+      ProgramResources().Bitmap(backdrop);
+  });
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(40);

@@ -1,5 +1,6 @@
 #include "GLPanelView.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
@@ -30,6 +31,15 @@ GLPanelView::GLPanelView(QWidget* parent) : QOpenGLWidget(parent) {
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
   // The panel's handlers follow the pointer with no button held (hover, edge scrolling).
   setMouseTracking(true);
+}
+
+void GLPanelView::WarmUpDriver() {
+  QOffscreenSurface surface;
+  surface.setFormat(PanelFormat());
+  surface.create();
+  QOpenGLContext context;
+  context.setFormat(PanelFormat());
+  if (context.create() && context.makeCurrent(&surface)) context.doneCurrent();
 }
 
 bool GLPanelView::EnsureContext() {

@@ -24,6 +24,10 @@ class GLPanelView : public QOpenGLWidget, public GLSurface {
   void Present() override;
   void* Context() override;
 
+  // Loads the GL driver with a throw-away context, so that the first panel made later
+  // does not pay for it. The splash calls it while it waits.
+  static void WarmUpDriver();
+
   // Draws one frame now through OnRender and returns what the panel shows.
   QImage ReadBack();
 

@@ -43,7 +43,8 @@ void TMainEditor::FormCreate() {
   // 6. The photo group's tools.
   LoadTools("ZDJECIE");
   // 7. The window backdrop.
-  ImageBack->setPixmap(QPixmap::fromImage(ResourcePicture("RES_EDITMAIN_BACK")));
+  backdrop_ = ResourcePicture("RES_EDITMAIN_BACK");
+  ImageBack->setPixmap(QPixmap::fromImage(backdrop_));
   ImageBack->setGeometry(rect());
   ImageBack->lower();
   // 8. Sliders. The knob's place uses the bar's design width, before its picture arrives.
@@ -89,13 +90,12 @@ void TMainEditor::FormCreate() {
 }
 
 void TMainEditor::CutBackdropTextures() {
-  const QImage backdrop = ResourcePicture("RES_EDITMAIN_BACK");
   QImage tile(512, 512, QImage::Format_RGB888);
   const QPoint offsets[4] = {{0, 0}, {512, 0}, {0, 512}, {512, 512}};
   for (int k = 0; k < 4; ++k) {
     tile.fill(Qt::black);
     QPainter painter(&tile);
-    painter.drawImage(-Panel1->x() - offsets[k].x(), -Panel1->y() - offsets[k].y(), backdrop);
+    painter.drawImage(-Panel1->x() - offsets[k].x(), -Panel1->y() - offsets[k].y(), backdrop_);
     painter.end();
     if (Panel1View->MakeCurrent()) {
       state_.BackdropTextures[k] = TextureFromGraphic(tile, true);

@@ -84,5 +84,6 @@ class TMainEditor : public SkinnedWindow {
   AppServices& services_;
   TFormBack& formBack_;
   TColorChooser& colorChooser_;
+  QImage backdrop_;  // the window backdrop, also cut into the panel's textures
   bool leaving_ = false;
 };
