@@ -1,11 +1,9 @@
 #include "FormBack.h"
 
-#include "Device.h"
-
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPixmap>
+#include <QScreen>
 
 #include "AppPaths.h"
 #include "ColorChooser.h"
