@@ -6,25 +6,12 @@
 
 TElementsChooser::TElementsChooser(EditorState& state)
     : SkinnedWindow("ElementsChooser", 350, 240), state_(state) {
-  Image1 = new QLabel(this);
-  Image1->setGeometry(0, 0, 350, 240);
+  Image1 = AddPicture({0, 0, 350, 240});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("ELEMENTSCHOOSER_BACK")));
-  ButtonImage1 = new TButtonImage(this);
-  ButtonImage1->move(1, 208);
-  ButtonImage1->SetCaption("OK");
-  ButtonImage1->SetBounceUp(true);
-  ButtonImage2 = new TButtonImage(this);
-  ButtonImage2->move(60, 208);
-  ButtonImage2->SetCaption("CANCEL");
-  ButtonImage2->SetBounceUp(true);
-  ButtonImage3 = new TButtonImage(this);
-  ButtonImage3->move(313, 4);
-  ButtonImage3->SetCaption("UP");
-  ButtonImage3->SetBounceUp(true);
-  ButtonImage4 = new TButtonImage(this);
-  ButtonImage4->move(313, 181);
-  ButtonImage4->SetCaption("DOWN");
-  ButtonImage4->SetBounceUp(true);
+  ButtonImage1 = AddButton(1, 208, "OK", true);
+  ButtonImage2 = AddButton(60, 208, "CANCEL", true);
+  ButtonImage3 = AddButton(313, 4, "UP", true);
+  ButtonImage4 = AddButton(313, 181, "DOWN", true);
   FormCreate();
 }
 

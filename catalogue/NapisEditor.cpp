@@ -6,17 +6,10 @@
 
 TNapisEditor::TNapisEditor(EditorState& state)
     : SkinnedWindow("NapisEditor", 400, 160), state_(state) {
-  Image1 = new QLabel(this);
-  Image1->setGeometry(0, 0, 400, 160);
+  Image1 = AddPicture({0, 0, 400, 160});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("NAPISEDITOR_BACK")));
-  ButtonImage1 = new TButtonImage(this);
-  ButtonImage1->move(1, 128);
-  ButtonImage1->SetCaption("OK");
-  ButtonImage1->SetBounceUp(true);
-  ButtonImage2 = new TButtonImage(this);
-  ButtonImage2->move(60, 128);
-  ButtonImage2->SetCaption("CANCEL");
-  ButtonImage2->SetBounceUp(true);
+  ButtonImage1 = AddButton(1, 128, "OK", true);
+  ButtonImage2 = AddButton(60, 128, "CANCEL", true);
   FormCreate();
 }
 

@@ -7,25 +7,11 @@
 #include "Cursors.h"
 #include "Dialogs.h"
 #include "FormBack.h"
+#include "GLPanelView.h"
 #include "zmienne.h"
 
-namespace {
-// A double-buffered RGBA context with a 16-bit depth buffer, legacy GL allowed.
-void RequestGLFormat() {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  format.setRedBufferSize(8);
-  format.setGreenBufferSize(8);
-  format.setBlueBufferSize(8);
-  format.setDepthBufferSize(16);
-  QSurfaceFormat::setDefaultFormat(format);
-}
-}  // namespace
-
 int RunRestyler(int argc, char** argv) {
-  RequestGLFormat();
+  QSurfaceFormat::setDefaultFormat(GLPanelView::PanelFormat());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Restyler");
 

@@ -6,10 +6,9 @@
 #include <QResizeEvent>
 #include <QSurfaceFormat>
 
-namespace {
-// RGBA with 24 colour bits, 16 depth bits, double-buffered, no alpha, accumulation or
-// stencil; a compatibility profile because everything is drawn in immediate mode.
-QSurfaceFormat PanelFormat() {
+// No alpha, accumulation or stencil; a compatibility profile because everything is drawn
+// in immediate mode.
+QSurfaceFormat GLPanelView::PanelFormat() {
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -22,7 +21,6 @@ QSurfaceFormat PanelFormat() {
   format.setStencilBufferSize(0);
   return format;
 }
-}  // namespace
 
 GLPanelView::GLPanelView(QWidget* parent) : QOpenGLWidget(parent) {
   setFormat(PanelFormat());

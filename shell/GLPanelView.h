@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <functional>
 
 #include "GLSurface.h"
@@ -23,6 +24,9 @@ class GLPanelView : public QOpenGLWidget, public GLSurface {
   void DoneCurrent() override;
   void Present() override;
   void* Context() override;
+
+  // RGB with 24 colour bits, 16 depth bits, double-buffered, compatibility profile.
+  static QSurfaceFormat PanelFormat();
 
   // Loads the GL driver with a throw-away context, so that the first panel made later
   // does not pay for it. The splash calls it while it waits.

@@ -51,24 +51,16 @@ constexpr ButtonPlace ButtonPlaces[] = {
     {&TMainEditor::ButtonImage24, 12, 556, 70, 45, "MOVE", false},
 };
 
-QLabel* MakeImage(QWidget* parent, int x, int y, int w, int h, bool visible) {
-  auto* image = new QLabel(parent);
-  image->setGeometry(x, y, w, h);
-  image->setVisible(visible);
-  return image;
-}
 }  // namespace
 
 void TMainEditor::CreateControls() {
-  ImageBack = MakeImage(this, 0, 0, 33, 33, true);
+  ImageBack = AddPicture({0, 0, 33, 33});
   ImageBack->setMouseTracking(true);
   ImageBack->installEventFilter(this);
 
   for (const ButtonPlace& place : ButtonPlaces) {
-    auto* button = new TButtonImage(this);
-    button->setGeometry(place.X, place.Y, place.W, place.H);
-    button->SetCaption(place.Caption);
-    button->SetBounceUp(place.Bounce);
+    TButtonImage* button = AddButton(place.X, place.Y, place.Caption, place.Bounce);
+    button->resize(place.W, place.H);
     this->*(place.Member) = button;
   }
 
@@ -104,8 +96,8 @@ void TMainEditor::CreateControls() {
   Label1->setGeometry(648, 128, 81, 17);
   Label1->hide();
 
-  Image1 = MakeImage(this, 884, 82, 130, 21, true);  // volume bar
-  Image2 = MakeImage(this, 888, 80, 17, 19, true);   // volume knob
+  Image1 = AddPicture({884, 82, 130, 21});  // volume bar
+  Image2 = AddPicture({888, 80, 17, 19});   // volume knob
 
   Label2 = new QLabel(this);
   Label2->setGeometry(820, 75, 53, 22);
@@ -116,13 +108,16 @@ void TMainEditor::CreateControls() {
   trackFont.setBold(true);
   trackFont.setPixelSize(21);
   Label2->setFont(trackFont);
-  Label2->setStyleSheet("color: white; background: transparent;");
+  Label2->setStyleSheet("background: transparent;");
 
-  Image3 = MakeImage(this, 24, 601, 10, 100, false);  // brush size track
-  Image5 = MakeImage(this, 21, 632, 7, 14, false);    // brush size knob
-  Image4 = MakeImage(this, 58, 601, 10, 100, false);  // brush softness track
-  Image6 = MakeImage(this, 56, 637, 9, 14, false);    // brush softness knob
-  ImageProcess = MakeImage(this, 476, 3, 91, 22, false);
+  // The brush sliders (size, softness) show only while painting; the busy picture only
+  // during long operations.
+  Image3 = AddPicture({24, 601, 10, 100});
+  Image5 = AddPicture({21, 632, 7, 14});
+  Image4 = AddPicture({58, 601, 10, 100});
+  Image6 = AddPicture({56, 637, 9, 14});
+  ImageProcess = AddPicture({476, 3, 91, 22});
+  for (QLabel* hidden : {Image3, Image5, Image4, Image6, ImageProcess}) hidden->hide();
 
   ListBox1 = new QListWidget(this);
   ListBox1->setGeometry(528, 0, 217, 33);

@@ -21,6 +21,20 @@ void SkinnedWindow::CentreOnScreen() {
   }
 }
 
+TButtonImage* SkinnedWindow::AddButton(int x, int y, const QString& caption, bool bounceUp) {
+  auto* button = new TButtonImage(this);
+  button->move(x, y);
+  button->SetCaption(caption);
+  button->SetBounceUp(bounceUp);
+  return button;
+}
+
+QLabel* SkinnedWindow::AddPicture(const QRect& place) {
+  auto* picture = new QLabel(this);
+  picture->setGeometry(place);
+  return picture;
+}
+
 void SkinnedWindow::SkinButtons(const ResourceModule& module, const EditorState& state,
                                 const QString& skin) {
   for (TButtonImage* button : findChildren<TButtonImage*>())

@@ -2,10 +2,12 @@
 // window of the program is built on.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 struct EditorState;
 class ResourceModule;
+class TButtonImage;
 
 class SkinnedWindow : public QWidget {
   Q_OBJECT
@@ -14,6 +16,12 @@ class SkinnedWindow : public QWidget {
                 QWidget* parent = nullptr);
 
   void CentreOnScreen();
+
+ protected:
+  // Controls of the window's layout, created in the order the window lists them.
+  TButtonImage* AddButton(int x, int y, const QString& caption, bool bounceUp);
+  QLabel* AddPicture(const QRect& place);
+
   // Gives every image button with a caption its pictures and tooltip under skin.
   void SkinButtons(const ResourceModule& module, const EditorState& state, const QString& skin);
 };
