@@ -50,8 +50,8 @@ void FillPath(QPainter& painter, const QPainterPath& path, const QColor& colour)
 }
 
 // A glyph of the given size centred on the hotspot, with an accent pivot dot on it.
-void CentredGlyph(QPainter& painter, const CursorSpec& spec, const Glyph& glyph, qreal size) {
-  const QPointF hotspot(spec.HotX + 0.5, spec.HotY + 0.5);
+void CentredGlyph(QPainter& painter, const CursorSpec& cursor, const Glyph& glyph, qreal size) {
+  const QPointF hotspot(cursor.HotX + 0.5, cursor.HotY + 0.5);
   const QRectF box(hotspot.x() - size / 2, hotspot.y() - size / 2, size, size);
   FillPath(painter, GlyphPath(glyph, box), kFill);
   QPainterPath pivot;
@@ -61,7 +61,7 @@ void CentredGlyph(QPainter& painter, const CursorSpec& spec, const Glyph& glyph,
 
 // A glyph whose working end is its lower-left corner (a brush tip, a dropper's point),
 // moved so that its lowest-leftmost pixel lands on the hotspot.
-void TipGlyph(QPainter& painter, const CursorSpec& spec, char16_t code, qreal size) {
+void TipGlyph(QPainter& painter, const CursorSpec& cursor, char16_t code, qreal size) {
   const QPainterPath path = GlyphPath(Fa(code), QRectF(0, 0, size, size));
   QImage probe = Blank();
   {
@@ -76,19 +76,19 @@ void TipGlyph(QPainter& painter, const CursorSpec& spec, char16_t code, qreal si
         best = y - x;
         tip = QPoint(x, y);
       }
-  FillPath(painter, path.translated(4 + spec.HotX - tip.x(), 4 + spec.HotY - tip.y()), kFill);
+  FillPath(painter, path.translated(4 + cursor.HotX - tip.x(), 4 + cursor.HotY - tip.y()), kFill);
 }
 
 // Crosshair arms around the hotspot, open in the middle but for a one-pixel dot.
-void Crosshair(QPainter& painter, const CursorSpec& spec, int reach) {
-  const qreal cx = spec.HotX + 0.5, cy = spec.HotY + 0.5;
+void Crosshair(QPainter& painter, const CursorSpec& cursor, int reach) {
+  const qreal cx = cursor.HotX + 0.5, cy = cursor.HotY + 0.5;
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(kFill, 2, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(QPointF(cx - reach, cy), QPointF(cx - 3, cy));
   painter.drawLine(QPointF(cx + 3, cy), QPointF(cx + reach, cy));
   painter.drawLine(QPointF(cx, cy - reach), QPointF(cx, cy - 3));
   painter.drawLine(QPointF(cx, cy + 3), QPointF(cx, cy + reach));
-  painter.fillRect(QRect(spec.HotX, spec.HotY, 1, 1), kFill);
+  painter.fillRect(QRect(cursor.HotX, cursor.HotY, 1, 1), kFill);
 }
 
 // A small accent disc with a glyph or symbol, below and right of the hotspot.
@@ -110,8 +110,8 @@ void PlusMinus(QPainter& painter, const QPointF& centre, bool plus) {
   if (plus) painter.fillRect(QRectF(centre.x() - 1, centre.y() - 3, 2, 6), Qt::white);
 }
 
-void Magnifier(QPainter& painter, const CursorSpec& spec) {
-  const QPointF lens(spec.HotX + 0.5, spec.HotY + 0.5);
+void Magnifier(QPainter& painter, const CursorSpec& cursor) {
+  const QPointF lens(cursor.HotX + 0.5, cursor.HotY + 0.5);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(QColor(255, 255, 255, 40));
   painter.setPen(QPen(kFill, 2.5));
@@ -119,68 +119,68 @@ void Magnifier(QPainter& painter, const CursorSpec& spec) {
   painter.setPen(QPen(tone::Accent, 4.5, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(lens + QPointF(7.5, 7.5), lens + QPointF(13.5, 13.5));
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(QRect(spec.HotX - 3, spec.HotY, 7, 1), kFill);
-  painter.fillRect(QRect(spec.HotX, spec.HotY - 3, 1, 7), kFill);
+  painter.fillRect(QRect(cursor.HotX - 3, cursor.HotY, 7, 1), kFill);
+  painter.fillRect(QRect(cursor.HotX, cursor.HotY - 3, 1, 7), kFill);
 }
 
-void Arrow(QPainter& painter, const CursorSpec& spec) {
+void Arrow(QPainter& painter, const CursorSpec& cursor) {
   QPolygonF arrow;
   arrow << QPointF(0, 0) << QPointF(0, 17) << QPointF(4.2, 13.2) << QPointF(7.2, 20)
         << QPointF(10, 18.8) << QPointF(7.1, 12.2) << QPointF(12.6, 12.2);
   QPainterPath path;
-  path.addPolygon(arrow.translated(spec.HotX + 0.5, spec.HotY + 0.5));
+  path.addPolygon(arrow.translated(cursor.HotX + 0.5, cursor.HotY + 0.5));
   path.closeSubpath();
   FillPath(painter, path, kFill);
 }
 
-void PaintCursor(QPainter& painter, const CursorSpec& spec) {
-  switch (spec.Number) {
-    case 1: CentredGlyph(painter, spec, Fa(kRotate), 20); break;
-    case 2: CentredGlyph(painter, spec, Fa(kExpand), 20); break;
+void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
+  switch (cursor.Number) {
+    case 1: CentredGlyph(painter, cursor, Fa(kRotate), 20); break;
+    case 2: CentredGlyph(painter, cursor, Fa(kExpand), 20); break;
     case 3:
-      CentredGlyph(painter, spec, Fa(kArrowsAlt), 24);
-      painter.fillRect(QRect(spec.HotX - 2, spec.HotY - 2, 5, 5), tone::Accent);
+      CentredGlyph(painter, cursor, Fa(kArrowsAlt), 24);
+      painter.fillRect(QRect(cursor.HotX - 2, cursor.HotY - 2, 5, 5), tone::Accent);
       break;
     case 4:
-      Crosshair(painter, spec, 9);
-      AccentBadge(painter, QPointF(spec.HotX + 9.5, spec.HotY + 9.5), Drawn(Shape::Close));
+      Crosshair(painter, cursor, 9);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Drawn(Shape::Close));
       break;
-    case 5: CentredGlyph(painter, spec, Drawn(Shape::Mirror), 20); break;
-    case 7: CentredGlyph(painter, spec, Fa(kSliders), 20); break;
-    case 8: CentredGlyph(painter, spec, Fa(kHand), 22); break;
-    case 9: Magnifier(painter, spec); break;
-    case 10: TipGlyph(painter, spec, kBrush, 24); break;
-    case 11: TipGlyph(painter, spec, kEraser, 22); break;
+    case 5: CentredGlyph(painter, cursor, Drawn(Shape::Mirror), 20); break;
+    case 7: CentredGlyph(painter, cursor, Fa(kSliders), 20); break;
+    case 8: CentredGlyph(painter, cursor, Fa(kHand), 22); break;
+    case 9: Magnifier(painter, cursor); break;
+    case 10: TipGlyph(painter, cursor, kBrush, 24); break;
+    case 11: TipGlyph(painter, cursor, kEraser, 22); break;
     case 13:
     case 14:
-      Crosshair(painter, spec, 10);
-      PlusMinus(painter, QPointF(spec.HotX + 9.5, spec.HotY + 9.5), spec.Number == 13);
+      Crosshair(painter, cursor, 10);
+      PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 13);
       break;
     case 21:
-      CentredGlyph(painter, spec, Fa(kSliders), 18);
-      AccentBadge(painter, QPointF(spec.HotX + 9.5, spec.HotY + 9.5), Fa(kAdjust));
+      CentredGlyph(painter, cursor, Fa(kSliders), 18);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(kAdjust));
       break;
     case 22:
-      CentredGlyph(painter, spec, Fa(kSliders), 18);
-      AccentBadge(painter, QPointF(spec.HotX + 9.5, spec.HotY + 9.5), Fa(kBrush));
+      CentredGlyph(painter, cursor, Fa(kSliders), 18);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(kBrush));
       break;
-    case 30: CentredGlyph(painter, spec, Fa(kArrows), 22); break;
-    case 31: TipGlyph(painter, spec, kEyedropper, 22); break;
-    case 32: Arrow(painter, spec); break;
+    case 30: CentredGlyph(painter, cursor, Fa(kArrows), 22); break;
+    case 31: TipGlyph(painter, cursor, kEyedropper, 22); break;
+    case 32: Arrow(painter, cursor); break;
     default:
       // A number the drawings do not know yet: a plain crosshair keeps it usable.
-      Crosshair(painter, spec, 8);
+      Crosshair(painter, cursor, 8);
       break;
   }
 }
 
 }  // namespace
 
-QImage CursorPicture(const CursorSpec& spec) {
+QImage CursorPicture(const CursorSpec& cursor) {
   QImage content = Blank();
   {
     QPainter painter(&content);
-    PaintCursor(painter, spec);
+    PaintCursor(painter, cursor);
   }
   return WithHalo(content);
 }

@@ -8,6 +8,6 @@
 
 namespace art {
 
-QImage CursorPicture(const CursorSpec& spec);
+QImage CursorPicture(const CursorSpec& cursor);
 
 }  // namespace art

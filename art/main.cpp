@@ -1,6 +1,6 @@
-// Draws the artwork into the folder given first and the program's data files (cursors,
-// credits picture) into the folder given second, and writes art.qrc listing the pictures
-// under their resource names.
+// Draws the artwork into the folder given first, the program's data files (cursors,
+// credits picture) into the folder given second and the sample photos into the folder
+// given third, and writes art.qrc listing the pictures under their resource names.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -11,6 +11,7 @@
 #include "CursorArt.h"
 #include "CursorTable.h"
 #include "Palette.h"
+#include "SamplePhotos.h"
 #include "SkinTable.h"
 #include "SmallPictures.h"
 #include "TitlePictures.h"
@@ -48,9 +49,9 @@ void DrawNamedPictures(art::ArtSink& sink) {
 
 bool DrawDataFiles(const QDir& data, QTextStream& err) {
   bool ok = true;
-  for (const CursorSpec& spec : CursorSpecs) {
-    const QString path = data.filePath(QStringLiteral("cursors/%1.ico").arg(spec.Number));
-    if (!art::CursorPicture(spec).save(path, "ICO")) {
+  for (const CursorSpec& cursor : CursorSpecs) {
+    const QString path = data.filePath(QStringLiteral("cursors/%1.ico").arg(cursor.Number));
+    if (!art::CursorPicture(cursor).save(path, "ICO")) {
       err << "restyler_artgen: cannot write " << path << "\n";
       ok = false;
     }
@@ -68,8 +69,8 @@ bool DrawDataFiles(const QDir& data, QTextStream& err) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
-  if (argc < 3) {
-    err << "usage: restyler_artgen <picture folder> <data folder>\n";
+  if (argc < 4) {
+    err << "usage: restyler_artgen <picture folder> <data folder> <sample folder>\n";
     return 2;
   }
   QString fontError;
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const QDir data(QString::fromLocal8Bit(argv[2]));
-  if (!out.mkpath(".") || !data.mkpath("cursors")) {
+  const QDir samples(QString::fromLocal8Bit(argv[3]));
+  if (!out.mkpath(".") || !data.mkpath("cursors") || !samples.mkpath(".")) {
     err << "restyler_artgen: cannot create the output folders\n";
     return 1;
   }
@@ -90,5 +92,8 @@ int main(int argc, char** argv) {
   const bool written = sink.Finish();
   for (const QString& error : sink.Errors()) err << "restyler_artgen: " << error << "\n";
   const bool dataWritten = DrawDataFiles(data, err);
-  return written && dataWritten ? 0 : 1;
+  QStringList sampleErrors;
+  const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
+  for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
+  return written && dataWritten && samplesWritten ? 0 : 1;
 }

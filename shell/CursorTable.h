@@ -39,7 +39,7 @@ inline constexpr std::array<CursorSpec, 17> CursorSpecs{{
 }};
 
 constexpr const CursorSpec* FindCursorSpec(int number) {
-  for (const auto& spec : CursorSpecs)
-    if (spec.Number == number) return &spec;
+  for (const auto& cursor : CursorSpecs)
+    if (cursor.Number == number) return &cursor;
   return nullptr;
 }

@@ -14,9 +14,9 @@ void CursorTable::LoadFrom(const QString& appDir) {
     if (!QFileInfo::exists(path)) continue;
     QPixmap picture(path, "ICO");
     if (picture.isNull()) continue;
-    const CursorSpec* spec = FindCursorSpec(n);
-    const int hotX = spec ? spec->HotX : picture.width() / 2;
-    const int hotY = spec ? spec->HotY : picture.height() / 2;
+    const CursorSpec* cursor = FindCursorSpec(n);
+    const int hotX = cursor ? cursor->HotX : picture.width() / 2;
+    const int hotY = cursor ? cursor->HotY : picture.height() / 2;
     loaded_[n] = QCursor(picture, hotX, hotY);
   }
 }

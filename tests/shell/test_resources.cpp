@@ -1,8 +1,10 @@
 // The compiled-in pictures are the ones the windows ask for, at the sizes their layouts
-// rely on, and the program folder holds the cursors and the credits picture.
+// rely on, and the program folder holds the cursors, the credits picture and the sample
+// photos.
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -141,20 +143,20 @@ QString DataFile(const QString& relative) {
 // transparent around its drawing, and has something drawn at its hotspot; the lowering
 // drag keeps the platform's cursor, so it has no file.
 TEST(Resources, CursorsAndCreditsLieInTheProgramFolder) {
-  for (const CursorSpec& spec : CursorSpecs) {
-    SCOPED_TRACE(spec.Role);
-    const QString path = DataFile(QStringLiteral("cursors/%1.ico").arg(spec.Number));
-    const QImage cursor(path, "ICO");
-    ASSERT_FALSE(cursor.isNull()) << path.toStdString();
-    EXPECT_EQ(cursor.size(), QSize(CursorSize, CursorSize));
-    ASSERT_TRUE(cursor.hasAlphaChannel());
+  for (const CursorSpec& entry : CursorSpecs) {
+    SCOPED_TRACE(entry.Role);
+    const QString path = DataFile(QStringLiteral("cursors/%1.ico").arg(entry.Number));
+    const QImage picture(path, "ICO");
+    ASSERT_FALSE(picture.isNull()) << path.toStdString();
+    EXPECT_EQ(picture.size(), QSize(CursorSize, CursorSize));
+    ASSERT_TRUE(picture.hasAlphaChannel());
     for (const QPoint corner : {QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
-      EXPECT_EQ(qAlpha(cursor.pixel(corner)), 0);
+      EXPECT_EQ(qAlpha(picture.pixel(corner)), 0);
     int nearHotspot = 0;
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx) {
-        const QPoint p(spec.HotX + dx, spec.HotY + dy);
-        if (cursor.rect().contains(p)) nearHotspot = std::max(nearHotspot, qAlpha(cursor.pixel(p)));
+        const QPoint p(entry.HotX + dx, entry.HotY + dy);
+        if (picture.rect().contains(p)) nearHotspot = std::max(nearHotspot, qAlpha(picture.pixel(p)));
       }
     EXPECT_GE(nearHotspot, 200);
   }
@@ -163,6 +165,23 @@ TEST(Resources, CursorsAndCreditsLieInTheProgramFolder) {
   const QImage credits(DataFile("credits.bmp"));
   ASSERT_FALSE(credits.isNull());
   EXPECT_GT(credits.width(), 0);
+}
+
+// The open dialog starts in the sample folder: it holds at least one JPEG, and every
+// picture there opens at a size worth restyling.
+TEST(Resources, SampleFolderHoldsPhotosThatOpen) {
+  const QDir folder(QStringLiteral(RESTYLER_BIN_DIR) + "/sample");
+  EXPECT_FALSE(folder.entryList({"*.jpg"}, QDir::Files).isEmpty());
+  const QFileInfoList pictures =
+      folder.entryInfoList({"*.jpg", "*.jpeg", "*.bmp", "*.png"}, QDir::Files);
+  ASSERT_FALSE(pictures.isEmpty());
+  for (const QFileInfo& file : pictures) {
+    SCOPED_TRACE(file.fileName().toStdString());
+    const QImage photo(file.filePath());
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_GE(photo.width(), 800);
+    EXPECT_GE(photo.height(), 500);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Paints a sample car as a photo would show it: glossy paint that mirrors the sky above
+// the shoulder and the ground below it, tinted glass, alloy wheels and the shadow the car
+// throws on the ground.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+
+#include "SampleBodies.h"
+
+namespace art {
+
+struct Paintwork {
+  QColor paint;    // the body colour in even light
+  QColor sky;      // what the roof, glass and upper flanks mirror
+  QColor ground;   // what the lower flanks mirror
+  QColor calliper;  // brake callipers behind the spokes
+  int spokes = 5;  // pairs of spokes per wheel
+};
+
+void PaintSampleCar(QPainter& painter, const BodyPlan& car, const Paintwork& look);
+
+}  // namespace art
