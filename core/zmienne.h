@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueRecords.h"
 #include "dbuff.h"
 
 class IniFile;
@@ -178,6 +179,7 @@ struct EditorState {
   void* GLRenderContext = nullptr;       // the one rendering context
 
   // Catalogue and chooser
+  std::vector<CatalogueGroup> Catalogue;
   int32_t ChooserFrameStyle = 1;
 
   // Files
