@@ -114,6 +114,10 @@ struct BrushRecord {
 };
 
 struct EditorState {
+  EditorState() = default;
+  EditorState(const EditorState&) = delete;
+  EditorState& operator=(const EditorState&) = delete;
+
   // Document and view
   int32_t DocWidth = 0, DocHeight = 0;
   float Zoom = 1.0f;
@@ -171,9 +175,12 @@ struct EditorState {
 
   // Rendering
   std::array<int32_t, 4> BackdropTextures{-1, -1, -1, -1};
-  TBuffor_Rysowania PhotoLayer, SelectionMask, TintLayer, PaintMask, PaintLayer, SnapshotLayer,
-      SurroundLayer;
   int32_t LayerPaddedWidth = -1, LayerPaddedHeight = -1;
+  LayerUnit LayerShared{std::vector<uint8_t>(2049 * LayerUnit::PlaneStride, 0), &LayerPaddedWidth,
+                        &LayerPaddedHeight, &GLTileTextures()};
+  TBuffor_Rysowania PhotoLayer{LayerShared}, SelectionMask{LayerShared}, TintLayer{LayerShared},
+      PaintMask{LayerShared}, PaintLayer{LayerShared}, SnapshotLayer{LayerShared},
+      SurroundLayer{LayerShared};
   GLSurface* GLWindowHandle = nullptr;   // the surface the context draws into
   void* GLDeviceContext = nullptr;       // what PresentView swaps: the same surface here
   void* GLRenderContext = nullptr;       // the one rendering context

@@ -1,0 +1,2 @@
+#include "Capture.h"
+QImage PrintToBMP(EditorState&) { return {}; }
