@@ -1,2 +1,108 @@
 #include "Capture.h"
-QImage PrintToBMP(EditorState&) { return {}; }
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <cstring>
+#include <vector>
+
+#include "Clock.h"
+#include "Compositor.h"
+#include "GLFuncs.h"
+#include "GLSurface.h"
+
+namespace {
+
+// The view settings a capture changes, put back exactly as they were.
+struct SavedView {
+  explicit SavedView(const EditorState& state)
+      : zoom(state.Zoom),
+        rangeX(state.ScrollRangeX),
+        rangeY(state.ScrollRangeY),
+        scrollX(state.ScrollX),
+        scrollY(state.ScrollY),
+        width(state.ViewWidth),
+        height(state.ViewHeight) {}
+
+  void RestoreInto(EditorState& state) const {
+    state.Zoom = zoom;
+    state.ScrollRangeX = rangeX;
+    state.ScrollRangeY = rangeY;
+    state.ScrollX = scrollX;
+    state.ScrollY = scrollY;
+    state.ViewWidth = width;
+    state.ViewHeight = height;
+  }
+
+  float zoom;
+  int32_t rangeX, rangeY, scrollX, scrollY, width, height;
+};
+
+// Where the panel's drawing goes: its framebuffer and viewport, taken before the capture
+// binds its own and given back afterwards.
+struct PanelTarget {
+  GLint framebuffer = 0;
+  GLint viewport[4] = {0, 0, 0, 0};
+};
+
+// GL rows come bottom-up and packed; the picture wants them top-down in its own stride.
+QImage UprightPicture(const std::vector<uint8_t>& rows, int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB888);
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  for (int y = 0; y < height; ++y)
+    std::memcpy(picture.scanLine(y), rows.data() + static_cast<size_t>(height - 1 - y) * rowBytes,
+                rowBytes);
+  return picture;
+}
+
+}  // namespace
+
+QImage PrintToBMP(EditorState& state) {
+  if (state.DocWidth <= 0 || state.DocHeight <= 0) return {};
+  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr) return {};
+  QOpenGLFunctions* gl = context->functions();
+
+  const int width = state.DocWidth, height = state.DocHeight;
+  PanelTarget panel;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &panel.framebuffer);
+  glGetIntegerv(GL_VIEWPORT, panel.viewport);
+
+  state.Capturing = true;
+  const SavedView saved(state);
+  // Zoom 1 and non-zero ranges: no centring, one document pixel per framebuffer pixel.
+  state.Zoom = 1.0f;
+  state.ScrollRangeX = 1;
+  state.ScrollRangeY = 1;
+  state.ScrollX = 0;
+  state.ScrollY = 0;
+
+  QImage picture;
+  {
+    QOpenGLFramebufferObject target(width, height);
+    if (target.isValid() && target.bind()) {
+      // The view is the whole document, so elements are culled against its true edges.
+      SetView(state, width, height);
+      glViewport(0, 0, width, height);
+      DrawComposition(state, Clock::Milliseconds());
+      glFinish();
+
+      std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
+      GLint alignment = 4;
+      glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+      glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+      picture = UprightPicture(rows, width, height);
+      target.release();
+    }
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(panel.framebuffer));
+  }
+
+  saved.RestoreInto(state);
+  SetView(state, saved.width, saved.height);
+  glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
+  state.Capturing = false;
+  return picture;
+}

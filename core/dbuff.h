@@ -26,6 +26,7 @@ TileTextures& GLTileTextures();
 // kept (the editor state's LayerPaddedWidth and LayerPaddedHeight).
 struct LayerUnit {
   static constexpr int32_t PlaneStride = 2049 * 4;  // bytes per plane row
+  static constexpr int32_t PlaneRows = 2049;
   std::vector<uint8_t> ScratchPlane;  // 2049 rows of PlaneStride bytes, allocated once
   int32_t* LayerPaddedWidth = nullptr;
   int32_t* LayerPaddedHeight = nullptr;
@@ -43,6 +44,7 @@ class TBuffor_Rysowania {
   TBuffor_Rysowania(const TBuffor_Rysowania&) = delete;
   TBuffor_Rysowania& operator=(const TBuffor_Rysowania&) = delete;
 
+  // Sizes are held within 0..2048 (the 8 x 8 grid); callers stay inside it anyway.
   void SetSize(int32_t width, int32_t height);
   void Release();
   bool IsEmpty() const { return PaddedWidth < 0; }
@@ -55,6 +57,7 @@ class TBuffor_Rysowania {
   void Fill(uint32_t value);
   void CopyToPlane();
   void MirrorHorizontally();
+  // r < 0 changes nothing.
   void ErodeFeatherAlpha(int32_t r);
   // bitmap: any QImage; its pixels are read as 24-bit colour.
   void LoadFromBitmap(const QImage& bitmap, bool resize);
@@ -75,5 +78,7 @@ class TBuffor_Rysowania {
   int32_t TilesAcross = 0, TilesDown = 0;
 
  private:
+  TileTextures& Tiles() const;
+
   LayerUnit& unit_;
 };

@@ -10,7 +10,7 @@ PACKAGES=(
   libjpeg-dev libpng-dev zlib1g-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
   fonts-dejavu-core fonts-dejavu-extra fonts-font-awesome
 )
 

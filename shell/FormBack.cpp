@@ -79,8 +79,12 @@ void TFormBack::StartTimerTimer() {
   created_.push_back(napisEditor_.get());
   mainEditor_ = std::make_unique<TMainEditor>(state_, services_, *this, *colorChooser_);
   created_.push_back(mainEditor_.get());
-  restoreForm_ = std::make_unique<TRestoreForm>(state_);
+  restoreForm_ = std::make_unique<TRestoreForm>(state_, services_);
   created_.push_back(restoreForm_.get());
+  // Accepting a photo hands it to the main window; opening one shows the retouch window.
+  restoreForm_->SetMainWindow({mainEditor_->Timer1, mainEditor_->ScrollBarX,
+                               mainEditor_->ScrollBarY, mainEditor_->Panel1});
+  mainEditor_->AttachRestoreForm(*restoreForm_);
 
   const QCursor arrow = services_.cursors.Get(DefaultCursor);
   for (QWidget* window : {static_cast<QWidget*>(mainEditor_.get()),

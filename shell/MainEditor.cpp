@@ -117,23 +117,6 @@ void TMainEditor::LoadTools(const QString& group) {
   }
 }
 
-void TMainEditor::Timer1Timer() {
-  const uint32_t start = Clock::Milliseconds();
-  Panel1View->repaint();
-  const int elapsed = static_cast<int>(Clock::Milliseconds() - start);
-  Label1->setText(QString::number(elapsed));
-  Timer1->setInterval(std::max(50, elapsed + 30));
-}
-
-void TMainEditor::RenderFrame() {
-  ClearView();
-  const float corners[4][2] = {{0, 0}, {512, 0}, {0, 512}, {512, 512}};
-  for (int k = 0; k < 4; ++k)
-    DrawTexturedRect(state_.BackdropTextures[k], 255, 255, 255, 255, corners[k][0],
-                     corners[k][1], 512, 512, 1, 1);
-  PresentView(state_);
-}
-
 void TMainEditor::ButtonImage25Click() { showMinimized(); }
 
 void TMainEditor::ButtonImage31Click() {

@@ -19,6 +19,7 @@
 struct EditorState;
 class TFormBack;
 class TColorChooser;
+class TRestoreForm;
 class GLPanelView;
 
 // The file dialogs' filters: description|pattern pairs.
@@ -66,8 +67,21 @@ class TMainEditor : public SkinnedWindow {
   void ButtonImage31Click();  // "HELP"
   void ImageBackMouseMove();
   void Timer1Timer();         // render tick
+  // The composed picture at one document pixel per pixel; null without a document.
+  QImage PrintToBMP();
   // Switches the tool column to a group's tools.
   void LoadTools(const QString& group);
+  // Final view tools 1 and 2 (MainEditorOutput.cpp): write the picture as JPEG or
+  // bitmap, or print it on one page under the credit line.
+  void SavePicture();
+  void PrintPicture();
+  // Releases every pressed latching tool button except `except` (may be null).
+  void BounceUpAll(TButtonImage* except);
+  // Photo group (MainEditorPhoto.cpp): the retouch window is attached once both windows
+  // exist; tool slot 1 opens a photo into it.
+  void AttachRestoreForm(TRestoreForm& restoreForm);
+  void ButtonImage15Click();
+  void OpenPhoto();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -78,7 +92,7 @@ class TMainEditor : public SkinnedWindow {
   void FormCreate();
   void FormClose();
   void CutBackdropTextures();
-  void RenderFrame();
+  void RenderFrame();  // MainEditorRender.cpp, like the tick
 
   EditorState& state_;
   AppServices& services_;
@@ -86,4 +100,6 @@ class TMainEditor : public SkinnedWindow {
   TColorChooser& colorChooser_;
   QImage backdrop_;  // the window backdrop, also cut into the panel's textures
   bool leaving_ = false;
+  TRestoreForm* restoreForm_ = nullptr;
+  int panelCursor_ = -1;  // the cursor number Panel1 shows
 };

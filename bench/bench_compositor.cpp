@@ -1,0 +1,118 @@
+// The render tick and the offscreen capture on a full-sized document: seven 2048 x 2048
+// layers and a few textured elements, drawn on the real panel context (hidden panel).
+// Targets: a tick under 20 ms (so the timer stays at 50 ms), a capture under 0.5 s.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+
+#include "Capture.h"
+#include "Compositor.h"
+#include "GLFuncs.h"
+#include "GLPanelView.h"
+
+namespace {
+
+constexpr int PanelWidth = 895, PanelHeight = 581, Side = 2048;
+
+// One document for all benchmarks: building it costs more than any of them.
+struct FullDocument {
+  FullDocument() {
+    window.setGeometry(0, 0, PanelWidth, PanelHeight);
+    panel = new GLPanelView(&window);
+    panel->setGeometry(0, 0, PanelWidth, PanelHeight);
+    ready = InitGL(state, PanelWidth, PanelHeight, panel) == 0;
+    if (!ready) return;
+    state.CurrentGroup = "FELGI";
+    state.ActiveElementGroup = GroupRims;
+    state.DocWidth = state.DocHeight = Side;
+    state.PaintOpacity = 1.0f;
+    state.TintOpacity = 0.7f;
+    uint32_t value = 0x203040;
+    for (LayerRole role : LayerCreationOrder) {
+      TBuffor_Rysowania& layer = state.Layer(role);
+      layer.SetSize(Side, Side);
+      layer.Fill(value);
+      value = value * 3 + 0x102030;
+      // Half of each layer opaque, so blending has work everywhere.
+      for (int32_t y = 0; y < Side; ++y)
+        for (int32_t x = 0; x < Side; ++x) layer.Pixel(x, y)[3] = static_cast<uint8_t>((x ^ y) & 0xFF);
+      layer.UploadTiles(false);
+    }
+    QImage picture(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) picture.setPixelColor(x, y, QColor(x, y, 128, (x + y) / 2));
+    const int32_t texture = TextureFromGraphic(picture, true);
+    for (int i = 0; i < 12; ++i) {
+      PlacedElement element;
+      element.Group = i % ElementGroupCount;
+      element.Texture = element.GreyTexture = texture;
+      const float x = 100.0f + 150.0f * i, y = 300.0f + 100.0f * (i % 5), w = 300, h = 200;
+      element.Corners = {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
+      state.PlacedElements.push_back(element);
+    }
+    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
+    state.MouseX = 400;
+    state.MouseY = 300;
+  }
+
+  EditorState state;
+  QWidget window;
+  GLPanelView* panel = nullptr;
+  bool ready = false;
+};
+
+// Never destroyed: its widgets must not outlive the application at exit.
+FullDocument& Document() {
+  static FullDocument* document = new FullDocument;
+  return *document;
+}
+
+void RunTicks(benchmark::State& bench, float zoom) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  state.Zoom = zoom;
+  state.ScrollRangeX = std::max(0, static_cast<int>(Side * zoom) - PanelWidth);
+  state.ScrollRangeY = std::max(0, static_cast<int>(Side * zoom) - PanelHeight);
+  state.ScrollX = state.ScrollRangeX / 2;
+  state.ScrollY = state.ScrollRangeY / 2;
+  uint32_t t = 0;
+  // The driver settles its first use of every texture and of the panel's framebuffer in
+  // the first frames; the program pays that once, so it is left out.
+  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, t);
+  glFinish();
+  for (auto _ : bench) {
+    DrawComposition(state, t += 50);
+    glFinish();
+  }
+}
+
+void BM_RenderTick_2048_Fit(benchmark::State& bench) {
+  RunTicks(bench, std::min(static_cast<float>(PanelWidth) / Side,
+                           static_cast<float>(PanelHeight) / Side));
+}
+BENCHMARK(BM_RenderTick_2048_Fit)->Unit(benchmark::kMillisecond);
+
+void BM_RenderTick_2048_Zoom1(benchmark::State& bench) { RunTicks(bench, 1.0f); }
+BENCHMARK(BM_RenderTick_2048_Zoom1)->Unit(benchmark::kMillisecond);
+
+void BM_Capture_2048(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  for (auto _ : bench) {
+    QImage picture = PrintToBMP(document.state);
+    benchmark::DoNotOptimize(picture.constBits());
+  }
+}
+BENCHMARK(BM_Capture_2048)->Unit(benchmark::kMillisecond);
+
+}  // namespace

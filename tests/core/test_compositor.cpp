@@ -1,0 +1,438 @@
+// The composition and the offscreen capture on a real context (Mesa under Xvfb): tiny
+// documents whose layers are painted with known colours, read back from the panel.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+
+#include "Capture.h"
+#include "Clock.h"
+#include "Compositor.h"
+#include "GLFuncs.h"
+#include "GLPanelView.h"
+
+namespace {
+
+constexpr int PanelWidth = 895, PanelHeight = 581;
+using Rgba = std::array<uint8_t, 4>;
+
+// Corners in the element order: 0 bottom-left, 1 bottom-right, 2 top-right, 3 top-left.
+ElementQuad Rectangle(float x, float y, float w, float h) {
+  return {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
+}
+
+// The main window's arrangement: a hidden top-level holding the panel; black clear colour
+// and no backdrop, so whatever is not drawn reads back black.
+class Composition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock::SetSource([] { return 0u; });
+    window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
+    panel = new GLPanelView(&window);
+    panel->setGeometry(10, 10, PanelWidth, PanelHeight);
+    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
+    SetClearColour(0, 0, 0, 1);
+    state.CurrentGroup = "ZDJECIE";
+  }
+  void TearDown() override {
+    panel->MakeCurrent();
+    for (LayerRole role : LayerCreationOrder) state.Layer(role).Release();
+    Clock::SetSource(nullptr);
+  }
+
+  // A document of w x h; the listed layers get its size. Non-zero ranges put the document's
+  // top-left corner on the panel's, one document pixel per panel pixel at zoom 1.
+  void Document(int w, int h, std::initializer_list<TBuffor_Rysowania*> layers) {
+    state.DocWidth = w;
+    state.DocHeight = h;
+    state.ScrollRangeX = state.ScrollRangeY = 1;
+    panel->MakeCurrent();
+    for (TBuffor_Rysowania* layer : layers) layer->SetSize(w, h);
+  }
+
+  // Every pixel of the tile grid, the margin included, from `colour`; then uploaded.
+  void Paint(TBuffor_Rysowania& layer, const std::function<Rgba(int x, int y)>& colour) {
+    for (int y = 0; y < layer.PaddedHeight; ++y)
+      for (int x = 0; x < layer.PaddedWidth; ++x) {
+        const Rgba c = colour(x, y);
+        std::memcpy(layer.Pixel(x, y), c.data(), 4);
+      }
+    panel->MakeCurrent();
+    layer.UploadTiles(false);
+  }
+
+  int32_t SolidTexture(QColor colour) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(colour);
+    panel->MakeCurrent();
+    return TextureFromGraphic(picture, true);
+  }
+
+  void Place(int32_t group, int32_t texture, const ElementQuad& quad) {
+    PlacedElement element;
+    element.Group = group;
+    element.Texture = element.GreyTexture = texture;
+    element.Corners = quad;
+    state.PlacedElements.push_back(element);
+    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
+  }
+
+  // One tick's picture at time t, as the panel shows it.
+  QImage Frame(uint32_t t = 0) {
+    panel->OnRender = [&] {
+      DrawComposition(state, t);
+      PresentView(state);
+    };
+    QImage image = panel->ReadBack();
+    panel->OnRender = nullptr;
+    panel->MakeCurrent();
+    return image;
+  }
+
+  // The colour at logical pixel (x, y), whatever the screen's pixel density.
+  static QColor At(const QImage& image, int x, int y) {
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+  }
+
+  EditorState state;
+  QWidget window;
+  GLPanelView* panel = nullptr;
+};
+
+TEST_F(Composition, CentresADocumentThatFitsAndNotOneThatScrolls) {
+  struct Case {
+    int w, h;
+    float zoom;
+    int32_t rangeX, rangeY;
+    float offsetX, offsetY;
+  };
+  const Case cases[] = {
+      {640, 480, 1.0f, 0, 0, 127.5f, 50.5f},
+      {1000, 500, 0.5f, 0, 0, 197.5f, 165.5f},
+      {2048, 500, 1.0f, 1153, 0, 0.0f, 40.5f},
+      {2048, 1100, 1.0f, 1153, 519, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    state.DocWidth = c.w;
+    state.DocHeight = c.h;
+    state.Zoom = c.zoom;
+    state.ScrollRangeX = c.rangeX;
+    state.ScrollRangeY = c.rangeY;
+    Frame();
+    EXPECT_FLOAT_EQ(state.ViewOffsetX, c.offsetX) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(state.ViewOffsetY, c.offsetY) << c.w << "x" << c.h;
+  }
+}
+
+TEST_F(Composition, PartialTilesShowOnlyTheDocumentNeverTheTileMargin) {
+  // Red counts columns, green rows; the margin beyond 600 x 300 is blue.
+  const auto pattern = [](int x, int y) -> Rgba {
+    if (x >= 600 || y >= 300) return {0, 0, 255, 255};
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0, 255};
+  };
+  struct Case {
+    int docWidth;
+    std::array<int, 5> drawnColumns;
+    int firstBlankColumn;
+  };
+  // The layer always has three tile columns; a document 512 wide uses only two.
+  const Case cases[] = {{600, {0, 255, 256, 512, 599}, 600}, {512, {0, 255, 256, 511, 300}, 512}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.docWidth);
+    Document(600, 300, {&state.PhotoLayer});
+    Paint(state.PhotoLayer, pattern);
+    state.DocWidth = c.docWidth;
+    const QImage image = Frame();
+    for (int x : c.drawnColumns)
+      for (int y : {0, 255, 256, 299}) {
+        EXPECT_EQ(At(image, x, y), QColor(x & 0xFF, y & 0xFF, 0)) << x << "," << y;
+      }
+    for (int y : {0, 299}) EXPECT_EQ(At(image, c.firstBlankColumn, y), QColor(Qt::black));
+    EXPECT_EQ(At(image, 10, 300), QColor(Qt::black));
+    EXPECT_EQ(At(image, c.firstBlankColumn - 1, 300), QColor(Qt::black));
+  }
+}
+
+TEST_F(Composition, ThePhotosSecondPassConfinesStickersToTheBody) {
+  // A blue photo whose body (alpha 0) is the left half; a red sticker and a green rim both
+  // reach from the body into the surroundings.
+  Document(200, 100, {&state.PhotoLayer});
+  Paint(state.PhotoLayer, [](int x, int) -> Rgba { return {0, 0, 255, static_cast<uint8_t>(x < 100 ? 0 : 255)}; });
+  Place(GroupStickers, SolidTexture(Qt::red), Rectangle(50, 0, 100, 50));
+  Place(GroupRims, SolidTexture(Qt::green), Rectangle(50, 50, 100, 50));
+  struct Case {
+    const char* group;
+    QColor stickerOutsideBody;
+  };
+  // While the body is being outlined the photo is drawn once, so nothing is confined.
+  const Case cases[] = {{"ZDJECIE", Qt::blue}, {"NAKLEJKI", Qt::blue}, {"ZAZNACZANIE", Qt::red}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    state.CurrentGroup = c.group;
+    const QImage image = Frame();
+    EXPECT_EQ(At(image, 75, 25), QColor(Qt::red));
+    EXPECT_EQ(At(image, 125, 25), c.stickerOutsideBody);
+    EXPECT_EQ(At(image, 75, 75), QColor(Qt::green));
+    EXPECT_EQ(At(image, 125, 75), QColor(Qt::green));
+    EXPECT_EQ(At(image, 190, 25), QColor(Qt::blue));
+  }
+}
+
+TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
+  // The whole photo is body (alpha 0) and black, so a white layer drawn over it with
+  // alpha a reads back as grey a.
+  Document(64, 64,
+           {&state.PhotoLayer, &state.PaintLayer, &state.SelectionMask, &state.PaintMask,
+            &state.TintLayer});
+  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+  const auto white = [](int, int) -> Rgba { return {255, 255, 255, 255}; };
+  const uint32_t quarter = static_cast<uint32_t>(std::lround(250 * std::numbers::pi / 2));
+  const uint32_t threeQuarters = static_cast<uint32_t>(std::lround(250 * std::numbers::pi * 1.5));
+  struct Case {
+    const char* name;
+    TBuffor_Rysowania& layer;
+    const char* group;
+    float paintOpacity, tintOpacity;
+    uint32_t t;
+    int grey;
+  };
+  const Case cases[] = {
+      {"paint, full", state.PaintLayer, "LAKIEROWANIE", 1.0f, 0.0f, 0, 255},
+      {"paint, half", state.PaintLayer, "ZDJECIE", 0.5f, 0.0f, 0, 128},
+      {"paint hidden while outlining", state.PaintLayer, "ZAZNACZANIE", 1.0f, 0.0f, 0, 0},
+      {"tint", state.TintLayer, "PRZYCIEMNIANIE", 0.0f, 0.7f, 0, 178},
+      {"selection at 0", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, 0, 80},
+      {"selection at a quarter", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, quarter, 95},
+      {"selection at three quarters", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f,
+       threeQuarters, 65},
+      {"selection elsewhere", state.SelectionMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 0},
+      {"paint mask at 0", state.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 40},
+      {"paint mask at a quarter", state.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, quarter, 55},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TBuffor_Rysowania* layer :
+         {&state.PaintLayer, &state.SelectionMask, &state.PaintMask, &state.TintLayer})
+      Paint(*layer, layer == &c.layer ? std::function<Rgba(int, int)>(white)
+                                      : [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+    state.CurrentGroup = c.group;
+    state.PaintOpacity = c.paintOpacity;
+    state.TintOpacity = c.tintOpacity;
+    const QColor pixel = At(Frame(c.t), 32, 32);
+    EXPECT_NEAR(pixel.red(), c.grey, 1);
+    EXPECT_EQ(pixel.red(), pixel.blue());
+  }
+}
+
+TEST_F(Composition, TheTickUploadsTheDirtyTilesOfThePaintLayer) {
+  Document(300, 64, {&state.PhotoLayer, &state.PaintLayer});
+  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+  Paint(state.PaintLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+  state.PaintOpacity = 1.0f;
+  for (int x : {10, 280}) std::memcpy(state.PaintLayer.Pixel(x, 10), Rgba{255, 0, 0, 255}.data(), 4);
+  state.PaintLayer.MarkTileDirty(1, 0);  // only the second tile is marked
+  const QImage image = Frame();
+  EXPECT_EQ(At(image, 280, 10), QColor(Qt::red));
+  EXPECT_EQ(At(image, 10, 10), QColor(Qt::black));
+}
+
+TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
+  // A 100 x 100 document lowered fully: L = 20 rows. The body is the left half; the
+  // surroundings (blue, alpha 255 outside the body) stay where they are.
+  Document(100, 100, {&state.SnapshotLayer, &state.SurroundLayer});
+  Paint(state.SnapshotLayer, [](int x, int y) -> Rgba {
+    return {255, static_cast<uint8_t>(y), 0, static_cast<uint8_t>(x < 50 ? 255 : 0)};
+  });
+  Paint(state.SurroundLayer, [](int x, int y) -> Rgba {
+    return {0, static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x < 50 ? 0 : 255)};
+  });
+  state.CurrentGroup = "OBNI";
+  state.LowerAmount = 1.0f;
+  state.OutlineCount = 0;
+
+  for (uint8_t mode : {0, 8, 9, 35}) {
+    SCOPED_TRACE(int{mode});
+    state.ToolMode = mode;
+    const QImage image = Frame();
+    for (int y = 0; y < 20; ++y) {
+      const QColor gap = At(image, 25, y);
+      EXPECT_EQ(gap.red(), 255) << y;
+      EXPECT_LE(gap.green(), 2) << y;  // the first 2.56 texel rows, stretched
+    }
+    for (int y : {20, 60, 99}) EXPECT_EQ(At(image, 25, y), QColor(255, y - 20, 0)) << y;
+    EXPECT_EQ(At(image, 25, 100), QColor(Qt::black));  // the bottom rows are cut off
+    for (int y : {0, 60, 99}) EXPECT_EQ(At(image, 75, y), QColor(0, y, 200)) << y;
+  }
+
+  // An outline tool edits the body mask: the snapshot unshifted, the body brightened.
+  state.ToolMode = 12;
+  const QImage image = Frame();
+  EXPECT_EQ(At(image, 75, 60), QColor(255, 60, 0));
+  EXPECT_NEAR(At(image, 25, 60).green(), 60 + 60 * 76 / 255, 1);
+}
+
+TEST_F(Composition, HoverPicksTheLowestIndexOfTheEditedGroupUnderThePointer) {
+  Document(400, 300, {});
+  const int32_t texture = SolidTexture(Qt::white);
+  Place(GroupFogLamps, texture, Rectangle(0, 0, 200, 200));  // another group
+  Place(GroupRims, texture, Rectangle(100, 0, 200, 200));
+  Place(GroupRims, texture, Rectangle(50, 50, 200, 200));
+  state.ActiveElementGroup = GroupRims;
+  state.ScrollX = 50;  // panel x + 50 is document x
+  struct Case {
+    int mouseX, mouseY;
+    bool mouseDown, capturing;
+    int32_t before, selected;
+  };
+  const Case cases[] = {
+      {100, 100, false, false, 2, 1},   // both rims: the lower index
+      {10, 220, false, false, -1, 2},   // only the second rim
+      {0, 20, false, false, 1, -1},     // only the fog lamp: not the edited group
+      {100, 100, true, false, 2, 2},    // a held button keeps the selection
+      {100, 100, false, true, -1, -1},  // no hover while capturing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mouseX << "," << c.mouseY);
+    state.MouseX = c.mouseX;
+    state.MouseY = c.mouseY;
+    state.MouseIsDown = c.mouseDown;
+    state.Capturing = c.capturing;
+    state.SelectedElement = c.before;
+    Frame();
+    EXPECT_EQ(state.SelectedElement, c.selected);
+  }
+}
+
+TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
+  Document(400, 300, {});
+  const int32_t texture = SolidTexture(Qt::white);
+  // At zoom 2 the first element's top-right corner (corner 2, handle 3) is at panel (200, 40)
+  // and the second's bottom-left (corner 0, handle 1) at (206, 40).
+  Place(GroupRims, texture, Rectangle(20, 20, 80, 60));
+  Place(GroupRims, texture, Rectangle(103, -20, 50, 40));
+  state.Zoom = 2.0f;
+  state.ToolMode = 3;
+  state.ActiveElementGroup = GroupRims;
+  struct Case {
+    int mouseX, mouseY;
+    int32_t element, corner;
+  };
+  const Case cases[] = {
+      {203, 40, 0, 3},    // both in range: the lower index
+      {192, 40, 0, 3},    // 8 away: 64 < 70
+      {194, 34, -1, 0},   // 6 and 6 away: 72 is not < 70
+      {214, 40, 1, 1},    // only the second element's corner
+      {40, 160, 0, 1},    // the first's bottom-left
+      {120, 100, -1, 0},  // no corner near
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mouseX << "," << c.mouseY);
+    state.MouseX = c.mouseX;
+    state.MouseY = c.mouseY;
+    state.SelectedCorner = 0;
+    Frame();
+    EXPECT_EQ(state.SelectedElement, c.element);
+    if (c.element != -1) {
+      EXPECT_EQ(state.SelectedCorner, c.corner);
+    }
+  }
+}
+
+// A photo that shows where every pixel comes from, with a rim near the far corner.
+class Capture : public Composition {
+ protected:
+  void Photo(int w, int h) {
+    Document(w, h, {&state.PhotoLayer});
+    Paint(state.PhotoLayer, [](int x, int y) -> Rgba {
+      return {static_cast<uint8_t>(x >> 3), static_cast<uint8_t>(y >> 3),
+              static_cast<uint8_t>((x ^ y) & 0xFF), 255};
+    });
+  }
+  static QColor PhotoColour(int x, int y) { return QColor(x >> 3, y >> 3, (x ^ y) & 0xFF); }
+};
+
+TEST_F(Capture, NoDocumentGivesNoPictureAndChangesNothing) {
+  state.Zoom = 0.7f;
+  const QImage picture = PrintToBMP(state);
+  EXPECT_TRUE(picture.isNull());
+  EXPECT_FALSE(state.Capturing);
+  EXPECT_FLOAT_EQ(state.Zoom, 0.7f);
+}
+
+TEST_F(Capture, EqualsTheViewAtZoomOneWithoutHandlesOrOutline) {
+  Photo(640, 480);
+  Place(GroupRims, SolidTexture(Qt::white), Rectangle(300, 200, 100, 80));
+  state.ActiveElementGroup = GroupRims;
+  state.CurrentGroup = "FELGI";
+  const uint32_t t = 393;  // the outline is white then
+  Clock::SetSource([t] { return t; });
+
+  // The plain view: no handles, no open outline.
+  state.ToolMode = 0;
+  state.MouseX = state.MouseY = -1;
+  const QImage plain = Frame(t);
+  // The same view while editing corners with an outline open.
+  state.ToolMode = 3;
+  state.OutlineClosed = false;
+  state.OutlineCount = 1;
+  state.OutlinePoints[1] = {10, 10};
+  state.OutlinePoints[2] = {600, 400};
+  const QImage edited = Frame(t);
+
+  const QImage picture = PrintToBMP(state);
+  ASSERT_EQ(picture.size(), QSize(640, 480));
+  EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+  int differences = 0, overlayPixels = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      differences += picture.pixelColor(x, y) != At(plain, x, y);
+      overlayPixels += At(edited, x, y) != At(plain, x, y);
+    }
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(overlayPixels, 100);  // the overlays were there to be left out
+  EXPECT_EQ(picture.pixelColor(0, 0), PhotoColour(0, 0));  // top row first
+}
+
+TEST_F(Capture, ALargeDocumentIsRightAtItsFarCornerAndTheViewIsUntouched) {
+  Photo(2048, 1100);
+  // A rim wholly beyond the panel's width: culling against the panel would lose it.
+  Place(GroupRims, SolidTexture(Qt::white), Rectangle(1990, 1050, 50, 40));
+  state.Zoom = 0.5f;
+  state.ScrollRangeX = 129;
+  state.ScrollRangeY = 0;
+  state.ScrollX = 40;
+  state.ScrollY = 0;
+  const QImage before = Frame();
+
+  const QImage picture = PrintToBMP(state);
+  ASSERT_EQ(picture.size(), QSize(2048, 1100));
+  for (auto [x, y] : {std::pair{0, 0}, {2047, 0}, {0, 1099}, {2047, 1099}, {1500, 1095}})
+    EXPECT_EQ(picture.pixelColor(x, y), PhotoColour(x, y)) << x << "," << y;
+  EXPECT_EQ(picture.pixelColor(2000, 1060), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(1989, 1060), PhotoColour(1989, 1060));
+
+  EXPECT_FALSE(state.Capturing);
+  EXPECT_FLOAT_EQ(state.Zoom, 0.5f);
+  EXPECT_EQ(state.ScrollRangeX, 129);
+  EXPECT_EQ(state.ScrollRangeY, 0);
+  EXPECT_EQ(state.ScrollX, 40);
+  EXPECT_EQ(state.ScrollY, 0);
+  EXPECT_EQ(state.ViewWidth, PanelWidth);
+  EXPECT_EQ(state.ViewHeight, PanelHeight);
+  panel->MakeCurrent();
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const QSize device = panel->size() * panel->devicePixelRatio();
+  EXPECT_EQ(viewport[2], device.width());
+  EXPECT_EQ(viewport[3], device.height());
+  EXPECT_EQ(Frame(), before);
+}
+
+}  // namespace
