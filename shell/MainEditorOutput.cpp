@@ -32,7 +32,10 @@ void TMainEditor::PrintPicture() {
     if (services_.dialogs.Print(this, printer)) {
       const QString failure =
           PrintPictureOn(printer, PrintToBMP(), LangString(state_, "Stopka"));
-      if (!failure.isEmpty()) services_.dialogs.Error(this, LangString(state_, "Blad"), failure);
+      // The printer's own reason is technical and untranslated; the user gets the
+      // language file's message.
+      if (!failure.isEmpty())
+        services_.dialogs.Error(this, LangString(state_, "Blad"), LangString(state_, "BladDruku"));
     }
   }
   BounceUpAll(nullptr);

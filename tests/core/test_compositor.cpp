@@ -16,6 +16,7 @@
 #include "Compositor.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "PanelReadBack.h"
 
 namespace {
 
@@ -85,21 +86,10 @@ class Composition : public ::testing::Test {
 
   // One tick's picture at time t, as the panel shows it.
   QImage Frame(uint32_t t = 0) {
-    panel->OnRender = [&] {
-      DrawComposition(state, t);
-      PresentView(state);
-    };
-    QImage image = panel->ReadBack();
-    panel->OnRender = nullptr;
-    panel->MakeCurrent();
-    return image;
+    return ReadBackFrame(*panel, state, [&] { DrawComposition(state, t); });
   }
 
-  // The colour at logical pixel (x, y), whatever the screen's pixel density.
-  static QColor At(const QImage& image, int x, int y) {
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
-  }
+  static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
 
   EditorState state;
   QWidget window;

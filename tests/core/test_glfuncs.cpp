@@ -14,6 +14,7 @@
 
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "PanelReadBack.h"
 #include "TexturePixels.h"
 
 namespace {
@@ -34,22 +35,13 @@ class GLView : public ::testing::Test {
 
   // One frame drawn by `draw` inside the panel's paint, as the panel shows it.
   QImage Render(const std::function<void()>& draw) {
-    panel->OnRender = [&] {
+    return ReadBackFrame(*panel, state, [&] {
       ClearView();
       draw();
-      PresentView(state);
-    };
-    QImage image = panel->ReadBack();
-    panel->OnRender = nullptr;
-    panel->MakeCurrent();
-    return image;
+    });
   }
 
-  // The colour at logical pixel (x, y), whatever the screen's pixel density.
-  static QColor At(const QImage& image, int x, int y) {
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
-  }
+  static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
 
   int32_t Texture(const QImage& picture, bool linear = false) {
     panel->MakeCurrent();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "AppFixture.h"
 #include "Cursors.h"
 #include "FormBack.h"
 #include "MainEditor.h"
@@ -15,17 +16,13 @@
 
 namespace {
 
-class PhotoFlow : public ::testing::Test {
+class PhotoFlow : public AppFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    appDir = folder.path().toStdString() + "/";
+    AppFixture::SetUp();
     QDir(folder.path()).mkpath("sample");
-    QFile lang(folder.filePath("lang.ini"));
-    ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
-    lang.write("[Strings]\nBlad=Error\nBrakPliku=No such file\nFormatPliku=Bad format\n"
-               "Pytanie=Question\nRestoreWyjscie=Use this photo?\n");
-    lang.close();
+    WriteLang("[Strings]\nBlad=Error\nBrakPliku=No such file\nFormatPliku=Bad format\n"
+              "Pytanie=Question\nRestoreWyjscie=Use this photo?\n");
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
@@ -61,14 +58,6 @@ class PhotoFlow : public ::testing::Test {
     return texts;
   }
 
-  QTemporaryDir folder;
-  std::string appDir;
-  EditorState state;
-  ScriptedDialogs dialogs;
-  CursorTable cursors;
-  int terminated = 0;
-  AppServices services{dialogs, cursors, [this] { return appDir; }, [this] { ++terminated; }};
-  std::unique_ptr<TFormBack> formBack;
   TMainEditor* main = nullptr;
   TRestoreForm* restore = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "AppFixture.h"
 #include "ColorChooser.h"
 #include "Cursors.h"
 #include "ElementsChooser.h"
@@ -22,31 +23,12 @@
 
 namespace {
 
-class StartUp : public ::testing::Test {
+class StartUp : public AppFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    appDir = folder.path().toStdString() + "/";
-    QFile lang(folder.filePath("lang.ini"));
-    ASSERT_TRUE(lang.open(QIODevice::WriteOnly));
-    lang.write("[Strings]\nPytanie=Question?\nWyjscie=Leave the editor?\n");
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nPytanie=Question?\nWyjscie=Leave the editor?\n");
   }
-
-  // The backdrop as the program creates it, with the start timer fired at once.
-  void Start() {
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->show();
-    formBack->StartTimerTimer();
-  }
-
-  QTemporaryDir folder;
-  std::string appDir;
-  EditorState state;
-  ScriptedDialogs dialogs;
-  CursorTable cursors;
-  int terminated = 0;
-  AppServices services{dialogs, cursors, [this] { return appDir; }, [this] { ++terminated; }};
-  std::unique_ptr<TFormBack> formBack;
 };
 
 TEST_F(StartUp, SplashTakesTheSizeOfItsPictureUntilTheStartTimerFires) {
@@ -222,10 +204,7 @@ TEST_F(StartUp, HelpOpensTheHelpPageAndThePointerOnTheBackdropStopsEdgeScrolling
 }
 
 TEST_F(StartUp, PickerButtonsFallBackToTheBareCaptionsTooltip) {
-  QFile lang(folder.filePath("lang.ini"));
-  ASSERT_TRUE(lang.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  lang.write("[Strings]\nOK=Accept\n");
-  lang.close();
+  WriteLang("[Strings]\nOK=Accept\n");
   Start();
   EXPECT_EQ(formBack->ColorChooser()->ButtonImage1->toolTip(), "Accept");
   EXPECT_EQ(formBack->ElementsChooser()->ButtonImage1->toolTip(), "Accept");

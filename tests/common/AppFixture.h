@@ -1,0 +1,46 @@
+// The program as a test starts it: the backdrop with its window set over a temporary
+// program folder, scripted dialogs, a recording Terminate and the lang.ini the test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "Application.h"
+#include "Cursors.h"
+#include "FormBack.h"
+#include "ScriptedDialogs.h"
+#include "zmienne.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    appDir = folder.path().toStdString() + "/";
+  }
+
+  void WriteLang(const char* text) {
+    QFile lang(folder.filePath("lang.ini"));
+    ASSERT_TRUE(lang.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lang.write(text);
+  }
+
+  // The backdrop as the program creates it, with the start timer fired at once.
+  void Start() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->show();
+    formBack->StartTimerTimer();
+  }
+
+  QTemporaryDir folder;
+  std::string appDir;
+  EditorState state;
+  ScriptedDialogs dialogs;
+  CursorTable cursors;
+  int terminated = 0;
+  AppServices services{dialogs, cursors, [this] { return appDir; }, [this] { ++terminated; }};
+  std::unique_ptr<TFormBack> formBack;
+};
