@@ -1,5 +1,6 @@
 #include "FormBack.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -17,10 +18,15 @@
 #include "NapisEditor.h"
 #include "RestoreForm.h"
 #include "SkinnedWindow.h"
+#include "WindowStacking.h"
 #include "zmienne.h"
 
 TFormBack::TFormBack(EditorState& state, AppServices& services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), state_(state), services_(services) {
+    // Not taking the focus: like a disabled window, a click on the backdrop leaves the
+    // keyboard with the editor.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      state_(state),
+      services_(services) {
   setWindowTitle("Restyler");
   setAutoFillBackground(true);
   QPalette black = palette();
@@ -94,13 +100,48 @@ void TFormBack::StartTimerTimer() {
                           static_cast<QWidget*>(restoreForm_.get())})
     window->setCursor(arrow);
 
-  showMaximized();
+  // Clicks on the backdrop must not bury the editor or the retouch window; a picker
+  // stays over the editor, which is disabled while it waits for the picker.
+  KeepAbove(*mainEditor_, *this);
+  KeepAbove(*restoreForm_, *this);
+  KeepAbove(*colorChooser_, *mainEditor_);
+  KeepAbove(*elementsChooser_, *mainEditor_);
+  KeepAbove(*napisEditor_, *mainEditor_);
+
+  CoverScreen();
   mainEditor_->show();
   mainEditor_->raise();
 
   StartTimer->stop();
   setEnabled(false);
   ShowCredits();
+}
+
+void TFormBack::CoverScreen() {
+  // Sized to the screen rather than maximised: without a window manager maximising does
+  // nothing, and with one it would stop short of the desktop's panels.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+  show();
+}
+
+void TFormBack::MinimiseProgram() {
+  // The owned windows go with the backdrop under a window manager that keeps transients
+  // with their owner; asking each visible one too serves a manager that does not.
+  showMinimized();
+  for (QWidget* window : created_)
+    if (window->isVisible()) window->showMinimized();
+}
+
+void TFormBack::closeEvent(QCloseEvent* event) {
+  // The window manager's close: the program leaves only through its own ways out.
+  event->ignore();
+  if (!mainEditor_) {
+    StartTimer->stop();
+    services_.Terminate();
+  } else if (mainEditor_->isVisible()) {
+    mainEditor_->ButtonImage26Click();
+  }
+  // Otherwise the exit fade is already running.
 }
 
 void TFormBack::ShowCredits() {

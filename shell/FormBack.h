@@ -32,6 +32,9 @@ class TFormBack : public QWidget {
   void StartTimerTimer();
   void Timer1Timer();
 
+  // "X1": the backdrop goes to the task bar with every window shown over it.
+  void MinimiseProgram();
+
   // Set by the music player while a track is open: the fade's volume steps and its stop.
   std::function<void(float volume)> FadeTrackVolume;
   std::function<void()> StopTrack;
@@ -46,9 +49,12 @@ class TFormBack : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  // Closing the backdrop from the window manager asks as "X2" does.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
+  void CoverScreen();
   void ShowCredits();
 
   EditorState& state_;

@@ -117,7 +117,7 @@ void TMainEditor::LoadTools(const QString& group) {
   }
 }
 
-void TMainEditor::ButtonImage25Click() { showMinimized(); }
+void TMainEditor::ButtonImage25Click() { formBack_.MinimiseProgram(); }
 
 void TMainEditor::ButtonImage31Click() {
   services_.dialogs.OpenInViewer(

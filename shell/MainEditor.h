@@ -62,7 +62,7 @@ class TMainEditor : public SkinnedWindow {
   std::array<TButtonImage*, 9> ToolSlots() const;
 
   // Handlers
-  void ButtonImage25Click();  // "X1": minimise
+  void ButtonImage25Click();  // "X1": minimise the program
   void ButtonImage26Click();  // "X2": ask, then leave through the backdrop's fade
   void ButtonImage31Click();  // "HELP"
   void ImageBackMouseMove();
