@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  openbox x11-utils xdotool wmctrl
   fonts-dejavu-core fonts-dejavu-extra fonts-font-awesome
 )
 

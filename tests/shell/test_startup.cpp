@@ -19,6 +19,7 @@
 #include "QtPrinters.h"
 #include "RestoreForm.h"
 #include "ScriptedDialogs.h"
+#include "XWindows.h"
 #include "zmienne.h"
 
 namespace {
@@ -70,6 +71,17 @@ TEST_F(StartUp, CreatesTheWindowsInOrderWithTheirSizesAndShowsTheMainEditor) {
   EXPECT_EQ(state.StartColour.FieldX, 248);
   EXPECT_EQ(state.ElementColourDefault.Colour, 0xFFFFFFu);
   EXPECT_EQ(main->OpenPictureDialogFolder, QString::fromStdString(appDir + "sample/"));
+}
+
+// The suite's X server has no window manager, where maximising does nothing; the
+// window manager's case is in test_window_manager.
+TEST_F(StartUp, TheBackdropCoversTheWholeScreenWithoutAWindowManager) {
+  if (xwin::WindowManagerRunning()) GTEST_SKIP() << "this display has a window manager";
+  Start();
+  const WId back = xwin::Id(*formBack);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return xwin::Geometry(back) == xwin::ScreenGeometry(); }))
+      << "backdrop at " << xwin::Geometry(back).x() << "," << xwin::Geometry(back).y() << " "
+      << xwin::Geometry(back).width() << "x" << xwin::Geometry(back).height();
 }
 
 TEST_F(StartUp, MainWindowControlsSitAtTheirPlacesAndSkinnedButtonsTakeTheirPictureSizes) {

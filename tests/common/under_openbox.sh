@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual X server of its own with openbox managing its windows,
+# as on a user's desktop. Its own server keeps the window manager away from the GUI tests
+# that share the suite's server. Without openbox the program runs on the bare server and
+# its window manager tests skip themselves.
+set -uo pipefail
+
+display_file=$(mktemp)
+config_home=$(mktemp -d)
+cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "${server_pid:-}" ] && kill "$server_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$display_file" "$config_home"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number and writes it once the server accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+server_pid=$!
+for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.05; done
+if [ ! -s "$display_file" ]; then
+  echo "under_openbox: the virtual X server did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+if command -v openbox >/dev/null; then
+  # An empty configuration folder: openbox's stock settings, not those of whoever runs
+  # the tests.
+  XDG_CONFIG_HOME="$config_home" openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
+
+"$@"
