@@ -18,7 +18,8 @@ trap cleanup EXIT
 # -displayfd picks a free display number and writes it once the server accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 server_pid=$!
-for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.05; done
+# Generous waits: the suite runs many programs at once on few cores.
+for _ in $(seq 1200); do [ -s "$display_file" ] && break; sleep 0.05; done
 if [ ! -s "$display_file" ]; then
   echo "under_openbox: the virtual X server did not start" >&2
   exit 1
@@ -30,10 +31,18 @@ if command -v openbox >/dev/null; then
   # the tests.
   XDG_CONFIG_HOME="$config_home" openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  managing=0
+  for _ in $(seq 1200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      managing=1
+      break
+    fi
     sleep 0.05
   done
+  if [ "$managing" -ne 1 ]; then
+    echo "under_openbox: openbox did not start managing windows" >&2
+    exit 1
+  fi
 fi
 
 "$@"

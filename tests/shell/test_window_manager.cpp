@@ -21,7 +21,7 @@ using xwin::IsAbove;
 using xwin::State;
 
 bool Eventually(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 5000);
+  return QTest::qWaitFor(condition, 15000);
 }
 
 // A negative outcome ("the backdrop did not come up") has nothing to wait for; this gives
