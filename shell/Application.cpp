@@ -8,12 +8,14 @@
 #include "Dialogs.h"
 #include "FormBack.h"
 #include "GLPanelView.h"
+#include "Theme.h"
 #include "zmienne.h"
 
 int RunRestyler(int argc, char** argv) {
   QSurfaceFormat::setDefaultFormat(GLPanelView::PanelFormat());
   QApplication app(argc, argv);
   QApplication::setApplicationName("Restyler");
+  ApplyProgramTheme();
 
   EditorState state;
   QtDialogs dialogs;

@@ -21,11 +21,41 @@ QString QtFilterFromPairs(const QString& pairs) {
   return filters.join(";;");
 }
 
-DialogAnswer QtDialogs::Question(QWidget* owner, const QString& caption, const QString& text,
-                                 bool withCancel) {
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* owner, const QString& caption,
+                                             const QString& text, bool withCancel) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
-  switch (QMessageBox::question(owner, caption, text, buttons)) {
+  return std::make_unique<QMessageBox>(QMessageBox::Question, caption, text, buttons, owner);
+}
+
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& caption,
+                                          const QString& text) {
+  return std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                                       owner);
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, FileDialogKind kind,
+                                            const QString& folder, const QString& filter) {
+  auto dialog = std::make_unique<QFileDialog>(owner, QString(), folder, QtFilterFromPairs(filter));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  switch (kind) {
+    case FileDialogKind::OpenOne:
+      dialog->setFileMode(QFileDialog::ExistingFile);
+      break;
+    case FileDialogKind::OpenMany:
+      dialog->setFileMode(QFileDialog::ExistingFiles);
+      break;
+    case FileDialogKind::Save:
+      dialog->setFileMode(QFileDialog::AnyFile);
+      dialog->setAcceptMode(QFileDialog::AcceptSave);
+      break;
+  }
+  return dialog;
+}
+
+DialogAnswer QtDialogs::Question(QWidget* owner, const QString& caption, const QString& text,
+                                 bool withCancel) {
+  switch (MakeQuestionBox(owner, caption, text, withCancel)->exec()) {
     case QMessageBox::Yes: return DialogAnswer::Yes;
     case QMessageBox::No: return DialogAnswer::No;
     default: return DialogAnswer::Cancel;
@@ -33,30 +63,28 @@ DialogAnswer QtDialogs::Question(QWidget* owner, const QString& caption, const Q
 }
 
 void QtDialogs::Error(QWidget* owner, const QString& caption, const QString& text) {
-  QMessageBox::critical(owner, caption, text, QMessageBox::Ok);
+  MakeErrorBox(owner, caption, text)->exec();
 }
 
 std::optional<QString> QtDialogs::OpenFile(QWidget* owner, const QString& folder,
                                            const QString& filter) {
-  const QString name =
-      QFileDialog::getOpenFileName(owner, QString(), folder, QtFilterFromPairs(filter));
-  if (name.isEmpty()) return std::nullopt;
-  return name;
+  const auto dialog = MakeFileDialog(owner, FileDialogKind::OpenOne, folder, filter);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().constFirst();
 }
 
 QStringList QtDialogs::OpenFiles(QWidget* owner, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileNames(owner, QString(), folder, QtFilterFromPairs(filter));
+  const auto dialog = MakeFileDialog(owner, FileDialogKind::OpenMany, folder, filter);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  return dialog->selectedFiles();
 }
 
 std::optional<SaveChoice> QtDialogs::SaveFile(QWidget* owner, const QString& folder,
                                               const QString& filter) {
-  const QString qtFilter = QtFilterFromPairs(filter);
-  QString selected;
-  const QString name =
-      QFileDialog::getSaveFileName(owner, QString(), folder, qtFilter, &selected);
-  if (name.isEmpty()) return std::nullopt;
-  const int index = qtFilter.split(";;").indexOf(selected);
-  return SaveChoice{name, index < 0 ? 1 : index + 1};
+  const auto dialog = MakeFileDialog(owner, FileDialogKind::Save, folder, filter);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  const int index = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+  return SaveChoice{dialog->selectedFiles().constFirst(), index < 0 ? 1 : index + 1};
 }
 
 bool QtDialogs::Print(QWidget* owner, QPrinter& printer) {

@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QWidget;
 class QPrinter;
+class QMessageBox;
+class QFileDialog;
 
 enum class DialogAnswer { Yes, No, Cancel };
 
@@ -52,3 +55,14 @@ class QtDialogs : public Dialogs {
 
 // "JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp" -> Qt's ";;"-separated form.
 QString QtFilterFromPairs(const QString& pairs);
+
+// The boxes and file dialogs as QtDialogs shows them, built but not yet shown. They are
+// Qt's own widgets, never the desktop's native dialogs, so they follow the program's
+// palette.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* owner, const QString& caption,
+                                             const QString& text, bool withCancel);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& caption,
+                                          const QString& text);
+enum class FileDialogKind { OpenOne, OpenMany, Save };
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, FileDialogKind kind,
+                                            const QString& folder, const QString& filter);

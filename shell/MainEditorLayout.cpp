@@ -108,7 +108,8 @@ void TMainEditor::CreateControls() {
   trackFont.setBold(true);
   trackFont.setPixelSize(21);
   Label2->setFont(trackFont);
-  Label2->setStyleSheet("background: transparent;");
+  // Black digits on the amber read-out, whatever the dialogs' palette says.
+  Label2->setStyleSheet("background: transparent; color: black;");
 
   // The brush sliders (size, softness) show only while painting; the busy picture only
   // during long operations.
