@@ -22,20 +22,31 @@ class BmpStructure {
  public:
   BmpStructure(const uchar* data, qint64 size) : data_(data), size_(size) {}
 
-  bool Whole() const {
+  // The size the header states (a top-down bitmap states a negative height); false when
+  // there is no readable header.
+  bool StatedSize(int64_t& width, int64_t& height) const {
     if (size_ < 26 || data_[0] != 'B' || data_[1] != 'M') return false;
-    const uint32_t offset = Le32(data_ + 10), header = Le32(data_ + 14);
-    int64_t width, height;
-    unsigned bits;
-    uint32_t compression = 0, used = 0;
+    const uint32_t header = Le32(data_ + 14);
     if (header == 12) {
       width = Le16(data_ + 18);
       height = Le16(data_ + 20);
+      return true;
+    }
+    if (header < 16 || size_ < 14 + int64_t(header)) return false;
+    width = static_cast<int32_t>(Le32(data_ + 18));
+    height = static_cast<int32_t>(Le32(data_ + 22));
+    return true;
+  }
+
+  bool Whole() const {
+    int64_t width, height;
+    if (!StatedSize(width, height)) return false;
+    const uint32_t offset = Le32(data_ + 10), header = Le32(data_ + 14);
+    unsigned bits;
+    uint32_t compression = 0, used = 0;
+    if (header == 12) {
       bits = Le16(data_ + 24);
     } else {
-      if (header < 16 || size_ < 14 + int64_t(header)) return false;
-      width = static_cast<int32_t>(Le32(data_ + 18));
-      height = static_cast<int32_t>(Le32(data_ + 22));
       bits = Le16(data_ + 28);
       if (header >= 20) compression = Le32(data_ + 30);
       if (header >= 36) used = Le32(data_ + 46);
@@ -103,12 +114,23 @@ class BmpStructure {
   qint64 size_;
 };
 
-bool BmpFileWhole(const QString& path) {
+// What the file's own structure says: a format error, a refusal for its size, or None
+// when the pixels may be handed to Qt.
+LoadedPicture CheckBmpFile(const QString& path) {
+  LoadedPicture verdict;
+  verdict.Error = PictureError::Format;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) return verdict;
   const qint64 size = file.size();
   const uchar* data = size > 0 ? file.map(0, size) : nullptr;
-  return data && BmpStructure(data, size).Whole();
+  if (!data) return verdict;
+  const BmpStructure bmp(data, size);
+  int64_t width = 0, height = 0;
+  if (!bmp.StatedSize(width, height)) return verdict;
+  if (height < 0) height = -height;
+  if (!PictureSizeAllowed(width, height)) return RefusedForSize(width, height);
+  if (bmp.Whole()) verdict.Error = PictureError::None;
+  return verdict;
 }
 
 // Qt's own ceiling on one decoded picture, in megabytes; the pixel limit is enforced
@@ -123,9 +145,11 @@ LoadedPicture DecodeBmp(const QString& path) {
   reader.setDecideFormatFromContent(false);
   reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(ReaderAllocationLimitMB);
-  // The header only; a top-down bitmap states a negative height.
+  const LoadedPicture checked = CheckBmpFile(path);
+  if (checked.Error != PictureError::None) return checked;
+  // Qt's reading of the header must agree; a top-down bitmap states a negative height.
   const QSize size = reader.size();
-  if (!PictureSizeAllowed(size.width(), qAbs(size.height())) || !BmpFileWhole(path)) return result;
+  if (!PictureSizeAllowed(size.width(), qAbs(size.height()))) return result;
   QImage picture;
   if (!reader.read(&picture) || picture.isNull()) return result;
   result.Picture = FlattenOntoWhite(picture);

@@ -87,14 +87,19 @@ void CmykRowToRgb(const JSAMPLE* cmyk, uint8_t* rgb, JDIMENSION width, bool inve
 }
 
 // The decoding proper. Returns false on any error; `picture` is then to be discarded.
+// A size beyond the limits is left in `refusedWidth` and `refusedHeight`.
 bool DecodeStream(jpeg_decompress_struct& decoder, JpegErrors& errors, jpeg_progress_mgr& progress,
-                  std::FILE* file, QImage& picture) {
+                  std::FILE* file, QImage& picture, int64_t& refusedWidth, int64_t& refusedHeight) {
   if (setjmp(errors.Jump)) return false;
   jpeg_create_decompress(&decoder);
   decoder.mem->max_memory_to_use = MaxWorkingMemory;
   jpeg_stdio_src(&decoder, file);
   jpeg_read_header(&decoder, TRUE);
-  if (!PictureSizeAllowed(decoder.image_width, decoder.image_height)) return false;
+  if (!PictureSizeAllowed(decoder.image_width, decoder.image_height)) {
+    refusedWidth = decoder.image_width;
+    refusedHeight = decoder.image_height;
+    return false;
+  }
 
   bool cmyk = false;
   switch (decoder.jpeg_color_space) {
@@ -169,12 +174,14 @@ LoadedPicture DecodeJpeg(const QString& path) {
   InstallErrors(errors);
   decoder.err = &errors.Manager;
   jpeg_progress_mgr progress{};
-  if (DecodeStream(decoder, errors, progress, file, result.Picture))
+  int64_t refusedWidth = 0, refusedHeight = 0;
+  if (DecodeStream(decoder, errors, progress, file, result.Picture, refusedWidth, refusedHeight))
     result.Error = PictureError::None;
   else
     result.Picture = QImage();
   jpeg_destroy_decompress(&decoder);
   std::fclose(file);
+  if (refusedWidth || refusedHeight) return RefusedForSize(refusedWidth, refusedHeight);
   return result;
 }
 

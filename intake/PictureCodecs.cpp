@@ -14,15 +14,31 @@ QString ExtensionOf(const QString& name) {
   return name.mid(dot);
 }
 
+std::optional<PictureKind> KindOfName(const QString& name) {
+  const QString extension = ExtensionOf(name).toLower();
+  if (extension == u".bmp") return PictureKind::Bmp;
+  if (extension == u".jpg" || extension == u".jpeg") return PictureKind::Jpeg;
+  if (extension == u".png") return PictureKind::Png;
+  return std::nullopt;
+}
+
 LoadedPicture LoadPicture(const QString& path) {
   const QFileInfo file(path);
   if (!file.exists()) return {{}, PictureError::Missing};
-  if (!file.isFile()) return {{}, PictureError::Format};
-  const QString extension = ExtensionOf(path).toLower();
-  if (extension == u".bmp") return DecodeBmp(path);
-  if (extension == u".jpg" || extension == u".jpeg") return DecodeJpeg(path);
-  if (extension == u".png") return DecodePng(path);
-  return {{}, PictureError::Format};
+  const std::optional<PictureKind> kind = KindOfName(path);
+  if (!file.isFile() || !kind) return {{}, PictureError::Format};
+  switch (*kind) {
+    case PictureKind::Bmp: return DecodeBmp(path);
+    case PictureKind::Png: return DecodePng(path);
+    case PictureKind::Jpeg: break;
+  }
+  return DecodeJpeg(path);
+}
+
+LoadedPicture RefusedForSize(int64_t width, int64_t height) {
+  if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX)
+    return {{}, PictureError::Format};
+  return {{}, PictureError::TooLarge, QSize(static_cast<int>(width), static_cast<int>(height))};
 }
 
 QImage FlattenOntoWhite(const QImage& picture) {
@@ -74,12 +90,26 @@ WriteResult WriteBmp(const QImage& picture, const QString& path) {
   return WriteEncoded(EncodeBmp(FlattenOntoWhite(picture)), path);
 }
 
-QString WithDefaultExtension(const QString& name, int filterIndex) {
-  if (!ExtensionOf(name).isEmpty()) return name;
-  return name + (filterIndex == 1 ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
+WriteResult WritePng(const QImage& picture, const QString& path) {
+  return WriteEncoded(EncodePng(FlattenOntoWhite(picture)), path);
 }
 
-WriteResult WritePictureByName(const QImage& picture, const QString& path) {
-  if (ExtensionOf(path).compare(u".bmp", Qt::CaseInsensitive) == 0) return WriteBmp(picture, path);
-  return WriteJpeg(picture, path);
+SaveTarget SaveTargetFor(const QString& typed, int filterIndex) {
+  if (const std::optional<PictureKind> kind = KindOfName(typed)) return {typed, *kind};
+  // "car." already ends in the dot the appended extension brings.
+  const QString stem = typed.endsWith(u'.') ? typed.chopped(1) : typed;
+  switch (filterIndex) {
+    case 2: return {stem + QStringLiteral(".bmp"), PictureKind::Bmp};
+    case 3: return {stem + QStringLiteral(".png"), PictureKind::Png};
+    default: return {stem + QStringLiteral(".jpg"), PictureKind::Jpeg};
+  }
+}
+
+WriteResult WritePicture(const QImage& picture, const SaveTarget& target) {
+  switch (target.Kind) {
+    case PictureKind::Bmp: return WriteBmp(picture, target.FileName);
+    case PictureKind::Png: return WritePng(picture, target.FileName);
+    case PictureKind::Jpeg: break;
+  }
+  return WriteJpeg(picture, target.FileName);
 }

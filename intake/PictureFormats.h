@@ -9,11 +9,6 @@
 
 #include "PictureCodecs.h"
 
-// Pictures beyond these are refused from their header alone, before any pixel memory is
-// taken: a few hundred bytes of a damaged or hostile file must not claim gigabytes.
-inline constexpr int64_t MaxPicturePixels = 100'000'000;
-inline constexpr int64_t MaxPictureSide = 30'000;
-
 inline bool PictureSizeAllowed(int64_t width, int64_t height) {
   return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide &&
          width * height <= MaxPicturePixels;
@@ -23,6 +18,9 @@ inline bool PictureSizeAllowed(int64_t width, int64_t height) {
 LoadedPicture DecodeJpeg(const QString& path);
 LoadedPicture DecodePng(const QString& path);
 LoadedPicture DecodeBmp(const QString& path);
+// The refusal of a picture whose header states a size PictureSizeAllowed refuses: too
+// large when both sides are at least 1, a plain format error otherwise.
+LoadedPicture RefusedForSize(int64_t width, int64_t height);
 
 // Any picture as 8-bit RGB, transparent parts laid over white.
 QImage FlattenOntoWhite(const QImage& picture);
@@ -34,6 +32,7 @@ struct EncodedPicture {
 };
 EncodedPicture EncodeJpeg(const QImage& rgb888);  // quality 90, baseline, YCbCr
 EncodedPicture EncodeBmp(const QImage& rgb888);   // 24 bits per pixel
+EncodedPicture EncodePng(const QImage& rgb888);   // 8-bit RGB, not interlaced
 
 // The extension as the file name ends: from the last dot after the last separator,
 // the dot included; empty when there is none.

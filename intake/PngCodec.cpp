@@ -37,15 +37,22 @@ bool ChunksInsideFile(std::FILE* file) {
 [[noreturn]] void JumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-bool DecodeStream(png_structp png, png_infop info, QImage& picture) {
+// A size beyond the limits is left in `refusedWidth` and `refusedHeight`.
+bool DecodeStream(png_structp png, png_infop info, QImage& picture, int64_t& refusedWidth,
+                  int64_t& refusedHeight) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_user_limits(png, static_cast<png_uint_32>(MaxPictureSide),
-                      static_cast<png_uint_32>(MaxPictureSide));
+  // libpng's own side limit would refuse a large picture without telling its size; the
+  // limits are checked below, still before any pixel memory is taken.
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_set_chunk_malloc_max(png, MaxChunkBytes);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
   // Only the header and the chunks before the pixels have been read so far.
-  if (!PictureSizeAllowed(width, height)) return false;
+  if (!PictureSizeAllowed(width, height)) {
+    refusedWidth = width;
+    refusedHeight = height;
+    return false;
+  }
 
   const int colourType = png_get_color_type(png, info);
   const bool transparent =
@@ -81,15 +88,69 @@ LoadedPicture DecodePng(const QString& path) {
   }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
+  int64_t refusedWidth = 0, refusedHeight = 0;
   if (info) {
     png_init_io(png, file);
     QImage picture;
-    if (DecodeStream(png, info, picture)) {
+    if (DecodeStream(png, info, picture, refusedWidth, refusedHeight)) {
       result.Picture = FlattenOntoWhite(picture);
       if (!result.Picture.isNull()) result.Error = PictureError::None;
     }
   }
   png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
   std::fclose(file);
+  if (refusedWidth || refusedHeight) return RefusedForSize(refusedWidth, refusedHeight);
+  return result;
+}
+
+namespace {
+
+struct PngWriteErrors {
+  char Message[200];
+};
+
+[[noreturn]] void JumpWithMessage(png_structp png, png_const_charp message) {
+  auto* errors = static_cast<PngWriteErrors*>(png_get_error_ptr(png));
+  std::snprintf(errors->Message, sizeof errors->Message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void AppendBytes(png_structp png, png_bytep data, size_t length) {
+  static_cast<QByteArray*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+void NoFlush(png_structp) {}
+
+bool EncodeStream(png_structp png, png_infop info, const QImage& rgb888, QByteArray& bytes) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb888.width()),
+               static_cast<png_uint_32>(rgb888.height()), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < rgb888.height(); ++y)
+    png_write_row(png, rgb888.constScanLine(y));
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+EncodedPicture EncodePng(const QImage& rgb888) {
+  EncodedPicture result;
+  if (rgb888.isNull() || rgb888.format() != QImage::Format_RGB888) {
+    result.Message = QStringLiteral("No picture to write.");
+    return result;
+  }
+  PngWriteErrors errors{};
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, JumpWithMessage, IgnoreWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || !EncodeStream(png, info, rgb888, result.Bytes)) {
+    result.Bytes.clear();
+    result.Message = errors.Message[0] ? QString::fromLocal8Bit(errors.Message)
+                                       : QStringLiteral("Out of memory.");
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
   return result;
 }

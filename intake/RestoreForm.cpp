@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <utility>
 
 #include "Application.h"
 #include "Device.h"
@@ -17,8 +18,6 @@
 #include "zmienne.h"
 
 namespace {
-
-const char* const RetouchSaveFilter = "JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
 
 RgbView ViewOf(QImage& picture) {
   if (picture.isNull()) return {};
@@ -53,16 +52,20 @@ void TRetouchPicture::paintEvent(QPaintEvent* event) {
 }
 
 void TBrushMarker::paintEvent(QPaintEvent*) {
+  // Two rings, black outside and white inside, so that the marker shows over dark and
+  // light photos alike; a single masking pen vanishes over a black car. No fill: the
+  // photo under the brush stays visible.
   QPainter painter(this);
-  // The pen masks what lies below, so the outline shows on any photo without a fill.
-  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);
-  const QRect outline = rect().adjusted(0, 0, -1, -1);
-  if (Shape == HealShape::Circle)
-    painter.drawEllipse(outline);
-  else
-    painter.drawRect(outline);
+  const QRect outer = rect().adjusted(0, 0, -1, -1);
+  const QRect inner = outer.adjusted(1, 1, -1, -1);
+  for (const auto& [ring, colour] : {std::pair{outer, Qt::black}, std::pair{inner, Qt::white}}) {
+    painter.setPen(QPen(colour, 1));
+    if (Shape == HealShape::Circle)
+      painter.drawEllipse(ring);
+    else
+      painter.drawRect(ring);
+  }
 }
 
 TRestoreForm::TRestoreForm(EditorState& state, AppServices& services)
@@ -253,15 +256,15 @@ bool TRestoreForm::SaveRetouched() {
   const QString folder =
       QFileInfo(QString::fromStdString(state_.PictureFileName)).absolutePath();
   const std::optional<SaveChoice> choice =
-      services_.dialogs.SaveFile(this, folder, RetouchSaveFilter);
+      services_.dialogs.SaveFile(this, folder, SavePictureFilter);
   if (!choice) return false;
-  const QString name = WithDefaultExtension(choice->FileName, choice->FilterIndex);
-  const WriteResult written = WritePictureByName(Picture(), name);
+  const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex);
+  const WriteResult written = WritePicture(Picture(), target);
   if (!written.Ok) {
     services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
     return false;
   }
-  state_.PictureFileName = name.toStdString();
+  state_.PictureFileName = target.FileName.toStdString();
   return true;
 }
 

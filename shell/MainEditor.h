@@ -23,10 +23,10 @@ class TRestoreForm;
 class GLPanelView;
 
 // The file dialogs' filters: description|pattern pairs.
+// The save filter is the codecs' SavePictureFilter, shared with the retouch window.
 inline const char* const OpenPictureFilter =
-    "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"
-    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
-inline const char* const SavePictureFilter = "JPEG Image File (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
+    "All (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG Image File (*.jpg)|*.jpg|"
+    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png";
 inline const char* const OpenMusicFilter = "*.mp3|*.mp3";
 
 class TMainEditor : public SkinnedWindow {

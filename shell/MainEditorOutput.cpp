@@ -1,4 +1,4 @@
-// The final picture leaves the program: saved as a JPEG or bitmap file, or printed.
+// The final picture leaves the program: saved as a JPEG, bitmap or PNG file, or printed.
 // Both take the picture from the offscreen capture, so what is written is the final
 // view at one document pixel per pixel, without editing marks.
 #include <QFileInfo>
@@ -16,8 +16,8 @@ void TMainEditor::SavePicture() {
     const QString photo = QString::fromStdString(state_.PictureFileName);
     const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
     if (const auto choice = services_.dialogs.SaveFile(this, folder, SavePictureFilter)) {
-      const QString name = WithDefaultExtension(choice->FileName, choice->FilterIndex);
-      const WriteResult written = WritePictureByName(PrintToBMP(), name);
+      const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex);
+      const WriteResult written = WritePicture(PrintToBMP(), target);
       if (!written.Ok) services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
     }
   }

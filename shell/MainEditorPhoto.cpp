@@ -1,5 +1,6 @@
 // Opening a photo: the photo group's first tool picks a file, decodes it into the
 // retouch window and hands over to it, with the main render tick stopped meanwhile.
+#include <QDir>
 #include <QFileInfo>
 
 #include "Device.h"
@@ -8,6 +9,30 @@
 #include "PictureCodecs.h"
 #include "RestoreForm.h"
 #include "zmienne.h"
+
+namespace {
+
+// A language-file text with its %1, %2, ... filled in; a missing key stays empty.
+QString Filled(const QString& text, const QStringList& values) {
+  QString filled = text;
+  for (int i = values.size(); i >= 1; --i) filled.replace('%' + QString::number(i), values[i - 1]);
+  return filled;
+}
+
+// Why a picture file was refused, and which file it was.
+QString RefusalText(const EditorState& state, const LoadedPicture& loaded, const QString& path) {
+  const QString reason =
+      loaded.Error == PictureError::TooLarge
+          ? Filled(LangString(state, "ZaDuzyObraz"),
+                   {QString::number(loaded.StatedSize.width()),
+                    QString::number(loaded.StatedSize.height()), QString::number(MaxPictureSide),
+                    QString::number(MaxPicturePixels / 1'000'000)})
+          : LangString(state, "FormatPliku");
+  const QString file = Filled(LangString(state, "NazwaPliku"), {QDir::toNativeSeparators(path)});
+  return file.isEmpty() ? reason : reason + '\n' + file;
+}
+
+}  // namespace
 
 void TMainEditor::AttachRestoreForm(TRestoreForm& restoreForm) {
   restoreForm_ = &restoreForm;
@@ -45,7 +70,7 @@ void TMainEditor::OpenPhoto() {
   const LoadedPicture loaded = LoadPicture(*chosen);
   if (loaded.Error == PictureError::Missing) return missing();
   if (loaded.Error != PictureError::None || loaded.Picture.isNull() || !restoreForm_) {
-    services_.dialogs.Error(this, LangString(state_, "Blad"), LangString(state_, "FormatPliku"));
+    services_.dialogs.Error(this, LangString(state_, "Blad"), RefusalText(state_, loaded, *chosen));
     return;
   }
   state_.PictureFileName = chosen->toStdString();

@@ -15,6 +15,8 @@ class ScriptedDialogs : public Dialogs {
 
   std::deque<DialogAnswer> Answers;       // Question answers; No when the script runs dry
   std::deque<std::optional<QString>> Files;  // OpenFile/SaveFile answers; cancel when dry
+  std::deque<int> SaveFilters;            // filter entry of each SaveFile answer; 1 when dry
+  std::vector<QString> Filters;           // the filter every file dialog was shown with
   std::vector<Asked> Log;
   std::vector<QString> Opened;            // OpenInViewer paths
 
@@ -28,17 +30,22 @@ class ScriptedDialogs : public Dialogs {
   void Error(QWidget*, const QString& caption, const QString& text) override {
     Log.push_back({"error", caption, text});
   }
-  std::optional<QString> OpenFile(QWidget*, const QString&, const QString&) override {
-    return NextFile("open");
+  std::optional<QString> OpenFile(QWidget*, const QString&, const QString& filter) override {
+    return NextFile("open", filter);
   }
-  QStringList OpenFiles(QWidget*, const QString&, const QString&) override {
-    auto f = NextFile("open-many");
+  QStringList OpenFiles(QWidget*, const QString&, const QString& filter) override {
+    auto f = NextFile("open-many", filter);
     return f ? QStringList{*f} : QStringList{};
   }
-  std::optional<SaveChoice> SaveFile(QWidget*, const QString&, const QString&) override {
-    auto f = NextFile("save");
+  std::optional<SaveChoice> SaveFile(QWidget*, const QString&, const QString& filter) override {
+    auto f = NextFile("save", filter);
+    int entry = 1;
+    if (!SaveFilters.empty()) {
+      entry = SaveFilters.front();
+      SaveFilters.pop_front();
+    }
     if (!f) return std::nullopt;
-    return SaveChoice{*f, 1};
+    return SaveChoice{*f, entry};
   }
   bool Print(QWidget*, QPrinter&) override {
     Log.push_back({"print", {}, {}});
@@ -47,8 +54,9 @@ class ScriptedDialogs : public Dialogs {
   void OpenInViewer(const QString& path) override { Opened.push_back(path); }
 
  private:
-  std::optional<QString> NextFile(const char* kind) {
+  std::optional<QString> NextFile(const char* kind, const QString& filter) {
     Log.push_back({kind, {}, {}});
+    Filters.push_back(filter);
     if (Files.empty()) return std::nullopt;
     auto f = Files.front();
     Files.pop_front();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PictureCodecs.h"
+#include "PictureFormats.h"
 
 namespace {
 
@@ -143,25 +144,32 @@ TEST_F(CorpusTest, ValidFilesLookLikeTheirReferenceRenderings) {
   EXPECT_GT(compared, 0);
 }
 
-TEST_F(CorpusTest, InvalidFilesGiveTheFormatError) {
-  for (const CorpusFile& f : CorpusWhere({"reject"})) {
-    const LoadedPicture loaded = LoadPicture(CorpusDir + f.Path);
-    EXPECT_EQ(loaded.Error, PictureError::Format) << f.Path.toStdString();
-    EXPECT_TRUE(loaded.Picture.isNull()) << f.Path.toStdString();
-  }
+// A refusal: the format error, or, when the header claims a size beyond the limits,
+// the size refusal stating that claim. No picture either way.
+void ExpectRefused(const LoadedPicture& loaded, const QString& path) {
+  if (loaded.Error == PictureError::TooLarge)
+    EXPECT_FALSE(PictureSizeAllowed(loaded.StatedSize.width(), loaded.StatedSize.height()))
+        << path.toStdString();
+  else
+    EXPECT_EQ(loaded.Error, PictureError::Format) << path.toStdString();
+  EXPECT_TRUE(loaded.Picture.isNull()) << path.toStdString();
+}
+
+TEST_F(CorpusTest, InvalidFilesAreRefused) {
+  for (const CorpusFile& f : CorpusWhere({"reject"}))
+    ExpectRefused(LoadPicture(CorpusDir + f.Path), f.Path);
 }
 
 // Questionable, damaged and fuzzed files may load or fail, but must end with a whole
-// picture or a clean error (and, run under the sanitizers, without a memory fault).
-TEST_F(CorpusTest, QuestionableAndFuzzedFilesEndInAPictureOrAFormatError) {
+// picture or a clean refusal (and, run under the sanitizers, without a memory fault).
+TEST_F(CorpusTest, QuestionableAndFuzzedFilesEndInAPictureOrARefusal) {
   for (const CorpusFile& f : CorpusWhere({"either", "reject-or-load", "no-crash"})) {
     const LoadedPicture loaded = LoadPicture(CorpusDir + f.Path);
     if (loaded.Error == PictureError::None) {
       EXPECT_EQ(loaded.Picture.format(), QImage::Format_RGB888) << f.Path.toStdString();
       EXPECT_FALSE(loaded.Picture.isNull()) << f.Path.toStdString();
     } else {
-      EXPECT_EQ(loaded.Error, PictureError::Format) << f.Path.toStdString();
-      EXPECT_TRUE(loaded.Picture.isNull()) << f.Path.toStdString();
+      ExpectRefused(loaded, f.Path);
     }
   }
 }
@@ -324,7 +332,7 @@ QByteArray JpegClaiming(const QString& scratch, int width, int height) {
 
 // 40000 x 10 is small in pixels but wider than 30000; 20000 x 20000 has sides within
 // the limit but 400 megapixels. The files would decode without the limits (the
-// allowed sizes beside them do), so the format error can only come from the header.
+// allowed sizes beside them do), so the refusal can only come from the header.
 TEST_F(MadeFilesTest, PicturesBeyondTheSizeLimitsAreRefusedFromTheirHeaders) {
   ASSERT_TRUE(WriteBytes(In("wide.png"), BlackPng(40000, 10)));
   ASSERT_TRUE(WriteBytes(In("huge.png"), BlackPng(20000, 20000)));
@@ -336,10 +344,18 @@ TEST_F(MadeFilesTest, PicturesBeyondTheSizeLimitsAreRefusedFromTheirHeaders) {
   ASSERT_TRUE(WriteBytes(In("huge.jpg"), JpegClaiming(In("scratch.jpg"), 20000, 20000)));
   ASSERT_TRUE(WriteJpeg(QImage(30000, 3, QImage::Format_RGB888), In("fine.jpg")).Ok);
 
-  for (const char* name : {"wide.png", "huge.png", "wide.bmp", "huge.bmp", "wide.jpg", "huge.jpg"}) {
-    const LoadedPicture loaded = LoadPicture(In(name));
-    EXPECT_EQ(loaded.Error, PictureError::Format) << name;
-    EXPECT_TRUE(loaded.Picture.isNull()) << name;
+  const struct {
+    const char* name;
+    QSize stated;
+  } refused[] = {
+      {"wide.png", {40000, 10}}, {"huge.png", {20000, 20000}}, {"wide.bmp", {40000, 10}},
+      {"huge.bmp", {20000, 20000}}, {"wide.jpg", {40000, 10}}, {"huge.jpg", {20000, 20000}},
+  };
+  for (const auto& r : refused) {
+    const LoadedPicture loaded = LoadPicture(In(r.name));
+    EXPECT_EQ(loaded.Error, PictureError::TooLarge) << r.name;
+    EXPECT_EQ(loaded.StatedSize, r.stated) << r.name;  // the message tells the user
+    EXPECT_TRUE(loaded.Picture.isNull()) << r.name;
   }
   for (const char* name : {"fine.png", "fine.bmp", "fine.jpg"}) {
     const LoadedPicture loaded = LoadPicture(In(name));
@@ -365,6 +381,26 @@ TEST_F(MadeFilesTest, JpegIsWrittenAsBaselineColourAndDecodesBackClose) {
   EXPECT_GE(MeanDifference(back.Picture, picture), 0.0);
 }
 
+TEST_F(MadeFilesTest, PngIsWrittenAs8BitRgbAndReadsBackExactly) {
+  for (const QImage& picture : {Noise(37, 5), Gradient(64, 48)}) {
+    ASSERT_TRUE(WritePng(picture, In("out.png")).Ok);
+    const QByteArray bytes = ReadBytes(In("out.png"));
+    ASSERT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    ASSERT_EQ(bytes.mid(12, 4), "IHDR");
+    EXPECT_EQ(Byte(bytes, 24), 8u);  // bit depth
+    EXPECT_EQ(Byte(bytes, 25), 2u);  // colour type: RGB
+    EXPECT_EQ(Byte(bytes, 28), 0u);  // not interlaced
+    const LoadedPicture back = LoadPicture(In("out.png"));
+    ASSERT_EQ(back.Error, PictureError::None);
+    EXPECT_EQ(back.Picture, picture);
+  }
+  // Transparency has no place in the file: it is laid over white first, as when reading.
+  QImage clear(2, 1, QImage::Format_ARGB32);
+  clear.fill(qRgba(0, 0, 0, 0));
+  ASSERT_TRUE(WritePng(clear, In("clear.png")).Ok);
+  EXPECT_EQ(LoadPicture(In("clear.png")).Picture.pixel(1, 0), qRgb(255, 255, 255));
+}
+
 TEST_F(MadeFilesTest, BitmapIsWrittenWith24BitsAndReadsBackExactly) {
   for (const int width : {33, 34, 35, 36}) {  // every row padding
     const QImage picture = Noise(width, 7);
@@ -381,13 +417,18 @@ TEST_F(MadeFilesTest, BitmapIsWrittenWith24BitsAndReadsBackExactly) {
 
 // --- Safe writes ------------------------------------------------------------------
 
+WriteResult WriteByName(const QImage& picture, const QString& path) {
+  return WritePicture(picture, SaveTargetFor(path, 1));
+}
+
 // Writes that cannot be done fail with the system's reason and leave nothing behind.
 TEST_F(MadeFilesTest, AWriteThatCannotStartReportsTheSystemsMessage) {
   ASSERT_TRUE(WriteBytes(In("plain.txt"), "not a folder"));
   QDir(dir_.path()).mkdir("gone");
   QDir(In("gone")).removeRecursively();
-  for (const QString& target : {In("plain.txt/out.jpg"), In("gone/out.bmp"), In("gone/out.jpg")}) {
-    const WriteResult result = WritePictureByName(Gradient(8, 8), target);
+  for (const QString& target :
+       {In("plain.txt/out.jpg"), In("gone/out.bmp"), In("gone/out.jpg"), In("gone/out.png")}) {
+    const WriteResult result = WriteByName(Gradient(8, 8), target);
     EXPECT_FALSE(result.Ok) << target.toStdString();
     EXPECT_FALSE(result.Message.isEmpty()) << target.toStdString();
   }
@@ -398,7 +439,7 @@ TEST_F(MadeFilesTest, AWriteThatCannotStartReportsTheSystemsMessage) {
 // too): the file that was there must be untouched and no temporary file left over.
 TEST_F(MadeFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
   const QByteArray old = "the picture saved before";
-  for (const char* name : {"old.bmp", "old.jpg"}) {
+  for (const char* name : {"old.bmp", "old.jpg", "old.png"}) {
     ASSERT_TRUE(WriteBytes(In(name), old));
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -406,7 +447,7 @@ TEST_F(MadeFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const WriteResult result = WritePictureByName(Noise(300, 200), In(name));
+    const WriteResult result = WriteByName(Noise(300, 200), In(name));
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previousHandler);
 
@@ -423,7 +464,7 @@ TEST_F(MadeFilesTest, AFolderThatCannotBeWrittenKeepsItsFile) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
   ASSERT_TRUE(WriteBytes(In("locked/old.jpg"), "before"));
   QFile::setPermissions(In("locked"), QFile::ReadOwner | QFile::ExeOwner);
-  const WriteResult result = WritePictureByName(Gradient(8, 8), In("locked/old.jpg"));
+  const WriteResult result = WriteByName(Gradient(8, 8), In("locked/old.jpg"));
   QFile::setPermissions(In("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(result.Ok);
   EXPECT_FALSE(result.Message.isEmpty());

@@ -9,7 +9,9 @@
 #include "AppFixture.h"
 #include "Cursors.h"
 #include "FormBack.h"
+#include "IniFile.h"
 #include "MainEditor.h"
+#include "PictureCodecs.h"
 #include "RestoreForm.h"
 #include "ScriptedDialogs.h"
 #include "zmienne.h"
@@ -240,24 +242,135 @@ TEST_F(PhotoFlow, DoneCancelledOrSaveCancelledKeepsRetouching) {
 TEST_F(PhotoFlow, DoneWithSaveWritesTheFullSizePhotoFirst) {
   OpenForRetouch(2100, 40);
   const struct {
-    QString typed, written;
+    QString typed;
+    int filter;
+    QString written;
     const char* magic;
   } cases[] = {
-      {"mycar", "mycar.jpg", "\xFF\xD8"},
-      {"car.BMP", "car.BMP", "BM"},  // any case of ".bmp" writes a bitmap
+      {"mycar", 1, "mycar.jpg", "\xFF\xD8"},
+      {"mycar", 3, "mycar.png", "\x89PNG"},
+      {"car.BMP", 1, "car.BMP", "BM"},  // any case of ".bmp" writes a bitmap
+      {"car.PNG", 2, "car.PNG", "\x89PNG"},  // so does ".png" a PNG file
+      {"car.tiff", 2, "car.tiff.bmp", "BM"},
   };
   for (const auto& c : cases) {
     if (!restore->isVisible()) OpenForRetouch(2100, 40);
     dialogs.Answers = {DialogAnswer::Yes};
     dialogs.Files.push_back(folder.filePath(c.typed));
+    dialogs.SaveFilters.push_back(c.filter);
     restore->ButtonImage3Click();
+    EXPECT_EQ(dialogs.Filters.back(), SavePictureFilter);
     const QString path = folder.filePath(c.written);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.written.toStdString();
-    EXPECT_TRUE(written.read(2).startsWith(c.magic)) << c.written.toStdString();
-    EXPECT_EQ(QImage(path).size(), QSize(2100, 40));
+    EXPECT_TRUE(written.read(4).startsWith(c.magic)) << c.written.toStdString();
+    const LoadedPicture back = LoadPicture(path);  // the program opens what it saved
+    EXPECT_EQ(back.Error, PictureError::None) << c.written.toStdString();
+    EXPECT_EQ(back.Picture.size(), QSize(2100, 40));
     EXPECT_EQ(state.PictureFileName, path.toStdString());
     EXPECT_EQ(state.DocWidth, 1050);
+  }
+}
+
+// The final view's save: the captured document under the name the shared rule gives,
+// readable again by the program's own decoder; the opened photo's name stays.
+TEST_F(PhotoFlow, SavePictureWritesTheDocumentUnderTheSharedRule) {
+  OpenForRetouch(120, 80);
+  dialogs.Answers = {DialogAnswer::No};
+  restore->ButtonImage3Click();
+  ASSERT_EQ(state.DocWidth, 120);
+  const std::string opened = state.PictureFileName;
+  const struct {
+    const char* typed;
+    int filter;
+    const char* written;
+    const char* magic;
+  } cases[] = {
+      {"result", 1, "result.jpg", "\xFF\xD8"},   {"result", 2, "result.bmp", "BM"},
+      {"result", 3, "result.png", "\x89PNG"},     {"car.png", 1, "car.png", "\x89PNG"},
+      {"car.PNG", 2, "car.PNG", "\x89PNG"},       {"car.BMP", 1, "car.BMP", "BM"},
+      {"car.jpeg", 3, "car.jpeg", "\xFF\xD8"},   {"car.tiff", 1, "car.tiff.jpg", "\xFF\xD8"},
+      {"car.tiff", 3, "car.tiff.png", "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    main->ButtonImage15->SetButtonState(true);
+    dialogs.Files.push_back(folder.filePath(c.typed));
+    dialogs.SaveFilters.push_back(c.filter);
+    main->SavePicture();
+    EXPECT_EQ(dialogs.Filters.back(), SavePictureFilter);
+    const QString path = folder.filePath(c.written);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.written;
+    EXPECT_TRUE(written.read(4).startsWith(c.magic)) << c.written;
+    const LoadedPicture back = LoadPicture(path);
+    EXPECT_EQ(back.Error, PictureError::None) << c.written;
+    EXPECT_EQ(back.Picture.size(), QSize(120, 80)) << c.written;
+    EXPECT_FALSE(main->ButtonImage15->ButtonState()) << "the tool button is released";
+  }
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(state.PictureFileName, opened);
+}
+
+// The open dialog lists every kind the program opens, in "All" and one by one.
+TEST_F(PhotoFlow, TheOpenDialogListsEveryKindTheProgramOpens) {
+  main->OpenPhoto();  // cancelled
+  ASSERT_EQ(dialogs.Filters.size(), 1u);
+  const QStringList parts = dialogs.Filters[0].split('|');
+  ASSERT_GE(parts.size(), 2);
+  const QStringList all = parts[1].split(';');
+  for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png"}) {
+    EXPECT_TRUE(all.contains(pattern)) << pattern;
+    EXPECT_GE(parts.indexOf(pattern), 3) << pattern << " has its own entry";
+  }
+  for (int i = 1; i < parts.size(); i += 2)
+    for (const QString& pattern : parts[i].split(';'))
+      EXPECT_TRUE(KindOfName("car" + pattern.mid(1)).has_value()) << pattern.toStdString();
+}
+
+// The error names the file; a picture refused for its size says its size and the limits.
+TEST_F(PhotoFlow, RefusalsNameTheFileAndTheSize) {
+  WriteLang("[Strings]\nBlad=Error\nFormatPliku=Bad format\nNazwaPliku=File: %1\n"
+            "ZaDuzyObraz=%1 x %2 is over %3 a side or %4 million\n");
+  state.LangFile = IniFile::Open(folder.filePath("lang.ini").toStdString());
+  const QString bad = WritePhoto("bitmap.jpg", 40, 30, "BMP");
+  const QString wide = WritePhoto("wide.png", 40000, 10, "PNG");
+  Open(bad);
+  Open(wide);
+  EXPECT_EQ(Errors(), (std::vector<QString>{"Error/Bad format\nFile: " + bad,
+                                            "Error/40000 x 10 is over 30000 a side or 100 million\nFile: " + wide}));
+  EXPECT_FALSE(restore->isVisible());
+}
+
+// The brush marker is a black ring round a white one, so it shows on any photo, and it
+// has no fill.
+TEST_F(PhotoFlow, TheBrushMarkerShowsOnBlackAndOnWhitePhotos) {
+  for (const QRgb photo : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+    QImage plain(300, 200, QImage::Format_RGB888);
+    plain.fill(photo);
+    const QString path = folder.filePath(photo ? "sample/white.bmp" : "sample/black.bmp");
+    ASSERT_TRUE(plain.save(path, "BMP"));
+    Open(path);
+    ASSERT_TRUE(restore->isVisible());
+    restore->Image5MouseMove(150, 100);
+    ASSERT_TRUE(restore->Shape1->isVisibleTo(restore));
+    const QRect marker = restore->Shape1->geometry();
+    ASSERT_EQ(marker.size(), QSize(100, 100)) << "the marker keeps its designed size";
+    const QImage shot = restore->Panel1->grab().toImage();
+    const QPoint centre = marker.center();
+    // Outward from the centre to the edge, on the middle column and the middle row:
+    // photo, then the white ring, then the black ring at the very edge.
+    const auto edge = [&](int dx, int dy, int steps) {
+      std::vector<int> grey;
+      QPoint p(centre.x() + dx * (steps - 3), centre.y() + dy * (steps - 3));
+      for (int i = 0; i < 3; ++i, p += QPoint(dx, dy)) grey.push_back(qGray(shot.pixel(p)));
+      return grey;
+    };
+    for (const auto& grey : {edge(0, -1, marker.height() / 2), edge(-1, 0, marker.width() / 2)}) {
+      EXPECT_EQ(grey[0], qGray(photo)) << "no fill inside the rings";
+      EXPECT_GE(grey[1], 230) << "white inner ring on " << qGray(photo);
+      EXPECT_LE(grey[2], 25) << "black outer ring on " << qGray(photo);
+    }
+    EXPECT_EQ(qGray(shot.pixel(centre)), qGray(photo));
   }
 }
 
