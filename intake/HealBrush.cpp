@@ -6,6 +6,14 @@
 #include <numbers>
 #include <thread>
 
+// The wider kernels need x86 target attributes and the processor check; any other
+// target, or a build configured with the portable heal, has only the two-lane kernel.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(RESTYLER_PORTABLE_HEAL)
+#define RESTYLER_HEAL_X86_KERNELS 1
+#else
+#define RESTYLER_HEAL_X86_KERNELS 0
+#endif
+
 namespace {
 
 int32_t Nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
@@ -54,8 +62,10 @@ std::vector<FillColumn> FillColumns(const RgbView& picture, const HealSpot& spot
 // the division, the products and the sums in the order of the samples), so vector and
 // scalar give the same bits. Two vectors of rows at a time keep the dividers busy.
 typedef double Lanes2 __attribute__((vector_size(16)));
+#if RESTYLER_HEAL_X86_KERNELS
 typedef double Lanes4 __attribute__((vector_size(32)));
 typedef double Lanes8 __attribute__((vector_size(64)));
+#endif
 
 struct PreparedSamples {
   std::vector<double> X, Y, Red, Green, Blue;
@@ -107,6 +117,14 @@ __attribute__((always_inline)) inline void FillRunsIn(const RgbView& picture, co
   }
 }
 
+// Two lanes in the compiler's generic vectors: SSE2 on x86-64, NEON on arm64, plain
+// scalar code where the target has no vectors. Every build has it.
+void FillRunsPortable(const RgbView& picture, const FillColumn* first, const FillColumn* last,
+                      const PreparedSamples& s) {
+  FillRunsIn<Lanes2, 2>(picture, first, last, s);
+}
+
+#if RESTYLER_HEAL_X86_KERNELS
 __attribute__((target("avx512f"))) void FillRunsAvx512(const RgbView& picture, const FillColumn* first,
                                                        const FillColumn* last, const PreparedSamples& s) {
   FillRunsIn<Lanes8, 8>(picture, first, last, s);
@@ -116,25 +134,35 @@ __attribute__((target("avx2"))) void FillRunsAvx2(const RgbView& picture, const 
                                                   const FillColumn* last, const PreparedSamples& s) {
   FillRunsIn<Lanes4, 4>(picture, first, last, s);
 }
-
-void FillRunsSse2(const RgbView& picture, const FillColumn* first, const FillColumn* last,
-                  const PreparedSamples& s) {
-  FillRunsIn<Lanes2, 2>(picture, first, last, s);
-}
+#endif
 
 void FillRuns(const RgbView& picture, const FillColumn* first, const FillColumn* last,
               const PreparedSamples& s, HealKernel kernel) {
-  static const bool avx512 = __builtin_cpu_supports("avx512f");
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx512 && kernel == HealKernel::Fastest)
-    FillRunsAvx512(picture, first, last, s);
-  else if (avx2 && kernel != HealKernel::Portable)
-    FillRunsAvx2(picture, first, last, s);
-  else
-    FillRunsSse2(picture, first, last, s);
+  switch (HealKernelUsed(kernel)) {
+#if RESTYLER_HEAL_X86_KERNELS
+    case HealKernel::Fastest:
+      return FillRunsAvx512(picture, first, last, s);
+    case HealKernel::Avx2:
+      return FillRunsAvx2(picture, first, last, s);
+#endif
+    default:
+      return FillRunsPortable(picture, first, last, s);
+  }
 }
 
 }  // namespace
+
+HealKernel HealKernelUsed(HealKernel requested) {
+#if RESTYLER_HEAL_X86_KERNELS
+  static const bool avx512 = __builtin_cpu_supports("avx512f");
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx512 && requested == HealKernel::Fastest) return HealKernel::Fastest;
+  if (avx2 && requested != HealKernel::Portable) return HealKernel::Avx2;
+#else
+  (void)requested;
+#endif
+  return HealKernel::Portable;
+}
 
 std::vector<HealSample> HealSamplePositions(const HealSpot& spot) {
   const int32_t r = spot.Radius;

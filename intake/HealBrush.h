@@ -44,9 +44,13 @@ std::vector<HealSample> ReadHealSamples(const RgbView& picture, const HealSpot& 
 // over the cores, but each pixel's sum runs over the samples in their order, so the
 // result is bit for bit that of HealFillDirect.
 // Fastest uses the widest vectors the processor has (8 lanes with AVX-512, 4 with AVX2);
-// Avx2 stops at 4 lanes; Portable uses the two lanes every x86-64 has. A kernel the
-// processor lacks falls back to the next narrower one. The tests run all three.
+// Avx2 stops at 4 lanes; Portable uses two lanes of the compiler's generic vectors and
+// builds for any target. A kernel the processor lacks falls back to the next narrower
+// one; builds for other processors than x86, or configured with RESTYLER_PORTABLE_HEAL,
+// have only Portable. The tests run all three.
 enum class HealKernel { Fastest, Avx2, Portable };
+// The kernel that HealFill runs when asked for `requested` on this processor and build.
+HealKernel HealKernelUsed(HealKernel requested);
 void HealFill(RgbView picture, const HealSpot& spot, const std::vector<HealSample>& samples,
               HealKernel kernel = HealKernel::Fastest);
 // The same, one pixel and one sample at a time, exactly as the blend is defined; kept

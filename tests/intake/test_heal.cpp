@@ -119,6 +119,18 @@ TEST(HealBrush, FastFillEqualsTheDirectEvaluationBitForBit) {
     }
 }
 
+// Built as for arm64 (and other processors without the x86 kernels) every request runs the
+// portable kernel, so the test above checks that kernel's pixels against the direct ones.
+TEST(HealBrush, KernelsFallBackToThoseTheBuildAndProcessorHave) {
+#ifdef RESTYLER_PORTABLE_HEAL
+  for (HealKernel kernel : {HealKernel::Fastest, HealKernel::Avx2, HealKernel::Portable})
+    EXPECT_EQ(HealKernelUsed(kernel), HealKernel::Portable) << static_cast<int>(kernel);
+#else
+  EXPECT_EQ(HealKernelUsed(HealKernel::Portable), HealKernel::Portable);
+  EXPECT_NE(HealKernelUsed(HealKernel::Avx2), HealKernel::Fastest) << "Avx2 never goes wider";
+#endif
+}
+
 TEST(HealBrush, SmoothPictureHealsToItsOwnColours) {
   // A flat picture has nothing to blend: every rewritten pixel keeps its colour, up to
   // the truncation of the mean.
