@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString CorpusDir = QStringLiteral(RESTYLER_SHARED_DIR "/corpora/");
+const QString CorpusDir = QStringLiteral(RESTYLER_CORPORA_DIR "/");
 
 struct CorpusFile {
   QString Path;       // relative to CorpusDir
@@ -109,10 +109,16 @@ double MeanDifference(const QImage& a, const QImage& b) {
   return sum / (3.0 * x.width() * x.height());
 }
 
+// The corpora are configured with RESTYLER_CORPORA_DIR; a build without them skips
+// what needs them.
+std::string NoCorpus() {
+  return "no corpus table at " + CorpusDir.toStdString() + " (configure RESTYLER_CORPORA_DIR)";
+}
+
 class CorpusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(Corpus().empty()) << "no corpus table at " << CorpusDir.toStdString();
+    if (Corpus().empty()) GTEST_SKIP() << NoCorpus();
   }
 };
 
@@ -206,6 +212,7 @@ const char* const SomeBmp = "bmp/bmpsuite/g/rgb24.bmp";
 const char* const SomePng = "png/pngsuite/basn2c08.png";
 
 TEST_F(MadeFilesTest, TheExtensionIsComparedWithoutRegardToCase) {
+  if (Corpus().empty()) GTEST_SKIP() << NoCorpus();
   for (const char* name : {"car.JPG", "car.Jpeg", "car.jPg"})
     EXPECT_EQ(LoadPicture(CopyCorpusFile(SomeJpeg, name)).Error, PictureError::None) << name;
   EXPECT_EQ(LoadPicture(CopyCorpusFile(SomeBmp, "car.BMP")).Error, PictureError::None);
@@ -214,6 +221,7 @@ TEST_F(MadeFilesTest, TheExtensionIsComparedWithoutRegardToCase) {
 
 // The decoder follows the name alone, so data of another kind is a format error.
 TEST_F(MadeFilesTest, ContentOfAnotherKindThanTheNameSaysIsAFormatError) {
+  if (Corpus().empty()) GTEST_SKIP() << NoCorpus();
   const struct {
     const char* source;
     const char* name;
