@@ -121,14 +121,14 @@ void TBuffor_Rysowania::SetSize(int32_t width, int32_t height) {
   if (unit_.LayerPaddedWidth != nullptr) *unit_.LayerPaddedWidth = PaddedWidth;
   TilesAcross = PaddedWidth / Tile;
   TilesDown = PaddedHeight / Tile;
-  Rows.assign(PaddedHeight + 1, std::vector<uint8_t>(static_cast<size_t>(PaddedWidth + 1) * 4, 0));
+  Rows = LayerRows(static_cast<size_t>(PaddedHeight) + 1, static_cast<size_t>(PaddedWidth + 1) * 4);
   for (int32_t tx = 0; tx < TilesAcross; ++tx)
     for (int32_t ty = 0; ty < TilesDown; ++ty)
-      Textures[tx * MaxTiles + ty] = Tiles().Create(Scratch.data());
+      Textures[tx * MaxTiles + ty] = Tiles().Create();
 }
 
 void TBuffor_Rysowania::Release() {
-  std::vector<std::vector<uint8_t>>().swap(Rows);
+  Rows = LayerRows();
   PaddedHeight = -1;
   PaddedWidth = -1;
   for (int32_t& texture : Textures) {

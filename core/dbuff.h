@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "LayerRows.h"
+
 class QImage;
 
 // Where tiles live on the card. The program uses GL (GLTileTextures); the pixel tests
@@ -14,8 +16,9 @@ class QImage;
 class TileTextures {
  public:
   virtual ~TileTextures() = default;
-  // A new 256 x 256 RGBA texture, nearest filtering, clamped, holding `scratch`.
-  virtual int32_t Create(const uint8_t* scratch) = 0;
+  // A new texture for one tile: nearest filtering, clamped, transparent black until
+  // its first upload (which follows every SetSize at once).
+  virtual int32_t Create() = 0;
   // Replaces the whole image of `texture` with `scratch` (256 x 256 x 4 bytes).
   virtual void Upload(int32_t texture, const uint8_t* scratch) = 0;
   virtual void Delete(int32_t texture) = 0;
@@ -70,8 +73,8 @@ class TBuffor_Rysowania {
   std::array<int32_t, MaxTiles * MaxTiles> Textures;
   // Row-major: tile (tx, ty) is entry ty * 8 + tx.
   std::array<uint8_t, MaxTiles * MaxTiles> Dirty;
-  // PaddedHeight + 1 rows of (PaddedWidth + 1) * 4 bytes.
-  std::vector<std::vector<uint8_t>> Rows;
+  // PaddedHeight + 1 rows of (PaddedWidth + 1) * 4 bytes; Rows[y].data() is row y.
+  LayerRows Rows;
   std::vector<uint8_t> Scratch;  // one tile, 256 rows of 1024 bytes, top row first
   int32_t Width = -1, Height = -1;
   int32_t PaddedHeight = -1, PaddedWidth = -1;

@@ -21,7 +21,7 @@ class RecordingTiles : public TileTextures {
     int32_t texture;
     std::vector<uint8_t> bytes;
   };
-  int32_t Create(const uint8_t*) override {
+  int32_t Create() override {
     created.push_back(nextName++);
     return created.back();
   }
@@ -287,7 +287,7 @@ TEST_P(MirrorTest, SwapsWholePixelsAcrossTheMiddle) {
   const int32_t width = GetParam();
   layer.SetSize(width, 2);
   FillDistinct(layer);
-  const std::vector<std::vector<uint8_t>> before = layer.Rows;
+  const LayerRows before = layer.Rows;
   layer.MirrorHorizontally();
   for (int32_t y = 0; y < 2; ++y)
     for (int32_t x = 0; x < width; ++x)

@@ -60,7 +60,7 @@ TEST(DocumentSetup, ScrollRangeIsTheTruncatedOverhangOrZero) {
 // Layers without a GL context: textures are numbers, uploads are counted.
 class CountingTiles : public TileTextures {
  public:
-  int32_t Create(const uint8_t*) override { return next_++; }
+  int32_t Create() override { return next_++; }
   void Upload(int32_t texture, const uint8_t*) override { ++uploads[texture]; }
   void Delete(int32_t) override {}
   std::map<int32_t, int> uploads;
