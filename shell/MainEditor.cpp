@@ -139,6 +139,8 @@ void TMainEditor::ButtonImage26Click() {
   Timer1->stop();
   hide();
   formBack_.Timer1->start();
+  // Textures go from the panel's context, whichever one the toolkit left current.
+  if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Layer(role).Release();
 }
 

@@ -2,13 +2,18 @@
 // healing behind the click guard, and "DONE" making it the main window's document.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "Cursors.h"
 #include "FormBack.h"
+#include "HealBrush.h"
 #include "IniFile.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
@@ -168,6 +173,43 @@ TEST_F(PhotoFlow, HealsWaitForTheClickGuardAndCanBeUndone) {
   EXPECT_EQ(restore->Picture(), opened);
   restore->ButtonImage4Click();  // nothing left to undo
   EXPECT_EQ(restore->Picture(), opened);
+}
+
+// The marker lies over the picture under the pointer, so a release over the photo is
+// received by the marker, which hands it on in the picture's frame. Driven through the
+// window as the pointer would, at zooms that make rounding matter.
+TEST_F(PhotoFlow, AHealReleasedOverTheMarkerLandsOnThePhotoPixelUnderThePointer) {
+  const struct {
+    int zoomIns;
+    QPoint onPicture;  // pointer position on Image5, in screen pixels
+  } cases[] = {
+      {5, {151, 77}},   // zoom 1.5: (100.67, 51.33) -> photo pixel (101, 51)
+      {3, {260, 131}},  // zoom 1.3: (200, 100.77) -> (200, 101)
+  };
+  for (const auto& c : cases) {
+    OpenForRetouch(300, 200);
+    for (int i = 0; i < c.zoomIns; ++i) restore->ButtonImage1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(restore));
+    QImage expected = restore->Picture().copy();
+    const HealSpot spot{static_cast<int32_t>(std::nearbyint(c.onPicture.x() / restore->RetouchZoom)),
+                        static_cast<int32_t>(std::nearbyint(c.onPicture.y() / restore->RetouchZoom)),
+                        restore->HealRadius, HealShape::Circle};
+    HealUndo undo;
+    Heal({expected.bits(), expected.width(), expected.height(), static_cast<int32_t>(expected.bytesPerLine())},
+         spot, undo);
+
+    const QPoint inWindow = restore->Image5->mapTo(restore, c.onPicture);
+    QWindow* window = restore->windowHandle();
+    QTest::mouseMove(window, inWindow);
+    QApplication::processEvents();
+    ASSERT_TRUE(restore->Shape1->isVisible());
+    ASSERT_EQ(restore->childAt(inWindow), restore->Shape1) << "the release must reach the marker";
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow);
+    EXPECT_EQ(restore->Picture(), expected) << "zoom " << restore->RetouchZoom << ": heal not centred on ("
+                                            << spot.Cx << ", " << spot.Cy << ")";
+    restore->hide();
+  }
 }
 
 TEST_F(PhotoFlow, ZoomSliderAndMarkerFollowTheirRules) {

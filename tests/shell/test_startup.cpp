@@ -4,13 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <GL/gl.h>
+
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
 #include "Cursors.h"
+#include "DocumentSetup.h"
 #include "ElementsChooser.h"
 #include "FormBack.h"
 #include "GLPanelView.h"
@@ -187,6 +193,65 @@ TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenEnds) {
   EXPECT_FLOAT_EQ(volumes.front(), 0.8f);
   EXPECT_FLOAT_EQ(volumes.back(), 0.008f);
   EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+}
+
+// The layers' real GL tiles, with every deletion noted in order.
+class DeletionLog : public TileTextures {
+ public:
+  int32_t Create() override { return GLTileTextures().Create(); }
+  void Upload(int32_t texture, const uint8_t* scratch) override { GLTileTextures().Upload(texture, scratch); }
+  void Delete(int32_t texture) override {
+    Deleted.push_back(texture);
+    GLTileTextures().Delete(texture);
+  }
+  std::vector<int32_t> Deleted;
+};
+
+TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTextures) {
+  Start();
+  TMainEditor* m = formBack->MainEditor();
+  DeletionLog tiles;
+  state.LayerShared.Tiles = &tiles;
+  ASSERT_TRUE(m->Panel1View->MakeCurrent());
+  QImage photo(300, 600, QImage::Format_RGB888);  // 2 x 3 tiles
+  photo.fill(Qt::darkCyan);
+  DocumentSetup::AcceptPhoto(state, photo, {895, 581});
+
+  std::map<int32_t, LayerRole> owner;
+  for (LayerRole role : LayerCreationOrder)
+    for (int32_t texture : state.Layer(role).Textures)
+      if (texture != -1) owner[texture] = role;
+  ASSERT_EQ(owner.size(), 7u * 6u) << "every layer holds its own six tiles";
+
+  // Whatever context the toolkit left current (it composes windows with its own), the
+  // textures must go from the panel's.
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext other;
+  ASSERT_TRUE(other.create());
+  ASSERT_TRUE(other.makeCurrent(&surface));
+
+  dialogs.Answers = {DialogAnswer::Yes};
+  m->ButtonImage26Click();
+
+  std::vector<LayerRole> released;
+  std::map<LayerRole, size_t> deletedOf;
+  for (int32_t texture : tiles.Deleted) {
+    ASSERT_TRUE(owner.count(texture)) << "texture " << texture << " belonged to no layer";
+    const LayerRole role = owner[texture];
+    if (released.empty() || released.back() != role) released.push_back(role);
+    ++deletedOf[role];
+  }
+  EXPECT_EQ(released, std::vector<LayerRole>(LayerReleaseOrder.begin(), LayerReleaseOrder.end()));
+  for (LayerRole role : LayerCreationOrder) {
+    EXPECT_EQ(deletedOf[role], 6u) << static_cast<int>(role);
+    EXPECT_TRUE(state.Layer(role).IsEmpty()) << static_cast<int>(role);
+    for (int32_t texture : state.Layer(role).Textures) EXPECT_EQ(texture, -1);
+  }
+  ASSERT_TRUE(m->Panel1View->MakeCurrent());
+  for (const auto& [texture, role] : owner)
+    EXPECT_FALSE(glIsTexture(static_cast<GLuint>(texture))) << "texture " << texture << " still lives";
+  state.LayerShared.Tiles = &GLTileTextures();
 }
 
 TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayEndsAtOnce) {
