@@ -1,0 +1,68 @@
+// The document mirror over seven 2048 x 2048 layers, and undo then redo of a step that
+// changed every tile of one such layer. Neither draws; the tiles live in memory only.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "MirrorDocument.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+namespace {
+
+class NoTextures : public TileTextures {
+ public:
+  int32_t Create(const uint8_t*) override { return next_++; }
+  void Upload(int32_t, const uint8_t*) override {}
+  void Delete(int32_t) override {}
+
+ private:
+  int32_t next_ = 1;
+};
+
+struct LargestDocument {
+  NoTextures Textures;
+  EditorState State;
+  LargestDocument() {
+    State.LayerShared.Tiles = &Textures;
+    State.DocWidth = State.DocHeight = 2048;
+    uint8_t value = 0;
+    for (LayerRole role : LayerCreationOrder) {
+      TBuffor_Rysowania& layer = State.Layer(role);
+      layer.SetSize(2048, 2048);
+      for (auto& row : layer.Rows)
+        for (uint8_t& byte : row) byte = value += 37;
+    }
+  }
+};
+
+// Each run is one undo step of 7 x 64 tiles (about 117 MB); the history's budget keeps
+// four such steps, so from the fifth run on the oldest step's memory is given back.
+void BM_MirrorDocument_2048(benchmark::State& bench) {
+  LargestDocument doc;
+  model::UndoHistory history(doc.State);
+  for (auto _ : bench) {
+    model::MirrorDocument(doc.State, history);
+    benchmark::ClobberMemory();
+  }
+  bench.SetBytesProcessed(bench.iterations() * int64_t{7} * 2048 * 2048 * 4);
+}
+BENCHMARK(BM_MirrorDocument_2048)->Unit(benchmark::kMillisecond);
+
+void BM_UndoRedo_FullLayer_2048(benchmark::State& bench) {
+  LargestDocument doc;
+  model::UndoHistory history(doc.State);
+  history.BeginStep("paint everywhere");
+  history.TouchWholeLayer(LayerRole::Paint);
+  doc.State.PaintLayer.Fill(0xFF3366AAu);
+  history.EndStep();
+  for (auto _ : bench) {
+    history.Undo();
+    history.Redo();
+    benchmark::ClobberMemory();
+  }
+  bench.SetBytesProcessed(bench.iterations() * int64_t{2} * 2048 * 2048 * 4);
+}
+BENCHMARK(BM_UndoRedo_FullLayer_2048)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "DocumentRecords.h"
+
+#include <utility>
+
+namespace model {
+
+DocumentRecords TakeRecords(const EditorState& state) {
+  DocumentRecords records;
+  ForEachRecord(state, records, [](const auto& from, auto& to) { to = from; });
+  return records;
+}
+
+void SwapRecords(EditorState& state, DocumentRecords& records) {
+  ForEachRecord(state, records, [](auto& a, auto& b) {
+    using std::swap;
+    swap(a, b);
+  });
+  if (state.SelectedElement > state.PlacedLast) state.SelectedElement = -1;
+}
+
+size_t BytesOf(const DocumentRecords& records) {
+  return sizeof(DocumentRecords) + records.PlacedElements.capacity() * sizeof(PlacedElement);
+}
+
+}  // namespace model

@@ -1,0 +1,51 @@
+#include "MirrorDocument.h"
+
+#include <algorithm>
+#include <array>
+
+#include "LayerTiles.h"
+
+namespace model {
+
+namespace {
+
+// The order the layers are mirrored in.
+constexpr std::array<LayerRole, 7> MirrorOrder{LayerRole::Photo,     LayerRole::Selection,
+                                               LayerRole::Snapshot,  LayerRole::Surround,
+                                               LayerRole::Tint,      LayerRole::PaintMask,
+                                               LayerRole::Paint};
+
+}  // namespace
+
+void MirrorElement(PlacedElement& element, float axis) {
+  ElementQuad& c = element.Corners;
+  if (element.Group == GroupTrimsAndCaptions) {
+    const float x0 = c[0].X, x1 = c[1].X, x2 = c[2].X, x3 = c[3].X;
+    c[0].X = axis - x1;
+    c[1].X = axis - x0;
+    c[2].X = axis - x3;
+    c[3].X = axis - x2;
+    return;
+  }
+  for (ElementCorner& corner : c) corner.X = axis - corner.X;
+}
+
+bool MirrorDocument(EditorState& state, UndoHistory& history) {
+  if (state.DocWidth <= 0 || state.DocHeight <= 0) return false;
+  history.BeginStep(MirrorDocumentStep);
+  history.SaveRecords();
+  for (LayerRole role : MirrorOrder) {
+    TBuffor_Rysowania& layer = state.Layer(role);
+    history.TouchWholeLayer(role);
+    layer.MirrorHorizontally();
+    MarkAllTilesDirty(layer);
+  }
+  // On an odd width the elements land one pixel left of their mirrored place.
+  const float axis = static_cast<float>(2 * (state.DocWidth / 2));
+  const int32_t count = std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  for (int32_t i = 0; i < count; ++i) MirrorElement(state.PlacedElements[i], axis);
+  history.EndStep();
+  return true;
+}
+
+}  // namespace model
