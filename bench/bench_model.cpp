@@ -36,8 +36,7 @@ struct LargestDocument {
   }
 };
 
-// Each run is one undo step of 7 x 64 tiles (about 117 MB); the history's budget keeps
-// four such steps, so from the fifth run on the oldest step's memory is given back.
+// Each run is one undo step; mirroring undoes itself, so the step copies no pixels.
 void BM_MirrorDocument_2048(benchmark::State& bench) {
   LargestDocument doc;
   model::UndoHistory history(doc.State);

@@ -30,16 +30,22 @@ void MirrorElement(PlacedElement& element, float axis) {
   for (ElementCorner& corner : c) corner.X = axis - corner.X;
 }
 
+// Mirroring is its own inverse on the layers, so the step keeps no pixels. The element
+// corners are kept whole: M - (M - X) need not give X back in single precision.
+void MirrorLayers(EditorState& state) {
+  for (LayerRole role : MirrorOrder) {
+    TBuffor_Rysowania& layer = state.Layer(role);
+    layer.MirrorHorizontally();
+    MarkAllTilesDirty(layer);
+  }
+}
+
 bool MirrorDocument(EditorState& state, UndoHistory& history) {
   if (state.DocWidth <= 0 || state.DocHeight <= 0) return false;
   history.BeginStep(MirrorDocumentStep);
   history.SaveRecords();
-  for (LayerRole role : MirrorOrder) {
-    TBuffor_Rysowania& layer = state.Layer(role);
-    history.TouchWholeLayer(role);
-    layer.MirrorHorizontally();
-    MarkAllTilesDirty(layer);
-  }
+  history.ReapplyOnUndo(MirrorLayers);
+  MirrorLayers(state);
   // On an odd width the elements land one pixel left of their mirrored place.
   const float axis = static_cast<float>(2 * (state.DocWidth / 2));
   const int32_t count = std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));

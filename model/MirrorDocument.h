@@ -3,6 +3,8 @@
 // window's: every tile of every layer is left dirty.
 #pragma once
 
+#include <string_view>
+
 #include "UndoHistory.h"
 #include "zmienne.h"
 
@@ -14,6 +16,9 @@ inline constexpr std::string_view MirrorDocumentStep = "MirrorDocument";
 // mirrored place but keep their reading direction: each corner takes the mirrored X of
 // its left-right partner. Every other element is shown mirrored.
 void MirrorElement(PlacedElement& element, float axis);
+
+// Every layer left-right, in the order the mirror goes through them, all tiles dirty.
+void MirrorLayers(EditorState& state);
 
 // Nothing happens without a document; returns whether the document was mirrored.
 bool MirrorDocument(EditorState& state, UndoHistory& history);

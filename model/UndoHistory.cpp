@@ -79,11 +79,25 @@ void UndoHistory::SaveRecords() {
   open_->Bytes += BytesOf(*open_->Records);
 }
 
+bool UndoHistory::ReapplyOnUndo(std::function<void(EditorState&)> change) {
+  if (!open_ || open_->SelfInverse || !open_->Tiles.empty() || !change) return false;
+  for (size_t i = 0; i < LayerCount; ++i) {
+    const TBuffor_Rysowania& layer = state_.Layer(static_cast<LayerRole>(i));
+    if (!layer.IsEmpty()) open_->Sizes[i] = SizeOf(layer);
+  }
+  open_->SelfInverse = std::move(change);
+  return true;
+}
+
+bool UndoHistory::Keeps(const Step& step) {
+  return !step.Tiles.empty() || step.Records || step.SelfInverse;
+}
+
 void UndoHistory::EndStep() {
   if (!open_) return;
   Step step = std::move(*open_);
   open_.reset();
-  if (step.Tiles.empty() && !step.Records) return;
+  if (!Keeps(step)) return;
   bytes_ += step.Bytes;
   steps_.push_back(std::move(step));
   applied_ = steps_.size();
@@ -103,11 +117,13 @@ bool UndoHistory::SizesStillMatch(const Step& step) const {
   return true;
 }
 
-bool UndoHistory::Exchange(Step& step) {
+bool UndoHistory::Exchange(Step& step, bool undoing) {
   if (!SizesStillMatch(step)) {
     Clear();
     return false;
   }
+  // The self-inverse change came first in the step, so it is undone last.
+  if (step.SelfInverse && !undoing) step.SelfInverse(state_);
   for (TileCopy& copy : step.Tiles) {
     TBuffor_Rysowania& layer = state_.Layer(copy.Layer);
     SwapRegion(layer, RegionOfTile(layer, copy.Tx, copy.Ty), copy.Bytes.data());
@@ -121,24 +137,25 @@ bool UndoHistory::Exchange(Step& step) {
     step.Bytes = step.Bytes - before + after;
     bytes_ = bytes_ - before + after;
   }
+  if (step.SelfInverse && undoing) step.SelfInverse(state_);
   return true;
 }
 
 bool UndoHistory::Undo() {
   CloseOpenStep();
-  if (applied_ == 0 || !Exchange(steps_[applied_ - 1])) return false;
+  if (applied_ == 0 || !Exchange(steps_[applied_ - 1], true)) return false;
   --applied_;
   return true;
 }
 
 bool UndoHistory::Redo() {
   CloseOpenStep();
-  if (applied_ == steps_.size() || !Exchange(steps_[applied_])) return false;
+  if (applied_ == steps_.size() || !Exchange(steps_[applied_], false)) return false;
   ++applied_;
   return true;
 }
 
-bool UndoHistory::OpenStepKept() const { return open_ && (!open_->Tiles.empty() || open_->Records); }
+bool UndoHistory::OpenStepKept() const { return open_ && Keeps(*open_); }
 
 bool UndoHistory::CanUndo() const { return applied_ > 0 || OpenStepKept(); }
 

@@ -6,6 +6,9 @@
 // dirty. The history holds at most a byte budget: the oldest steps go first, the latest
 // always stays.
 //
+// A change that is its own inverse over the layers (the document mirror) need not copy
+// them: the step keeps the change and applies it again on undo and on redo.
+//
 // Layer sizes are not part of a step. A new document must Clear() the history; a step
 // that finds a layer resized since it was taken clears the history rather than undo.
 #pragma once
@@ -15,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +46,11 @@ class UndoHistory {
   void TouchWholeLayer(LayerRole layer);
   // Copies the document records the first time in a step.
   void SaveRecords();
+  // Registers `change`, about to be applied to the layers, as undoing itself: undo and
+  // redo apply it again instead of restoring copies. It must come before any tile of the
+  // step is touched (tiles written after it are restored first on undo); false, and
+  // nothing registered, otherwise or outside a step.
+  bool ReapplyOnUndo(std::function<void(EditorState&)> change);
   // Closes the step; a step that copied nothing is not kept.
   void EndStep();
 
@@ -79,6 +88,7 @@ class UndoHistory {
     std::array<std::bitset<TilesPerLayer>, LayerCount> Touched{};
     std::array<std::optional<LayerSize>, LayerCount> Sizes{};
     std::optional<DocumentRecords> Records;
+    std::function<void(EditorState&)> SelfInverse;
     size_t Bytes = 0;
   };
 
@@ -86,7 +96,8 @@ class UndoHistory {
   bool SizesStillMatch(const Step& step) const;
   // Exchanges the step's copies with the document; false (and a cleared history) when
   // the layers were resized meanwhile.
-  bool Exchange(Step& step);
+  bool Exchange(Step& step, bool undoing);
+  static bool Keeps(const Step& step);
   void Trim();
   void CloseOpenStep();
   bool OpenStepKept() const;

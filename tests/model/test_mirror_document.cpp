@@ -78,6 +78,9 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
         EXPECT_EQ(layer.Dirty[ty * 8 + tx], 1) << static_cast<int>(role) << " " << tx << "," << ty;
   }
 
+  // Mirroring undoes itself: the step keeps the element records, not the layers.
+  EXPECT_LT(history.BytesHeld(), size_t{4096});
+
   ASSERT_TRUE(history.Undo());
   EXPECT_EQ(AllLayerBytes(state), before);
   EXPECT_EQ(Xs(state.PlacedElements[1]), (std::array<float, 4>{30, 60, 60, 30}));

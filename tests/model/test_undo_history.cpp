@@ -314,3 +314,41 @@ TEST(UndoHistory, UndoClosesAnOpenStepFirst) {
   EXPECT_FALSE(history.InStep());
   EXPECT_EQ(AllLayerBytes(doc.State), before);
 }
+
+TEST(UndoHistory, ASelfInverseChangeIsAppliedAgainAndTilesWrittenAfterItComeBackFirst) {
+  SmallDocument doc;
+  UndoHistory history(doc.State);
+  const auto mirrorPhoto = [](EditorState& state) { state.PhotoLayer.MirrorHorizontally(); };
+  const auto before = AllLayerBytes(doc.State);
+  history.BeginStep("mirror then stamp");
+  ASSERT_TRUE(history.ReapplyOnUndo(mirrorPhoto));
+  EXPECT_FALSE(history.ReapplyOnUndo(mirrorPhoto));  // one per step
+  mirrorPhoto(doc.State);
+  history.TouchTile(LayerRole::Photo, 0, 0);
+  Scribble(doc.State, LayerRole::Photo, 5, 5);
+  history.EndStep();
+  EXPECT_EQ(history.BytesHeld(), TileBytes);  // the stamp's tile only
+  const auto after = AllLayerBytes(doc.State);
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(AllLayerBytes(doc.State), before);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(AllLayerBytes(doc.State), after);
+
+  // Too late once a tile was copied, and nothing outside a step.
+  history.BeginStep("stamp then mirror");
+  history.TouchTile(LayerRole::Photo, 1, 0);
+  EXPECT_FALSE(history.ReapplyOnUndo(mirrorPhoto));
+  history.EndStep();
+  EXPECT_FALSE(history.ReapplyOnUndo(mirrorPhoto));
+
+  // A step of nothing but the change is kept, and a resize still clears.
+  history.BeginStep("mirror");
+  history.ReapplyOnUndo(mirrorPhoto);
+  mirrorPhoto(doc.State);
+  history.EndStep();
+  EXPECT_EQ(history.UndoName(), "mirror");
+  doc.State.PhotoLayer.SetSize(10, 10);
+  EXPECT_FALSE(history.Undo());
+  EXPECT_FALSE(history.CanUndo());
+}
