@@ -12,7 +12,7 @@ namespace {
 
 class NoTextures : public TileTextures {
  public:
-  int32_t Create(const uint8_t*) override { return next_++; }
+  int32_t Create() override { return next_++; }
   void Upload(int32_t, const uint8_t*) override {}
   void Delete(int32_t) override {}
 
@@ -30,7 +30,7 @@ struct LargestDocument {
     for (LayerRole role : LayerCreationOrder) {
       TBuffor_Rysowania& layer = State.Layer(role);
       layer.SetSize(2048, 2048);
-      for (auto& row : layer.Rows)
+      for (std::span<uint8_t> row : layer.Rows)
         for (uint8_t& byte : row) byte = value += 37;
     }
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "zmienne.h"
@@ -11,7 +13,7 @@ namespace model_test {
 
 class NoTextures : public TileTextures {
  public:
-  int32_t Create(const uint8_t*) override { return next_++; }
+  int32_t Create() override { return next_++; }
   void Upload(int32_t, const uint8_t*) override {}
   void Delete(int32_t) override {}
 
@@ -23,7 +25,8 @@ class NoTextures : public TileTextures {
 inline std::vector<std::vector<uint8_t>> AllLayerBytes(EditorState& state) {
   std::vector<std::vector<uint8_t>> bytes;
   for (LayerRole role : LayerCreationOrder)
-    for (const std::vector<uint8_t>& row : state.Layer(role).Rows) bytes.push_back(row);
+    for (std::span<const uint8_t> row : std::as_const(state.Layer(role).Rows))
+      bytes.emplace_back(row.begin(), row.end());
   return bytes;
 }
 
@@ -40,7 +43,7 @@ struct SmallDocument {
     for (LayerRole role : LayerCreationOrder) {
       TBuffor_Rysowania& layer = State.Layer(role);
       layer.SetSize(width, height);
-      for (std::vector<uint8_t>& row : layer.Rows)
+      for (std::span<uint8_t> row : layer.Rows)
         for (uint8_t& byte : row) {
           noise = noise * 1664525u + 1013904223u;
           byte = static_cast<uint8_t>(noise >> 24);
