@@ -1,0 +1,282 @@
+// The outline tool on an editor state: points, closing, applying to the target layer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "OutlineTool.h"
+#include "ToolsFixture.h"
+
+namespace {
+
+using outline::OutlinePoint;
+using outline::ReleaseAction;
+
+// The softening truncates in place: the first inside pixel next to an edge ends below 255,
+// and every pixel right of or below a 254 then averages to 254 ((8 x 255 - 1 + 255) div 9),
+// so one added polygon leaves its inside at 254; adding it twice reaches 255.
+constexpr uint8_t SoftenedInside = 254;
+
+class OutlineTest : public tools_test::EditorFixture {
+ protected:
+  void SetUp() override { OpenDocument(300, 200); }
+
+  // Arms the tool on `target` as the group buttons do.
+  void Arm(TBuffor_Rysowania& target, bool alphaOnly, bool subtract = false) {
+    state.OutlineTarget = &target;
+    state.OutlineAlphaOnly = alphaOnly;
+    outline::StartOutline(state, nullptr, subtract);
+  }
+
+  // The pointer moves to p and the button comes up there; `yes` answers the question.
+  TileChange Click(OutlinePoint p, bool yes = true) {
+    state.MouseX = p.x;
+    state.MouseY = p.y;
+    outline::MoveRubberBand(state, outline::PointUnderPointer(state));
+    switch (outline::ClassifyRelease(state)) {
+      case ReleaseAction::AskToFinish:
+        if (yes) return outline::FinishAfterYes(state);
+        return outline::CommitPoint(state);
+      case ReleaseAction::FinishFull: return outline::FinishAfterYes(state);
+      case ReleaseAction::Commit: break;
+    }
+    return outline::CommitPoint(state);
+  }
+
+  TileChange Triangle() {
+    Click({20, 20});
+    Click({120, 20});
+    Click({20, 120});
+    return Click({24, 23});  // 5 pixels from the first point: closes
+  }
+
+  std::vector<uint8_t> Channel(const TBuffor_Rysowania& layer, int c) {
+    std::vector<uint8_t> bytes;
+    for (int32_t y = 0; y < layer.PaddedHeight; ++y)
+      for (int32_t x = 0; x < layer.PaddedWidth; ++x) bytes.push_back(layer.Pixel(x, y)[c]);
+    return bytes;
+  }
+};
+
+TEST_F(OutlineTest, TriangleIsAppliedWithASoftEdgeAndTheToolStaysArmed) {
+  Arm(state.SelectionMask, false);
+  const TileChange change = Triangle();
+
+  const uint8_t* inside = state.SelectionMask.Pixel(40, 40);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(inside[c], SoftenedInside) << "channel " << c;
+  EXPECT_EQ(state.SelectionMask.Pixel(110, 100)[3], 0) << "beyond the long side";
+  EXPECT_EQ(state.SelectionMask.Pixel(10, 60)[3], 0) << "left of the triangle";
+  const uint8_t edge = state.SelectionMask.Pixel(19, 60)[3];
+  EXPECT_GT(edge, 0);
+  EXPECT_LT(edge, 255);
+
+  EXPECT_EQ(change.Layer, &state.SelectionMask);
+  TileMask expected;
+  expected.Add(0, 0);
+  EXPECT_EQ(change.Tiles, expected);
+
+  EXPECT_EQ(state.OutlinePoints[4].x, 20) << "the closing release is replaced by point 1";
+  EXPECT_EQ(state.OutlinePoints[4].y, 20);
+  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_FALSE(state.OutlineClosed);
+  EXPECT_EQ(state.ToolMode, outline::OutlineToolMode);
+  for (uint8_t byte : state.OutlineScratch) ASSERT_EQ(byte, 0);
+  EXPECT_FALSE(state.PaintMaskActive) << "only the paint group's outlines switch the paint area on";
+}
+
+TEST_F(OutlineTest, ReleaseNearTheFirstPointCommitsUntilTwoPointsExist) {
+  Arm(state.SelectionMask, false);
+  Click({50, 50});
+  Click({53, 52});  // near point 1 but only one point committed: no question
+  EXPECT_EQ(state.OutlineCount, 2);
+  Click({100, 50});
+  Click({52, 51}, false);  // answered No: committed as a point
+  EXPECT_EQ(state.OutlineCount, 4);
+}
+
+TEST_F(OutlineTest, PolygonWithoutAreaChangesNothing) {
+  Arm(state.SelectionMask, false);
+  state.SelectionMask.Fill(0x11223344);
+  const auto before = state.SelectionMask.Rows;
+  Click({30, 30});
+  Click({200, 150});
+  Click({33, 34});
+  EXPECT_EQ(state.SelectionMask.Rows, before);
+  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_FALSE(state.OutlineClosed);
+}
+
+TEST_F(OutlineTest, AddingTwiceSaturatesIncludingTheSoftBand) {
+  Arm(state.SelectionMask, false);
+  Triangle();
+  const std::vector<uint8_t> once = Channel(state.SelectionMask, 3);
+  Triangle();
+  const std::vector<uint8_t> twice = Channel(state.SelectionMask, 3);
+  bool lowBand = false, highBand = false;
+  for (size_t i = 0; i < once.size(); ++i) {
+    ASSERT_EQ(twice[i], std::min(255, 2 * once[i])) << i;
+    lowBand |= once[i] > 0 && once[i] < 128;
+    highBand |= once[i] >= 128 && once[i] < 255;
+  }
+  EXPECT_TRUE(lowBand && highBand) << "the edge band must hold values on both sides of 128";
+  EXPECT_EQ(state.SelectionMask.Pixel(40, 40)[3], 255);
+  EXPECT_EQ(Channel(state.SelectionMask, 0), twice) << "all four channels change alike";
+}
+
+TEST_F(OutlineTest, SubtractingClampsAtZeroAndAlphaOnlyKeepsColours) {
+  Arm(state.SelectionMask, false);
+  Triangle();
+  const std::vector<uint8_t> once = Channel(state.SelectionMask, 3);
+
+  state.TintLayer.Fill(0x64070707);  // red, green, blue 7, alpha 100
+  outline::AbandonOutline(state);
+  Arm(state.TintLayer, true, true);
+  Triangle();
+  const std::vector<uint8_t> alpha = Channel(state.TintLayer, 3);
+  for (int32_t y = 0; y < 200; ++y)
+    for (int32_t x = 0; x < 300; ++x) {
+      const size_t i = static_cast<size_t>(y) * state.TintLayer.PaddedWidth + x;
+      ASSERT_EQ(alpha[i], std::max(0, 100 - once[i])) << x << "," << y;
+      ASSERT_EQ(state.TintLayer.Pixel(x, y)[0], 7);
+    }
+
+  // Subtracting where nothing was ever added leaves the target as it was.
+  state.PaintMask.Fill(0);
+  outline::AbandonOutline(state);
+  Arm(state.PaintMask, false, true);
+  Triangle();
+  for (int c = 0; c < 4; ++c)
+    for (uint8_t byte : Channel(state.PaintMask, c)) ASSERT_EQ(byte, 0);
+}
+
+TEST_F(OutlineTest, PaintGroupOutlineSwitchesThePaintAreaOn) {
+  state.CurrentGroup = outline::PaintGroupName;
+  Arm(state.PaintMask, false);
+  Triangle();
+  EXPECT_TRUE(state.PaintMaskActive);
+  EXPECT_EQ(state.PaintMask.Pixel(40, 40)[3], SoftenedInside);
+}
+
+TEST_F(OutlineTest, ClosingDistanceIsTenScreenPixelsAtAnyZoom) {
+  struct Case {
+    float zoom;
+    OutlinePoint release;
+    bool near;
+  };
+  const OutlinePoint first{100, 100};
+  const Case cases[] = {
+      {2.0f, {104, 103}, false},  // 5 document pixels: not less than 5
+      {2.0f, {103, 103}, true},   // 4.24
+      {0.5f, {112, 116}, false},  // 20
+      {0.5f, {112, 115}, true},   // 19.2
+      {1.0f, {106, 108}, false},  // 10
+      {1.0f, {106, 107}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(outline::WithinClosingDistance(first, c.release, c.zoom), c.near)
+        << "zoom " << c.zoom << " release " << c.release.x << "," << c.release.y;
+
+  // Through the release: at zoom 0.5 a release 19 document pixels away asks.
+  state.Zoom = 0.5f;
+  Arm(state.SelectionMask, false);
+  state.OutlineCount = 2;
+  state.OutlinePoints[1] = first;
+  state.OutlinePoints[3] = {119, 100};
+  EXPECT_EQ(outline::ClassifyRelease(state), ReleaseAction::AskToFinish);
+  state.OutlinePoints[3] = {120, 100};
+  EXPECT_EQ(outline::ClassifyRelease(state), ReleaseAction::Commit);
+}
+
+TEST_F(OutlineTest, PointerIsTruncatedToTheDocumentAndClamped) {
+  state.Zoom = 2.0f;
+  state.ScrollX = 10;
+  state.ViewOffsetX = 5.5f;
+  state.ScrollY = 0;
+  state.ViewOffsetY = 0.0f;
+  struct Case {
+    int32_t mouseX, mouseY;
+    OutlinePoint expected;
+  };
+  const Case cases[] = {{100, 41, {52, 20}}, {-30, -5, {0, 0}}, {900, 700, {300, 200}}, {595, 400, {299, 200}}};
+  for (const Case& c : cases) {
+    state.MouseX = c.mouseX;
+    state.MouseY = c.mouseY;
+    const OutlinePoint p = outline::PointUnderPointer(state);
+    EXPECT_EQ(p.x, c.expected.x) << c.mouseX;
+    EXPECT_EQ(p.y, c.expected.y) << c.mouseY;
+  }
+}
+
+// A pie slice of 1000 points: the centre, then 999 on an arc of 300 degrees (none near
+// the centre), and then one more release.
+class FullTableTest : public OutlineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullTableTest, TheCommitAfterThousandPointsFinishesThePolygon) {
+  const bool throughClassify = GetParam();
+  Arm(state.SelectionMask, false);
+  Click({150, 100});
+  for (int k = 0; k < outline::MaxCommittedPoints - 1; ++k) {
+    const double angle = 300.0 / 998.0 * k * M_PI / 180.0;
+    Click({static_cast<int32_t>(std::lround(150 + 100 * std::cos(angle))),
+           static_cast<int32_t>(std::lround(100 + 90 * std::sin(angle)))});
+  }
+  ASSERT_EQ(state.OutlineCount, 1000);
+  EXPECT_EQ(state.SelectionMask.Pixel(107, 122)[3], 0);
+
+  const OutlinePoint extra{60, 30};
+  if (throughClassify) {
+    Click(extra);
+  } else {
+    outline::MoveRubberBand(state, extra);
+    outline::CommitPoint(state);
+  }
+  EXPECT_EQ(state.SelectionMask.Pixel(107, 122)[3], SoftenedInside) << "the 1000-point polygon is applied";
+  EXPECT_EQ(state.SelectionMask.Pixel(60, 30)[3], 0) << "the extra release is not part of it";
+  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.OutlinePoints[1001].x, state.OutlinePoints[1].x) << "entry 1001 holds the closing copy";
+  EXPECT_EQ(state.OutlinePoints[1001].y, state.OutlinePoints[1].y);
+
+  outline::MoveRubberBand(state, {7, 8});  // the next polygon starts at entry 1
+  EXPECT_EQ(state.OutlinePoints[1].x, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReleaseOrCommit, FullTableTest, ::testing::Bool());
+
+TEST_F(OutlineTest, DoubleClickFinishesWithoutAskingAndItsReleaseOnlyResetsTheCount) {
+  Arm(state.SelectionMask, true);
+  Click({20, 20});
+  Click({120, 20});
+  Click({20, 120});
+  const TileChange change = outline::FinishOnDoubleClick(state);
+  EXPECT_EQ(change.Layer, &state.SelectionMask);
+  EXPECT_EQ(state.SelectionMask.Pixel(40, 40)[3], SoftenedInside);
+  EXPECT_EQ(state.OutlineCount, -1);
+  Click({200, 150});  // the double click's own release
+  EXPECT_EQ(state.OutlineCount, 0);
+}
+
+TEST_F(OutlineTest, StartingClearsOnlyAnIdleOutline) {
+  Arm(state.SelectionMask, false);
+  Click({20, 20});
+  Click({120, 60});
+  const std::vector<uint8_t> edges = state.OutlineScratch;
+  outline::StartOutline(state, nullptr, true);  // slot 3 while open: only the mode changes
+  EXPECT_EQ(state.OutlineCount, 2);
+  EXPECT_EQ(state.OutlineSubtract, 1);
+  EXPECT_TRUE(state.OutlineScratch == edges);
+
+  outline::AbandonOutline(state);
+  EXPECT_TRUE(state.OutlineClosed);
+  EXPECT_TRUE(state.OutlineScratch == edges) << "an abandoned outline leaves its edges";
+
+  state.SelectionMask.Fill(0xFFFFFFFF);
+  const TileChange cleared = outline::StartOutline(state, &state.SelectionMask, false);
+  EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.SelectionMask));
+  EXPECT_EQ(state.SelectionMask.Pixel(5, 5)[0], 0);
+  EXPECT_FALSE(state.OutlineClosed);
+  EXPECT_EQ(state.OutlineCount, 0);
+  for (uint8_t byte : state.OutlineScratch) ASSERT_EQ(byte, 0);
+}
+
+}  // namespace
