@@ -27,6 +27,11 @@ inline bool TenBytesEqual(const uint8_t* p, uint8_t value) {
   return Load8(p) == pattern8 && Load2(p + 8) == pattern2;
 }
 
+// The nine bytes from p all equal `value`.
+inline bool NineBytesEqual(const uint8_t* p, uint8_t value) {
+  return Load8(p) == 0x0101010101010101ull * value && p[8] == value;
+}
+
 // One pixel's four in-place averagings. Its eight neighbours do not change meanwhile.
 inline uint8_t Soften(uint32_t neighbours, uint32_t value) {
   for (int k = 0; k < 4; ++k) value = (neighbours + value) / 9u;
@@ -83,12 +88,17 @@ void FeatherScratch(uint8_t* scratch, int32_t docWidth, int32_t docHeight) {
     const uint8_t* down = row + ScratchSide;
     int32_t x = 1;
     while (x <= width - 2) {
-      // Pixels x .. x + 7 read columns x - 1 .. x + 8; if those thirty bytes are one value,
-      // each of the eight averages to that value again.
+      // Pixels x .. x + 7 read columns x - 1 .. x + 8. When the row above holds one value
+      // there, the row below another, and this row a third from x on, each of the eight
+      // sees the same neighbours as the first as long as the first softens to the value
+      // on its left: then all eight take that value. Inside a polygon this is the rule
+      // (254 above and left, 255 right and below), and so is a run of one value.
       if (x + 7 <= width - 2) {
-        const uint8_t value = row[x - 1];
-        if (TenBytesEqual(row + x - 1, value) && TenBytesEqual(up + x - 1, value) &&
-            TenBytesEqual(down + x - 1, value)) {
+        const uint8_t above = up[x - 1], below = down[x - 1], here = row[x], left = row[x - 1];
+        if (TenBytesEqual(up + x - 1, above) && TenBytesEqual(down + x - 1, below) &&
+            NineBytesEqual(row + x, here) &&
+            Soften(3u * above + 3u * below + left + here, here) == left) {
+          std::memset(row + x, left, 8);
           x += 8;
           continue;
         }

@@ -1,0 +1,150 @@
+// The outline finish on a full-size document (softening plus applying), brush stamps and
+// building, and the colour chooser's field.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Brush.h"
+#include "ColourField.h"
+#include "FeatherScratchReference.h"
+#include "OutlineTool.h"
+#include "PaintStamp.h"
+#include "zmienne.h"
+
+namespace {
+
+class NoTiles : public TileTextures {
+ public:
+  int32_t Create(const uint8_t*) override { return next_++; }
+  void Upload(int32_t, const uint8_t*) override {}
+  void Delete(int32_t) override {}
+
+ private:
+  int32_t next_ = 1;
+};
+
+struct Document {
+  NoTiles tiles;
+  EditorState state;
+
+  explicit Document(int32_t side) {
+    state.LayerShared.Tiles = &tiles;
+    state.DocWidth = state.DocHeight = side;
+    for (TBuffor_Rysowania* layer : {&state.PhotoLayer, &state.SelectionMask, &state.PaintMask, &state.PaintLayer})
+      layer->SetSize(side, side);
+  }
+
+  // A 240-point wavy body outline over most of the document, committed but not closed.
+  void OpenOutline() {
+    state.OutlineTarget = &state.SelectionMask;
+    state.OutlineAlphaOnly = false;
+    outline::AbandonOutline(state);  // a fresh outline: StartOutline clears the scratch
+    outline::StartOutline(state, nullptr, false);
+    for (int k = 0; k < 240; ++k) {
+      const double angle = 2 * M_PI * k / 240;
+      const double radius = 900 + 80 * std::sin(7 * angle);
+      outline::MoveRubberBand(state, {static_cast<int32_t>(1024 + radius * std::cos(angle)),
+                                      static_cast<int32_t>(1024 + 0.6 * radius * std::sin(angle))});
+      outline::CommitPoint(state);
+    }
+  }
+};
+
+void RunFinish(benchmark::State& bench, outline::ScratchFeather feather) {
+  Document document(2048);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    document.OpenOutline();
+    bench.ResumeTiming();
+    benchmark::DoNotOptimize(outline::FinishOutline(document.state, feather));
+    benchmark::ClobberMemory();
+  }
+}
+
+// Applies the same polygon once with each feather to fresh layers: 1 when the bytes agree.
+double MatchesDirectForm() {
+  Document fast(2048), direct(2048);
+  fast.OpenOutline();
+  direct.OpenOutline();
+  outline::FinishOutline(fast.state);
+  outline::FinishOutline(direct.state, feather_reference::FeatherScratch);
+  return fast.state.SelectionMask.Rows == direct.state.SelectionMask.Rows ? 1.0 : 0.0;
+}
+
+void BM_FinishOutline_2048(benchmark::State& bench) {
+  RunFinish(bench, outline::FeatherScratch);
+  bench.counters["identical_to_direct"] = MatchesDirectForm();
+}
+BENCHMARK(BM_FinishOutline_2048)->Unit(benchmark::kMillisecond);
+
+void BM_FinishOutline_Direct_2048(benchmark::State& bench) { RunFinish(bench, feather_reference::FeatherScratch); }
+BENCHMARK(BM_FinishOutline_Direct_2048)->Unit(benchmark::kMillisecond);
+
+void BM_FeatherScratch_2048(benchmark::State& bench) {
+  Document document(2048);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    document.OpenOutline();
+    document.state.OutlinePoints[document.state.OutlineCount + 1] = document.state.OutlinePoints[1];
+    outline::RasteriseEdge(document.state.OutlineScratch.data(), document.state.OutlinePoints[240].x,
+                           document.state.OutlinePoints[240].y, document.state.OutlinePoints[1].x,
+                           document.state.OutlinePoints[1].y);
+    bench.ResumeTiming();
+    outline::FeatherScratch(document.state.OutlineScratch.data(), 2048, 2048);
+    benchmark::ClobberMemory();
+    bench.PauseTiming();
+    outline::ResetOutline(document.state);
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatherScratch_2048)->Unit(benchmark::kMillisecond);
+
+// The start-up brush stamped over a photo inside the document, under a paint area.
+void BM_StampPaint(benchmark::State& bench) {
+  Document document(2048);
+  for (int32_t y = 0; y < 2048; ++y)
+    for (int32_t x = 0; x < 2048; ++x) {
+      uint8_t* p = document.state.PhotoLayer.Pixel(x, y);
+      p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
+      document.state.PaintMask.Pixel(x, y)[3] = 200;
+    }
+  document.state.PaintMaskActive = true;
+  document.state.PaintColour.Colour = 0x3050C0;
+  TBrush brush;
+  brush::BuildBrush(brush, brush::StartSize, brush::StartSize);
+  int32_t step = 0;
+  for (auto _ : bench) {
+    const paint::CellOrigin origin{600 + (step % 50) * 7, 700 + (step % 30) * 5};
+    ++step;
+    benchmark::DoNotOptimize(paint::StampPaint(brush, origin, document.state.PaintColour.Colour,
+                                               paint::PaintLayers(document.state)));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StampPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildBrush(benchmark::State& bench) {
+  TBrush brush;
+  for (auto _ : bench) {
+    brush::BuildBrush(brush, brush::MaxBrushSize, brush::MaxBrushSize / 2);
+    benchmark::DoNotOptimize(brush.BrushCells.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BuildBrush)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderColors(benchmark::State& bench) {
+  colour_field::ColourChooserModel model;
+  model.LoadSettings(StartColourTemplate);
+  int32_t row = 0;
+  for (auto _ : bench) {
+    row = (row + 37) % colour_field::StripRows;
+    model.PickHue(row, colour_field::HueStripColour(row));  // renders the whole field
+    benchmark::DoNotOptimize(model.Swatch());
+  }
+}
+BENCHMARK(BM_RenderColors)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
