@@ -8,6 +8,7 @@
 
 #include "Brush.h"
 #include "ColourField.h"
+#include "../tests/common/MemoryDocument.h"
 #include "FeatherScratchReference.h"
 #include "OutlineTool.h"
 #include "PaintStamp.h"
@@ -15,26 +16,9 @@
 
 namespace {
 
-class NoTiles : public TileTextures {
- public:
-  int32_t Create(const uint8_t*) override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
-
-struct Document {
-  NoTiles tiles;
-  EditorState state;
-
-  explicit Document(int32_t side) {
-    state.LayerShared.Tiles = &tiles;
-    state.DocWidth = state.DocHeight = side;
-    for (TBuffor_Rysowania* layer : {&state.PhotoLayer, &state.SelectionMask, &state.PaintMask, &state.PaintLayer})
-      layer->SetSize(side, side);
-  }
+// A full-size document with an outline ready to finish.
+struct Document : MemoryDocument {
+  explicit Document(int32_t side) { Open(side, side); }
 
   // A 240-point wavy body outline over most of the document, committed but not closed.
   void OpenOutline() {

@@ -18,7 +18,8 @@ struct CellRange {
 };
 CellRange ActingCells(const TBrush& brush, CellOrigin origin, const StampLayers& layers) {
   int32_t width = std::max(layers.DocWidth, 0), height = std::max(layers.DocHeight, 0);
-  for (const TBuffor_Rysowania* layer : {layers.Photo, static_cast<const TBuffor_Rysowania*>(layers.Paint), layers.Limit}) {
+  const TBuffor_Rysowania* paint = layers.Paint;
+  for (const TBuffor_Rysowania* layer : {layers.Photo, paint, layers.Limit}) {
     if (layer == nullptr) continue;
     width = std::min(width, layer->IsEmpty() ? 0 : layer->Width);
     height = std::min(height, layer->IsEmpty() ? 0 : layer->Height);

@@ -1,41 +1,18 @@
-// An editor state whose layers live in memory only: a fake stands in for the tile
-// textures, so the tools run without a GL context.
+// Tests of the tools on an editor state held in memory.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "dbuff.h"
-#include "zmienne.h"
+#include "MemoryDocument.h"
 
 namespace tools_test {
 
-class NoTiles : public TileTextures {
- public:
-  int32_t Create(const uint8_t*) override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
-
 class EditorFixture : public ::testing::Test {
  protected:
-  NoTiles tiles;
-  EditorState state;
+  MemoryDocument document;
+  EditorState& state = document.state;
 
-  EditorFixture() { state.LayerShared.Tiles = &tiles; }
-
-  // A document of the given size: the layers the tools use, sized and zero.
-  void OpenDocument(int32_t width, int32_t height) {
-    state.DocWidth = width;
-    state.DocHeight = height;
-    for (TBuffor_Rysowania* layer : {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-                                     &state.PaintLayer, &state.SnapshotLayer})
-      layer->SetSize(width, height);
-  }
+  void OpenDocument(int32_t width, int32_t height) { document.Open(width, height); }
 };
 
 }  // namespace tools_test
