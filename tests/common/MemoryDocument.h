@@ -9,7 +9,7 @@
 
 class NoTileTextures : public TileTextures {
  public:
-  int32_t Create(const uint8_t*) override { return next_++; }
+  int32_t Create() override { return next_++; }
   void Upload(int32_t, const uint8_t*) override {}
   void Delete(int32_t) override {}
 
