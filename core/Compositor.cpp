@@ -52,18 +52,23 @@ void DrawBackdrop(const EditorState& state) {
                      512, 512, 1, 1);
 }
 
+// Half the free space, rounded to a whole panel pixel (halves to the even neighbour, as
+// everywhere a real becomes an integer). An offset of x.5, which every even document side
+// in the odd-sized panel gave, puts each texel border on a pixel centre: which texel a
+// pixel showed was left to the rasteriser's rounding, the first row and column fell
+// outside the quads and the last ones sampled the tile margin, a black line. On whole
+// pixels every pixel centre lies inside one texel at whole zooms, and the offset is the
+// one the pointer mapping uses, so picking stays exact.
+float CentringOffset(int32_t viewSize, int32_t docSize, float zoom) {
+  const float free = static_cast<float>(viewSize) - static_cast<float>(docSize) * zoom;
+  return std::nearbyint(free / 2.0f);
+}
+
 void CentreDocument(EditorState& state) {
   state.ViewOffsetX =
-      state.ScrollRangeX != 0
-          ? 0.0f
-          : (static_cast<float>(state.ViewWidth) - static_cast<float>(state.DocWidth) * state.Zoom) /
-                2.0f;
+      state.ScrollRangeX != 0 ? 0.0f : CentringOffset(state.ViewWidth, state.DocWidth, state.Zoom);
   state.ViewOffsetY =
-      state.ScrollRangeY != 0
-          ? 0.0f
-          : (static_cast<float>(state.ViewHeight) -
-             static_cast<float>(state.DocHeight) * state.Zoom) /
-                2.0f;
+      state.ScrollRangeY != 0 ? 0.0f : CentringOffset(state.ViewHeight, state.DocHeight, state.Zoom);
 }
 
 // The outline being drawn: committed points and the one following the pointer, blinking

@@ -10,10 +10,13 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "Capture.h"
 #include "Clock.h"
 #include "Compositor.h"
+#include "DocumentSetup.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "PanelReadBack.h"
@@ -103,11 +106,14 @@ TEST_F(Composition, CentresADocumentThatFitsAndNotOneThatScrolls) {
     int32_t rangeX, rangeY;
     float offsetX, offsetY;
   };
+  // Half the free space, on whole pixels: halves go to the even neighbour.
   const Case cases[] = {
-      {640, 480, 1.0f, 0, 0, 127.5f, 50.5f},
-      {1000, 500, 0.5f, 0, 0, 197.5f, 165.5f},
-      {2048, 500, 1.0f, 1153, 0, 0.0f, 40.5f},
+      {640, 480, 1.0f, 0, 0, 128.0f, 50.0f},
+      {1000, 500, 0.5f, 0, 0, 198.0f, 166.0f},
+      {2048, 500, 1.0f, 1153, 0, 0.0f, 40.0f},
       {2048, 1100, 1.0f, 1153, 519, 0.0f, 0.0f},
+      {641, 479, 1.0f, 0, 0, 127.0f, 51.0f},
+      {2048, 1536, 581.0f / 1536.0f, 0, 0, 60.0f, 0.0f},
   };
   for (const Case& c : cases) {
     state.DocWidth = c.w;
@@ -147,6 +153,91 @@ TEST_F(Composition, PartialTilesShowOnlyTheDocumentNeverTheTileMargin) {
     for (int y : {0, 299}) EXPECT_EQ(At(image, c.firstBlankColumn, y), QColor(Qt::black));
     EXPECT_EQ(At(image, 10, 300), QColor(Qt::black));
     EXPECT_EQ(At(image, c.firstBlankColumn - 1, 300), QColor(Qt::black));
+  }
+}
+
+// A photo whose every pixel tells where it came from: red and green are the low bytes of x
+// and y, blue (never below 128) their high bits. The tile margin stays black and the panel
+// is cleared green, so a pixel showing the margin or nothing at all is told apart.
+class Edges : public Composition {
+ protected:
+  static Rgba Coded(int x, int y) {
+    return {static_cast<uint8_t>(x & 0xFF), static_cast<uint8_t>(y & 0xFF),
+            static_cast<uint8_t>(0x80 | (x >> 8) << 3 | (y >> 8)), 255};
+  }
+  static bool Decode(QRgb colour, int& x, int& y) {
+    if ((qBlue(colour) & 0x80) == 0) return false;
+    x = (qBlue(colour) >> 3 & 7) << 8 | qRed(colour);
+    y = (qBlue(colour) & 7) << 8 | qGreen(colour);
+    return true;
+  }
+
+  // The document columns (or rows) a panel pixel may show: its centre mapped back through
+  // the view and, within `slack` of a border between two of them, both neighbours.
+  static std::pair<int, int> Candidates(int panel, int32_t scroll, float offset, float zoom,
+                                        double slack) {
+    const double at = (panel + 0.5 + scroll - offset) / zoom;
+    return {static_cast<int>(std::floor(at - slack)), static_cast<int>(std::floor(at + slack))};
+  }
+
+  // "" if every panel pixel shows exactly what the view maps to it: the photo's pixel
+  // inside the document, the clear colour outside; else the first pixel that does not.
+  std::string FirstWrongPixel(const QImage& image, double slack) const {
+    const QImage frame = image.convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = frame.devicePixelRatio();
+    for (int py = 0; py < PanelHeight; ++py) {
+      const auto [y0, y1] = Candidates(py, state.ScrollY, state.ViewOffsetY, state.Zoom, slack);
+      for (int px = 0; px < PanelWidth; ++px) {
+        const auto [x0, x1] = Candidates(px, state.ScrollX, state.ViewOffsetX, state.Zoom, slack);
+        const QRgb shown = frame.pixel(static_cast<int>(px * dpr), static_cast<int>(py * dpr));
+        const bool mayBeOutside = x0 < 0 || y0 < 0 || x1 >= state.DocWidth || y1 >= state.DocHeight;
+        const bool mayBeInside = x1 >= 0 && y1 >= 0 && x0 < state.DocWidth && y0 < state.DocHeight;
+        int dx = -1, dy = -1;
+        const bool photo = Decode(shown, dx, dy);
+        const bool right =
+            photo ? mayBeInside && x0 <= dx && dx <= x1 && y0 <= dy && dy <= y1 &&
+                        dx < state.DocWidth && dy < state.DocHeight
+                  : mayBeOutside && shown == qRgb(0, 255, 0);
+        if (!right)
+          return "panel " + std::to_string(px) + "," + std::to_string(py) + " shows " +
+                 (photo ? "document " + std::to_string(dx) + "," + std::to_string(dy)
+                        : QColor(shown).name().toStdString()) +
+                 ", expected document " + std::to_string(x0) + "," + std::to_string(y0);
+      }
+    }
+    return "";
+  }
+};
+
+TEST_F(Edges, EveryRowAndColumnOfTheDocumentShowsThePhoto) {
+  using DocumentSetup::PictureSize;
+  SetClearColour(0, 1, 0, 1);
+  const PictureSize sizes[] = {{300, 200}, {301, 201}, {640, 480},  {641, 479},
+                               {256, 256}, {513, 257}, {1000, 700}, {2048, 1536}};
+  for (const PictureSize size : sizes) {
+    Document(size.Width, size.Height, {&state.PhotoLayer});
+    Paint(state.PhotoLayer, [&](int x, int y) -> Rgba {
+      return x < size.Width && y < size.Height ? Coded(x, y) : Rgba{0, 0, 0, 0};
+    });
+    const float fit = DocumentSetup::FitZoom(size, {PanelWidth, PanelHeight});
+    for (const float zoom : {1.0f, fit, 2.0f}) {
+      state.Zoom = zoom;
+      state.ScrollRangeX = DocumentSetup::ScrollRange(size.Width, zoom, PanelWidth);
+      state.ScrollRangeY = DocumentSetup::ScrollRange(size.Height, zoom, PanelHeight);
+      // At whole zooms every pixel centre lies inside one document pixel, so nothing is
+      // left to the rasteriser's rounding; at the fit zoom a centre may meet a border.
+      const double slack = zoom == std::floor(zoom) ? 0.0 : 1e-3;
+      // The top-left corner, then the far corner.
+      for (const bool far : {false, true}) {
+        if (far && state.ScrollRangeX == 0 && state.ScrollRangeY == 0) continue;
+        state.ScrollX = far ? state.ScrollRangeX : 0;
+        state.ScrollY = far ? state.ScrollRangeY : 0;
+        const QImage image = Frame();
+        EXPECT_EQ(FirstWrongPixel(image, slack), "")
+            << size.Width << "x" << size.Height << " at zoom " << zoom << " scrolled to "
+            << state.ScrollX << "," << state.ScrollY;
+      }
+    }
   }
 }
 
