@@ -121,6 +121,7 @@ void TBuffor_Rysowania::SetSize(int32_t width, int32_t height) {
   if (unit_.LayerPaddedWidth != nullptr) *unit_.LayerPaddedWidth = PaddedWidth;
   TilesAcross = PaddedWidth / Tile;
   TilesDown = PaddedHeight / Tile;
+  ++Revision;
   Rows = LayerRows(static_cast<size_t>(PaddedHeight) + 1, static_cast<size_t>(PaddedWidth + 1) * 4);
   for (int32_t tx = 0; tx < TilesAcross; ++tx)
     for (int32_t ty = 0; ty < TilesDown; ++ty)
@@ -135,6 +136,7 @@ void TBuffor_Rysowania::Release() {
     if (texture == -1) continue;
     Tiles().Delete(texture);
     texture = -1;
+    ++Revision;
   }
 }
 
@@ -179,6 +181,7 @@ void TBuffor_Rysowania::UploadTiles(bool onlyDirty) {
         std::memcpy(Scratch.data() + k * TileRowBytes, Rows[ty * Tile + k].data() + tx * TileRowBytes,
                     TileRowBytes);
       Tiles().Upload(Textures[tx * MaxTiles + ty], Scratch.data());
+      ++Revision;
     }
 }
 

@@ -79,6 +79,10 @@ class TBuffor_Rysowania {
   int32_t Width = -1, Height = -1;
   int32_t PaddedHeight = -1, PaddedWidth = -1;
   int32_t TilesAcross = 0, TilesDown = 0;
+  // Changes whenever the textures may show something else: sized, released or uploaded.
+  // What the compositor draws is the textures, so this tells the render tick whether a
+  // layer can look different since its last frame.
+  uint64_t Revision = 0;
 
  private:
   TileTextures& Tiles() const;
