@@ -1,6 +1,7 @@
 // The render tick and the offscreen capture on a full-sized document: seven 2048 x 2048
 // layers and a few textured elements, drawn on the real panel context (hidden panel).
-// Targets: a tick under 20 ms (so the timer stays at 50 ms), a capture under 0.5 s.
+// Targets: a tick under 20 ms (so the timer stays at 50 ms), a capture under 0.5 s, and an
+// idle tick's check far below a millisecond.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "Capture.h"
 #include "Compositor.h"
+#include "FrameKey.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 
@@ -101,6 +103,20 @@ BENCHMARK(BM_RenderTick_2048_Fit)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTick_2048_Zoom1(benchmark::State& bench) { RunTicks(bench, 1.0f); }
 BENCHMARK(BM_RenderTick_2048_Zoom1)->Unit(benchmark::kMillisecond);
+
+// An idle tick: only the check whether the frame can differ, on the full document.
+void BM_RenderTick_2048_Idle(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  DrawComposition(document.state, 0);
+  FrameChange change;
+  change.Drawn(document.state);
+  for (auto _ : bench) benchmark::DoNotOptimize(change.CanDiffer(document.state));
+}
+BENCHMARK(BM_RenderTick_2048_Idle)->Unit(benchmark::kMicrosecond);
 
 void BM_Capture_2048(benchmark::State& bench) {
   FullDocument& document = Document();

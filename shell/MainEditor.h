@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "ButtonImage.h"
+#include "FrameKey.h"
 #include "SkinnedWindow.h"
 
 struct EditorState;
@@ -102,4 +103,5 @@ class TMainEditor : public SkinnedWindow {
   bool leaving_ = false;
   TRestoreForm* restoreForm_ = nullptr;
   int panelCursor_ = -1;  // the cursor number Panel1 shows
+  FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
 };

@@ -1,12 +1,15 @@
 // The main window's render tick and its offscreen capture. The drawing itself is the
 // compositor's; the tick adds what needs the window: the scroll bars, the panel cursor,
-// the frame-time label and the timer's interval.
+// the frame-time label and the timer's interval. The tick keeps its rhythm but draws only
+// when the frame can differ from the one on screen; an exposed or resized panel is
+// repainted by Qt through paintGL, which draws in full.
 #include <GL/gl.h>
 
 #include "Capture.h"
 #include "Clock.h"
 #include "Compositor.h"
 #include "Cursors.h"
+#include "FrameKey.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
@@ -34,7 +37,7 @@ void TMainEditor::Timer1Timer() {
 
   // Synchronous: the panel draws through RenderFrame before repaint returns, so the
   // elapsed time is the frame's real cost.
-  Panel1View->repaint();
+  if (frameChange_.CanDiffer(state_)) Panel1View->repaint();
 
   const int32_t elapsed = static_cast<int32_t>(Clock::Milliseconds() - start);
   Label1->setText(QString::number(elapsed));
@@ -44,10 +47,13 @@ void TMainEditor::Timer1Timer() {
 void TMainEditor::RenderFrame() {
   DrawComposition(state_, Clock::Milliseconds());
   // A capture reads what was drawn, so nothing is shown while it runs.
-  if (state_.Capturing)
+  if (state_.Capturing) {
     glFlush();
-  else
+    frameChange_.Forget();
+  } else {
     PresentView(state_);
+    frameChange_.Drawn(state_);
+  }
 }
 
 QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_); }

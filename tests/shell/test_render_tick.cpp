@@ -1,0 +1,89 @@
+// The main window's render tick on the real panel: it keeps its design interval but draws
+// a frame only when the picture can differ from the one on screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "DocumentSetup.h"
+#include "GLPanelView.h"
+#include "MainEditor.h"
+#include "zmienne.h"
+
+namespace {
+
+class RenderTick : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\n");
+    Start();
+    main = formBack->MainEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // The ticks are driven by hand here.
+    main->Timer1->stop();
+    QImage photo(640, 480, QImage::Format_RGB888);
+    photo.fill(QColor(90, 120, 150));
+    ASSERT_TRUE(main->Panel1View->MakeCurrent());
+    DocumentSetup::AcceptPhoto(state, photo, {895, 581});
+    const std::function<void()> render = main->Panel1View->OnRender;
+    main->Panel1View->OnRender = [this, render] {
+      drew = true;
+      render();
+    };
+  }
+
+  // Whether one tick drew a frame. The event loop runs first, as between two timer
+  // ticks: the window hands on the last frame before the next one is drawn.
+  bool Tick() {
+    QTest::qWait(60);
+    drew = false;
+    main->Timer1Timer();
+    return drew;
+  }
+
+  // What the X server shows at panel pixel (x, y).
+  QColor OnScreen(int x, int y) {
+    const QPoint at = main->Panel1View->mapToGlobal(QPoint(x, y));
+    const QImage grab = main->screen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
+    return grab.pixelColor(0, 0);
+  }
+
+  TMainEditor* main = nullptr;
+  bool drew = false;
+};
+
+TEST_F(RenderTick, AnIdleTickDrawsNothingButKeepsTheInterval) {
+  EXPECT_TRUE(Tick()) << "the photo has just been accepted";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(Tick());
+    EXPECT_EQ(main->Timer1->interval(), 50);
+  }
+  state.MouseX = 300;
+  EXPECT_TRUE(Tick()) << "the pointer moved over the panel";
+  EXPECT_FALSE(Tick());
+  state.CurrentGroup = "ZAZNACZANIE";
+  EXPECT_TRUE(Tick());
+  EXPECT_TRUE(Tick()) << "the selection pulses";
+}
+
+TEST_F(RenderTick, AnExposedWindowShowsTheCurrentFrameWithoutATick) {
+  Tick();
+  ASSERT_FALSE(Tick());
+  main->hide();
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  QTest::qWait(200);
+  // The 640 x 480 photo is centred at (128, 50): its middle and its far corner.
+  for (QPoint p : {QPoint(447, 290), QPoint(767, 529)}) {
+    const QColor shown = OnScreen(p.x(), p.y());
+    EXPECT_NEAR(shown.red(), 90, 2) << p.x() << "," << p.y();
+    EXPECT_NEAR(shown.green(), 120, 2) << p.x() << "," << p.y();
+    EXPECT_NEAR(shown.blue(), 150, 2) << p.x() << "," << p.y();
+  }
+  EXPECT_FALSE(Tick());
+}
+
+}  // namespace
