@@ -7,18 +7,11 @@
 #include <memory>
 
 #include "FrameKey.h"
+#include "MemoryDocument.h"
 
 namespace {
 
-class NamedTiles : public TileTextures {
- public:
-  int32_t Create(const uint8_t*) override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
+using NamedTiles = NoTileTextures;
 
 class FrameRule : public ::testing::Test {
  protected:
