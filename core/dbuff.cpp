@@ -106,8 +106,21 @@ TBuffor_Rysowania::TBuffor_Rysowania(LayerUnit& unit)
 // "X2" releases them while the context is still current.
 TBuffor_Rysowania::~TBuffor_Rysowania() = default;
 
+namespace {
+
+// Until a card is there to hold them, a layer's tiles are nowhere: -1, no texture.
+class NoTileTextures : public TileTextures {
+ public:
+  int32_t Create(const uint8_t*) override { return -1; }
+  void Upload(int32_t, const uint8_t*) override {}
+  void Delete(int32_t) override {}
+};
+
+}  // namespace
+
 TileTextures& TBuffor_Rysowania::Tiles() const {
-  return unit_.Tiles != nullptr ? *unit_.Tiles : GLTileTextures();
+  static NoTileTextures none;
+  return unit_.Tiles != nullptr ? *unit_.Tiles : none;
 }
 
 void TBuffor_Rysowania::SetSize(int32_t width, int32_t height) {

@@ -11,8 +11,8 @@
 
 class QImage;
 
-// Where tiles live on the card. The program uses GL (GLTileTextures); the pixel tests
-// use a recording fake, so nothing but the upload needs a context.
+// Where tiles live on the card. The program's GL start-up installs the GL textures; the
+// pixel tests use a recording fake, so nothing but the upload needs a context.
 class TileTextures {
  public:
   virtual ~TileTextures() = default;
@@ -23,7 +23,6 @@ class TileTextures {
   virtual void Upload(int32_t texture, const uint8_t* scratch) = 0;
   virtual void Delete(int32_t texture) = 0;
 };
-TileTextures& GLTileTextures();
 
 // What all layers share: the one work plane and where the last SetSize's padded size is
 // kept (the editor state's LayerPaddedWidth and LayerPaddedHeight).
@@ -33,7 +32,7 @@ struct LayerUnit {
   std::vector<uint8_t> ScratchPlane;  // 2049 rows of PlaneStride bytes, allocated once
   int32_t* LayerPaddedWidth = nullptr;
   int32_t* LayerPaddedHeight = nullptr;
-  TileTextures* Tiles = nullptr;  // GLTileTextures() unless a test says otherwise
+  TileTextures* Tiles = nullptr;  // none: the layers keep pixels only, no textures
 };
 
 class TBuffor_Rysowania {

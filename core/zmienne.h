@@ -176,8 +176,9 @@ struct EditorState {
   // Rendering
   std::array<int32_t, 4> BackdropTextures{-1, -1, -1, -1};
   int32_t LayerPaddedWidth = -1, LayerPaddedHeight = -1;
+  // The tiles stay without textures until InitGL puts them on the card.
   LayerUnit LayerShared{std::vector<uint8_t>(2049 * LayerUnit::PlaneStride, 0), &LayerPaddedWidth,
-                        &LayerPaddedHeight, &GLTileTextures()};
+                        &LayerPaddedHeight};
   TBuffor_Rysowania PhotoLayer{LayerShared}, SelectionMask{LayerShared}, TintLayer{LayerShared},
       PaintMask{LayerShared}, PaintLayer{LayerShared}, SnapshotLayer{LayerShared},
       SurroundLayer{LayerShared};

@@ -15,6 +15,7 @@ int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* win
   state.GLWindowHandle = window;
   state.GLDeviceContext = window;
   state.GLRenderContext = window->Context();
+  if (state.LayerShared.Tiles == nullptr) state.LayerShared.Tiles = &GLTileTextures();
   SetView(state, width, height);
   glEnable(GL_TEXTURE_2D);
   return 0;

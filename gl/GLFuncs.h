@@ -11,7 +11,11 @@ class QImage;
 
 inline constexpr int32_t GLFailure = static_cast<int32_t>(0x80004005u);
 
-// Makes the surface's context current, sets the view and enables 2D texturing.
+// The layers' tiles as textures of the current context.
+TileTextures& GLTileTextures();
+
+// Makes the surface's context current, sets the view and enables 2D texturing. From then
+// on the state's layers keep their tiles in this context, unless a test gave them its own.
 // 0 on success, GLFailure otherwise.
 int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window);
 void SetView(EditorState& state, int32_t width, int32_t height);

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "GLFuncs.h"
 #include "dbuff.h"
 
 namespace {

@@ -82,6 +82,26 @@ TEST_F(GLView, InitGLKeepsTheContextAndReleaseForgetsIt) {
   EXPECT_EQ(state.GLDeviceContext, nullptr);
 }
 
+// The model starts without GL; InitGL is where the layers' tiles go onto the card, and a
+// test's own tile store stays.
+TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
+  ASSERT_EQ(state.LayerShared.Tiles, &GLTileTextures());
+  TBuffor_Rysowania& photo = state.Layer(LayerRole::Photo);
+  photo.SetSize(300, 200);
+  for (int32_t tx = 0; tx < 2; ++tx) EXPECT_TRUE(glIsTexture(photo.Textures[tx * 8]));
+  photo.Release();
+
+  struct OwnTiles : TileTextures {
+    int32_t Create(const uint8_t*) override { return 7; }
+    void Upload(int32_t, const uint8_t*) override {}
+    void Delete(int32_t) override {}
+  } own;
+  EditorState other;
+  other.LayerShared.Tiles = &own;
+  ASSERT_EQ(InitGL(other, PanelWidth, PanelHeight, panel), 0);
+  EXPECT_EQ(other.LayerShared.Tiles, &own);
+}
+
 TEST(GLViewInit, FailsWithoutASurfaceOrContext) {
   struct NoContext : GLSurface {
     bool MakeCurrent() override { return false; }

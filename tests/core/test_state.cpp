@@ -21,6 +21,23 @@ TEST(EditorState, StartsWithNoDocumentAndTheDesignedDefaults) {
   for (LayerRole role : LayerCreationOrder) EXPECT_TRUE(s.Layer(role).IsEmpty());
 }
 
+// The model has no GL: a state's layers hold pixels and upload nowhere until the GL
+// start-up gives them a place on the card (test_glfuncs checks that step).
+TEST(EditorState, LayersWorkWithoutAnyTexturesBeforeGLStarts) {
+  EditorState s;
+  EXPECT_EQ(s.LayerShared.Tiles, nullptr);
+  TBuffor_Rysowania& photo = s.Layer(LayerRole::Photo);
+  photo.SetSize(300, 200);
+  EXPECT_EQ(s.LayerPaddedWidth, 512);
+  for (int32_t texture : photo.Textures) EXPECT_EQ(texture, -1);
+  photo.Fill(0xFF336699u);
+  photo.MarkTileDirty(1, 0);
+  photo.UploadTiles(false);
+  EXPECT_EQ(photo.Pixel(299, 199)[2], 0x33);
+  photo.Release();
+  EXPECT_TRUE(photo.IsEmpty());
+}
+
 TEST(EditorState, ColourTemplatesPickTheFieldCornersThatAreBlackAndWhiteForEveryHue) {
   EditorState s;
   SetColourTemplates(s);
