@@ -83,14 +83,11 @@ void TFormBack::StartTimerTimer() {
   created_.push_back(elementsChooser_.get());
   napisEditor_ = std::make_unique<TNapisEditor>(state_);
   created_.push_back(napisEditor_.get());
-  mainEditor_ = std::make_unique<TMainEditor>(state_, services_, *this, *colorChooser_);
+  mainEditor_ = std::make_unique<TMainEditor>(state_, services_);
   created_.push_back(mainEditor_.get());
   restoreForm_ = std::make_unique<TRestoreForm>(state_, services_);
   created_.push_back(restoreForm_.get());
-  // Accepting a photo hands it to the main window; opening one shows the retouch window.
-  restoreForm_->SetMainWindow({mainEditor_->Timer1, mainEditor_->ScrollBarX,
-                               mainEditor_->ScrollBarY, mainEditor_->Panel1});
-  mainEditor_->AttachRestoreForm(*restoreForm_);
+  WireWindows();
 
   const QCursor arrow = services_.cursors.Get(DefaultCursor);
   for (QWidget* window : {static_cast<QWidget*>(mainEditor_.get()),
@@ -115,6 +112,19 @@ void TFormBack::StartTimerTimer() {
   StartTimer->stop();
   setEnabled(false);
   ShowCredits();
+}
+
+void TFormBack::WireWindows() {
+  // The windows know nothing of each other: each outcome is passed on here.
+  TMainEditor& editor = *mainEditor_;
+  TRestoreForm& retouch = *restoreForm_;
+  editor.OnMinimiseRequested = [this] { MinimiseProgram(); };
+  editor.OnLeaveRequested = [this] { Timer1->start(); };
+  editor.OnStopMusic = [this] {
+    if (StopTrack) StopTrack();
+  };
+  editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
+  retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
 }
 
 void TFormBack::CoverScreen() {

@@ -54,6 +54,8 @@ class TFormBack : public QWidget {
 
  private:
   void FormCreate();
+  // Passes each window's outcomes to the window or backdrop that acts on them.
+  void WireWindows();
   void CoverScreen();
   void ShowCredits();
 

@@ -6,21 +6,14 @@
 
 #include "AppPaths.h"
 #include "Clock.h"
-#include "ColorChooser.h"
 #include "Device.h"
 #include "Dialogs.h"
-#include "FormBack.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "zmienne.h"
 
-TMainEditor::TMainEditor(EditorState& state, AppServices& services, TFormBack& formBack,
-                         TColorChooser& colorChooser)
-    : SkinnedWindow("MainEditor", 1024, 746),
-      state_(state),
-      services_(services),
-      formBack_(formBack),
-      colorChooser_(colorChooser) {
+TMainEditor::TMainEditor(EditorState& state, AppServices& services)
+    : SkinnedWindow("MainEditor", 1024, 746), state_(state), services_(services) {
   CreateControls();
   FormCreate();
 }
@@ -117,7 +110,9 @@ void TMainEditor::LoadTools(const QString& group) {
   }
 }
 
-void TMainEditor::ButtonImage25Click() { formBack_.MinimiseProgram(); }
+void TMainEditor::ButtonImage25Click() {
+  if (OnMinimiseRequested) OnMinimiseRequested();
+}
 
 void TMainEditor::ButtonImage31Click() {
   services_.dialogs.OpenInViewer(
@@ -138,20 +133,20 @@ void TMainEditor::ButtonImage26Click() {
   Timer2->stop();
   Timer1->stop();
   hide();
-  formBack_.Timer1->start();
+  if (OnLeaveRequested) OnLeaveRequested();
   // Textures go from the panel's context, whichever one the toolkit left current.
   if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Layer(role).Release();
 }
 
 void TMainEditor::FormClose() {
-  if (formBack_.StopTrack) formBack_.StopTrack();
+  if (OnStopMusic) OnStopMusic();
   state_.MusicStopped = true;
   Timer2->stop();
   hide();
   ReleaseGL(state_);
   // The audio device is released here once the player exists.
-  formBack_.Timer1->start();
+  if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }
 

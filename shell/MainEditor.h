@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
+#include <functional>
 
 #include "Application.h"
 #include "ButtonImage.h"
@@ -18,9 +19,6 @@
 #include "SkinnedWindow.h"
 
 struct EditorState;
-class TFormBack;
-class TColorChooser;
-class TRestoreForm;
 class GLPanelView;
 
 // The file dialogs' filters: description|pattern pairs.
@@ -33,9 +31,15 @@ inline const char* const OpenMusicFilter = "*.mp3|*.mp3";
 class TMainEditor : public SkinnedWindow {
   Q_OBJECT
  public:
-  TMainEditor(EditorState& state, AppServices& services, TFormBack& formBack,
-              TColorChooser& colorChooser);
+  TMainEditor(EditorState& state, AppServices& services);
   ~TMainEditor() override;
+
+  // What the window asks of the rest of the program; the application wires them when it
+  // creates the window set.
+  std::function<void()> OnMinimiseRequested;          // "X1"
+  std::function<void()> OnLeaveRequested;             // start the exit fade
+  std::function<void()> OnStopMusic;                  // the window closes under the music
+  std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
 
   // Controls, named as in the window's layout table.
   QLabel* ImageBack;
@@ -78,11 +82,11 @@ class TMainEditor : public SkinnedWindow {
   void PrintPicture();
   // Releases every pressed latching tool button except `except` (may be null).
   void BounceUpAll(TButtonImage* except);
-  // Photo group (MainEditorPhoto.cpp): the retouch window is attached once both windows
-  // exist; tool slot 1 opens a photo into it.
-  void AttachRestoreForm(TRestoreForm& restoreForm);
+  // Photo group (MainEditorPhoto.cpp): tool slot 1 opens a photo for retouching; the
+  // retouched photo comes back here to become the document.
   void ButtonImage15Click();
   void OpenPhoto();
+  void AcceptPhoto(const QImage& photo);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,11 +101,8 @@ class TMainEditor : public SkinnedWindow {
 
   EditorState& state_;
   AppServices& services_;
-  TFormBack& formBack_;
-  TColorChooser& colorChooser_;
   QImage backdrop_;  // the window backdrop, also cut into the panel's textures
   bool leaving_ = false;
-  TRestoreForm* restoreForm_ = nullptr;
   int panelCursor_ = -1;  // the cursor number Panel1 shows
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
 };

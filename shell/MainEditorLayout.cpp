@@ -131,6 +131,7 @@ void TMainEditor::CreateControls() {
   Timer2 = new QTimer(this);
   Timer2->setInterval(1000);
 
+  ButtonImage15->OnClick = [this](TButtonImage*) { ButtonImage15Click(); };
   ButtonImage25->OnClick = [this](TButtonImage*) { ButtonImage25Click(); };
   ButtonImage26->OnClick = [this](TButtonImage*) { ButtonImage26Click(); };
   ButtonImage31->OnClick = [this](TButtonImage*) { ButtonImage31Click(); };

@@ -1,13 +1,15 @@
-// Opening a photo: the photo group's first tool picks a file, decodes it into the
-// retouch window and hands over to it, with the main render tick stopped meanwhile.
+// Opening a photo: the photo group's first tool picks a file, decodes it and hands it
+// over for retouching with the main render tick stopped; the retouched photo comes back
+// to become the document.
 #include <QDir>
 #include <QFileInfo>
 
 #include "Device.h"
 #include "Dialogs.h"
+#include "DocumentSetup.h"
+#include "GLSurface.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
-#include "RestoreForm.h"
 #include "zmienne.h"
 
 namespace {
@@ -33,11 +35,6 @@ QString RefusalText(const EditorState& state, const LoadedPicture& loaded, const
 }
 
 }  // namespace
-
-void TMainEditor::AttachRestoreForm(TRestoreForm& restoreForm) {
-  restoreForm_ = &restoreForm;
-  ButtonImage15->OnClick = [this](TButtonImage*) { ButtonImage15Click(); };
-}
 
 void TMainEditor::ButtonImage15Click() {
   state_.ToolMode = 0;
@@ -69,19 +66,15 @@ void TMainEditor::OpenPhoto() {
   // leaves the current document's name and placed elements alone.
   const LoadedPicture loaded = LoadPicture(*chosen);
   if (loaded.Error == PictureError::Missing) return missing();
-  if (loaded.Error != PictureError::None || loaded.Picture.isNull() || !restoreForm_) {
+  if (loaded.Error != PictureError::None || loaded.Picture.isNull() || !OnPhotoOpened) {
     services_.dialogs.Error(this, LangString(state_, "Blad"), RefusalText(state_, loaded, *chosen));
     return;
   }
   state_.PictureFileName = chosen->toStdString();
   state_.PlacedLast = -1;
-  restoreForm_->SetPicture(loaded.Picture);
 
   Timer1->stop();
-  restoreForm_->LoadSettings();
-  restoreForm_->show();
-  restoreForm_->raise();
-  restoreForm_->activateWindow();
+  OnPhotoOpened(loaded.Picture);
 
   state_.TintOpacity = 0.7f;
   state_.PaintOpacity = 1.0f;
@@ -90,4 +83,12 @@ void TMainEditor::OpenPhoto() {
   state_.ToolMode = 0;
 
   BounceUpAll(nullptr);
+}
+
+void TMainEditor::AcceptPhoto(const QImage& photo) {
+  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
+  ScrollBarX->setMaximum(state_.ScrollRangeX);
+  ScrollBarY->setMaximum(state_.ScrollRangeY);
+  Timer1->start();
 }

@@ -5,14 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollBar>
 #include <utility>
 
 #include "Application.h"
 #include "Device.h"
 #include "Dialogs.h"
 #include "DocumentSetup.h"
-#include "GLSurface.h"
 #include "PictureCodecs.h"
 #include "RetouchView.h"
 #include "zmienne.h"
@@ -144,6 +142,14 @@ void TRestoreForm::FormCreate() {
 void TRestoreForm::SetPicture(const QImage& picture) {
   Image5->Picture = picture.convertToFormat(QImage::Format_RGB888);
   Image5->update();
+}
+
+void TRestoreForm::Retouch(const QImage& photo) {
+  SetPicture(photo);
+  LoadSettings();
+  show();
+  raise();
+  activateWindow();
 }
 
 void TRestoreForm::LoadSettings() {
@@ -279,16 +285,8 @@ void TRestoreForm::ButtonImage3Click() {
   ResizePicture();
   PlaceFromThumbs();
 
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-  const DocumentSetup::PictureSize panel =
-      main_.PicturePanel ? DocumentSetup::PictureSize{main_.PicturePanel->width(), main_.PicturePanel->height()}
-                         : DocumentSetup::PictureSize{state_.ViewWidth, state_.ViewHeight};
-  DocumentSetup::AcceptPhoto(state_, Picture(), panel);
-  if (main_.ScrollBarX) main_.ScrollBarX->setMaximum(state_.ScrollRangeX);
-  if (main_.ScrollBarY) main_.ScrollBarY->setMaximum(state_.ScrollRangeY);
-
+  if (OnPhotoAccepted) OnPhotoAccepted(Picture());
   hide();
-  if (main_.RenderTimer) main_.RenderTimer->start();
 }
 
 QPoint TRestoreForm::Forwarded(const QWidget* from, const QWidget* to, QPoint position) const {

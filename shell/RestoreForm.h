@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 
 #include "ButtonImage.h"
 #include "HealBrush.h"
@@ -13,15 +14,6 @@
 
 struct EditorState;
 struct AppServices;
-class QScrollBar;
-
-// What accepting a photo needs of the main window; set once both windows exist.
-struct MainWindowLink {
-  QTimer* RenderTimer = nullptr;
-  QScrollBar* ScrollBarX = nullptr;
-  QScrollBar* ScrollBarY = nullptr;
-  QWidget* PicturePanel = nullptr;
-};
 
 // Image5: the retouch picture, stretched to the control's size with smooth resampling.
 // Only the part that shows is drawn, so a large picture at a high zoom costs no more
@@ -49,7 +41,12 @@ class TRestoreForm : public SkinnedWindow {
   Q_OBJECT
  public:
   TRestoreForm(EditorState& state, AppServices& services);
-  void SetMainWindow(const MainWindowLink& link) { main_ = link; }
+
+  // "DONE" with the photo reduced to the layers' limit, just before the window hides:
+  // the photo is to become the document.
+  std::function<void(const QImage& photo)> OnPhotoAccepted;
+  // Shows the window over everything with a freshly opened photo to retouch.
+  void Retouch(const QImage& photo);
 
   QLabel* ImageBack;
   TButtonImage *ButtonImage1, *ButtonImage2, *ButtonImage3, *ButtonImage4;  // ZOOMIN, ZOOMOUT, DONE, UNDO
@@ -109,5 +106,4 @@ class TRestoreForm : public SkinnedWindow {
 
   EditorState& state_;
   AppServices& services_;
-  MainWindowLink main_;
 };
