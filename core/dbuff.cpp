@@ -210,7 +210,7 @@ void TBuffor_Rysowania::Fill(uint32_t value) {
 
 void TBuffor_Rysowania::CopyToPlane() {
   if (IsEmpty()) return;
-  // Normally the editor state allocated the plane at start; otherwise this is the once.
+  // Allocated here, once, by the first operation that works on the plane.
   if (unit_.ScratchPlane.size() < PlaneBytes) unit_.ScratchPlane.resize(PlaneBytes, 0);
   for (int32_t y = 0; y < Height; ++y) CopyRowToPlane(unit_.ScratchPlane.data(), Rows[y].data(), y, Width);
 }

@@ -29,7 +29,7 @@ class TileTextures {
 struct LayerUnit {
   static constexpr int32_t PlaneStride = 2049 * 4;  // bytes per plane row
   static constexpr int32_t PlaneRows = 2049;
-  std::vector<uint8_t> ScratchPlane;  // 2049 rows of PlaneStride bytes, allocated once
+  std::vector<uint8_t> ScratchPlane;  // 2049 rows of PlaneStride bytes, allocated on first use
   int32_t* LayerPaddedWidth = nullptr;
   int32_t* LayerPaddedHeight = nullptr;
   TileTextures* Tiles = nullptr;  // none: the layers keep pixels only, no textures

@@ -13,6 +13,11 @@ TBuffor_Rysowania& EditorState::Layer(LayerRole role) {
   return PhotoLayer;
 }
 
+std::vector<uint8_t>& EditorState::OutlineScratch() {
+  if (outlineScratch_.empty()) outlineScratch_.assign(static_cast<size_t>(2048) * 2048, 0);
+  return outlineScratch_;
+}
+
 void SetColourTemplates(EditorState& state) {
   state.StartColour = StartColourTemplate;
   state.ElementColourDefault = ElementColourDefaultTemplate;

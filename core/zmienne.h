@@ -153,7 +153,10 @@ struct EditorState {
   bool OutlineClosed = true;
   TBuffor_Rysowania* OutlineTarget = nullptr;
   bool OutlineAlphaOnly = false;
-  std::vector<uint8_t> OutlineScratch = std::vector<uint8_t>(2048 * 2048, 0);
+  // 2048 x 2048 bytes for the outline rasteriser, allocated on first use so that a state
+  // that never fills an outline (most tests' states) costs little.
+  std::vector<uint8_t>& OutlineScratch();
+  bool OutlineScratchAllocated() const { return !outlineScratch_.empty(); }
 
   // Brush, paint and tint
   bool PaintMaskActive = false;
@@ -176,9 +179,9 @@ struct EditorState {
   // Rendering
   std::array<int32_t, 4> BackdropTextures{-1, -1, -1, -1};
   int32_t LayerPaddedWidth = -1, LayerPaddedHeight = -1;
-  // The tiles stay without textures until InitGL puts them on the card.
-  LayerUnit LayerShared{std::vector<uint8_t>(2049 * LayerUnit::PlaneStride, 0), &LayerPaddedWidth,
-                        &LayerPaddedHeight};
+  // The tiles stay without textures until InitGL puts them on the card; the work plane is
+  // allocated by the first layer operation that needs it.
+  LayerUnit LayerShared{{}, &LayerPaddedWidth, &LayerPaddedHeight};
   TBuffor_Rysowania PhotoLayer{LayerShared}, SelectionMask{LayerShared}, TintLayer{LayerShared},
       PaintMask{LayerShared}, PaintLayer{LayerShared}, SnapshotLayer{LayerShared},
       SurroundLayer{LayerShared};
@@ -206,6 +209,9 @@ struct EditorState {
   int32_t FadeCounter = 100;
 
   TBuffor_Rysowania& Layer(LayerRole role);
+
+ private:
+  std::vector<uint8_t> outlineScratch_;
 };
 
 // Sets the two colour templates; the main window does this once while it is built.

@@ -1,6 +1,8 @@
 // The editor state's start values and the mapping between panel and document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppPaths.h"
 #include "zmienne.h"
 
@@ -17,8 +19,28 @@ TEST(EditorState, StartsWithNoDocumentAndTheDesignedDefaults) {
   EXPECT_EQ(s.TrackIndex, -1);
   EXPECT_EQ(s.FadeCounter, 100);
   EXPECT_EQ(s.ChooserFrameStyle, 1);
-  EXPECT_EQ(s.OutlineScratch.size(), 2048u * 2048u);
   for (LayerRole role : LayerCreationOrder) EXPECT_TRUE(s.Layer(role).IsEmpty());
+}
+
+// A state costs little until its large work buffers are needed; then they have their
+// full size, zeroed, and stay.
+TEST(EditorState, ScratchBuffersAreAllocatedOnFirstUse) {
+  EditorState s;
+  EXPECT_FALSE(s.OutlineScratchAllocated());
+  EXPECT_TRUE(s.LayerShared.ScratchPlane.empty());
+
+  std::vector<uint8_t>& outline = s.OutlineScratch();
+  ASSERT_EQ(outline.size(), 2048u * 2048u);
+  EXPECT_TRUE(std::all_of(outline.begin(), outline.end(), [](uint8_t b) { return b == 0; }));
+  outline[4096] = 9;
+  EXPECT_EQ(s.OutlineScratch()[4096], 9);  // the same buffer, not a fresh one
+
+  TBuffor_Rysowania& surround = s.Layer(LayerRole::Surround);
+  surround.SetSize(40, 30);
+  surround.Fill(0xFF000000u);
+  surround.ErodeFeatherAlpha(2);
+  EXPECT_EQ(s.LayerShared.ScratchPlane.size(), static_cast<size_t>(2049) * LayerUnit::PlaneStride);
+  EXPECT_EQ(surround.Pixel(20, 15)[3], 255);  // deep inside an opaque layer
 }
 
 // The model has no GL: a state's layers hold pixels and upload nowhere until the GL
