@@ -72,11 +72,11 @@ void BM_FeatherScratch_2048(benchmark::State& bench) {
     bench.PauseTiming();
     document.OpenOutline();
     document.state.OutlinePoints[document.state.OutlineCount + 1] = document.state.OutlinePoints[1];
-    outline::RasteriseEdge(document.state.OutlineScratch.data(), document.state.OutlinePoints[240].x,
+    outline::RasteriseEdge(document.state.OutlineScratch().data(), document.state.OutlinePoints[240].x,
                            document.state.OutlinePoints[240].y, document.state.OutlinePoints[1].x,
                            document.state.OutlinePoints[1].y);
     bench.ResumeTiming();
-    outline::FeatherScratch(document.state.OutlineScratch.data(), 2048, 2048);
+    outline::FeatherScratch(document.state.OutlineScratch().data(), 2048, 2048);
     benchmark::ClobberMemory();
     bench.PauseTiming();
     outline::ResetOutline(document.state);

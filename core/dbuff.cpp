@@ -111,7 +111,7 @@ namespace {
 // Until a card is there to hold them, a layer's tiles are nowhere: -1, no texture.
 class NoTileTextures : public TileTextures {
  public:
-  int32_t Create(const uint8_t*) override { return -1; }
+  int32_t Create() override { return -1; }
   void Upload(int32_t, const uint8_t*) override {}
   void Delete(int32_t) override {}
 };

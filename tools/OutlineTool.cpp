@@ -42,8 +42,7 @@ void CloseAndSoften(EditorState& state, ScratchFeather feather) {
 }  // namespace
 
 uint8_t* Scratch(EditorState& state) {
-  if (state.OutlineScratch.size() != static_cast<size_t>(ScratchBytes)) state.OutlineScratch.assign(ScratchBytes, 0);
-  return state.OutlineScratch.data();
+  return state.OutlineScratch().data();
 }
 
 TileChange StartOutline(EditorState& state, TBuffor_Rysowania* clear, bool subtract) {

@@ -92,7 +92,7 @@ TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
   photo.Release();
 
   struct OwnTiles : TileTextures {
-    int32_t Create(const uint8_t*) override { return 7; }
+    int32_t Create() override { return 7; }
     void Upload(int32_t, const uint8_t*) override {}
     void Delete(int32_t) override {}
   } own;

@@ -19,6 +19,7 @@
 #include "DocumentSetup.h"
 #include "ElementsChooser.h"
 #include "FormBack.h"
+#include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
 #include "NapisEditor.h"

@@ -81,7 +81,7 @@ TEST_F(OutlineTest, TriangleIsAppliedWithASoftEdgeAndTheToolStaysArmed) {
   EXPECT_EQ(state.OutlineCount, 0);
   EXPECT_FALSE(state.OutlineClosed);
   EXPECT_EQ(state.ToolMode, outline::OutlineToolMode);
-  for (uint8_t byte : state.OutlineScratch) ASSERT_EQ(byte, 0);
+  for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
   EXPECT_FALSE(state.PaintMaskActive) << "only the paint group's outlines switch the paint area on";
 }
 
@@ -260,15 +260,15 @@ TEST_F(OutlineTest, StartingClearsOnlyAnIdleOutline) {
   Arm(state.SelectionMask, false);
   Click({20, 20});
   Click({120, 60});
-  const std::vector<uint8_t> edges = state.OutlineScratch;
+  const std::vector<uint8_t> edges = state.OutlineScratch();
   outline::StartOutline(state, nullptr, true);  // slot 3 while open: only the mode changes
   EXPECT_EQ(state.OutlineCount, 2);
   EXPECT_EQ(state.OutlineSubtract, 1);
-  EXPECT_TRUE(state.OutlineScratch == edges);
+  EXPECT_TRUE(state.OutlineScratch() == edges);
 
   outline::AbandonOutline(state);
   EXPECT_TRUE(state.OutlineClosed);
-  EXPECT_TRUE(state.OutlineScratch == edges) << "an abandoned outline leaves its edges";
+  EXPECT_TRUE(state.OutlineScratch() == edges) << "an abandoned outline leaves its edges";
 
   state.SelectionMask.Fill(0xFFFFFFFF);
   const TileChange cleared = outline::StartOutline(state, &state.SelectionMask, false);
@@ -276,7 +276,7 @@ TEST_F(OutlineTest, StartingClearsOnlyAnIdleOutline) {
   EXPECT_EQ(state.SelectionMask.Pixel(5, 5)[0], 0);
   EXPECT_FALSE(state.OutlineClosed);
   EXPECT_EQ(state.OutlineCount, 0);
-  for (uint8_t byte : state.OutlineScratch) ASSERT_EQ(byte, 0);
+  for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
 }
 
 }  // namespace

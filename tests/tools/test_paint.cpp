@@ -178,7 +178,7 @@ TEST_F(PaintTest, ClearingThePaintEmptiesBothLayersAndTheOutline) {
   state.PaintMaskActive = true;
   state.OutlineClosed = false;
   state.OutlineCount = 3;
-  state.OutlineScratch[5000] = 255;
+  state.OutlineScratch()[5000] = 255;
   const auto changes = paint::ClearAllPaint(state);
   EXPECT_EQ(changes[0].Layer, &state.PaintMask);
   EXPECT_EQ(changes[1].Layer, &state.PaintLayer);
@@ -188,7 +188,7 @@ TEST_F(PaintTest, ClearingThePaintEmptiesBothLayersAndTheOutline) {
   EXPECT_FALSE(state.PaintMaskActive);
   EXPECT_TRUE(state.OutlineClosed);
   EXPECT_EQ(state.OutlineCount, 0);
-  EXPECT_EQ(state.OutlineScratch[5000], 0);
+  EXPECT_EQ(state.OutlineScratch()[5000], 0);
 }
 
 TEST_F(PaintTest, TintIsClearedToItsColourAndRecolouredInside) {
