@@ -60,11 +60,15 @@ class UnderWindowManager : public AppFixture {
            std::abs(shown.green() - skin.green()) < 4 && std::abs(shown.blue() - skin.blue()) < 4;
   }
 
+  // The window manager restacks and repaints in its own time, on a busy machine late.
   void ExpectEditorOnTop(const char* after) {
-    EXPECT_TRUE(IsAbove(editor, back)) << after;
-    EXPECT_TRUE(EditorShown()) << after << ": the editor is not what the screen shows";
-    EXPECT_EQ(State(back), "Normal") << after;
-    EXPECT_EQ(State(editor), "Normal") << after;
+    EXPECT_TRUE(Eventually([&] { return IsAbove(editor, back); })) << after;
+    EXPECT_TRUE(Eventually([&] { return EditorShown(); }))
+        << after << ": the editor is not what the screen shows";
+    EXPECT_TRUE(Eventually([&] { return State(back) == "Normal"; }))
+        << after << ": backdrop " << State(back).toStdString();
+    EXPECT_TRUE(Eventually([&] { return State(editor) == "Normal"; }))
+        << after << ": editor " << State(editor).toStdString();
   }
 
   TMainEditor* main = nullptr;
@@ -108,7 +112,7 @@ TEST_F(UnderWindowManager, X1MinimisesTheWholeProgramAndRestoringBringsItBackEdi
     ASSERT_TRUE(Eventually([&] { return State(back) == "Normal" && State(editor) == "Normal"; }));
     ASSERT_TRUE(Eventually([&] { return EditorShown(); }));
     ExpectEditorOnTop("restored");
-    EXPECT_TRUE(IsBlack(xwin::ScreenPixel(OnBlack)));
+    EXPECT_TRUE(Eventually([&] { return IsBlack(xwin::ScreenPixel(OnBlack)); }));
   }
 }
 
