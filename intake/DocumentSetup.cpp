@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HugePages.h"
 #include "zmienne.h"
 
 namespace DocumentSetup {
@@ -20,7 +21,7 @@ QImage HalvedNearest(const QImage& picture) {
                             ? picture
                             : picture.convertToFormat(QImage::Format_RGB888);
   const int32_t w = source.width(), h = source.height();
-  QImage half(std::max(1, w / 2), std::max(1, h / 2), QImage::Format_RGB888);
+  QImage half = huge_pages::Picture(std::max(1, w / 2), std::max(1, h / 2), QImage::Format_RGB888);
   if (source.isNull() || half.isNull()) return {};
   for (int32_t y = 0; y < half.height(); ++y) {
     const uchar* from = source.constScanLine(std::min(2 * y, h - 1));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "HugePages.h"
 #include "PictureFormats.h"
 
 // jpeglib.h expects size_t and FILE to be declared before it.
@@ -122,7 +123,7 @@ bool DecodeStream(jpeg_decompress_struct& decoder, JpegErrors& errors, jpeg_prog
   jpeg_start_decompress(&decoder);
   const JDIMENSION width = decoder.output_width, height = decoder.output_height;
   if (!PictureSizeAllowed(width, height)) return false;
-  picture = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB888);
+  picture = huge_pages::Picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB888);
   if (picture.isNull()) return false;
 
   JSAMPARRAY inkRow = nullptr;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <png.h>
 
+#include "HugePages.h"
 #include "PictureFormats.h"
 
 namespace {
@@ -64,8 +65,8 @@ bool DecodeStream(png_structp png, png_infop info, QImage& picture, int64_t& ref
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != width * (transparent ? 4u : 3u)) return false;
 
-  picture = QImage(static_cast<int>(width), static_cast<int>(height),
-                   transparent ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  picture = huge_pages::Picture(static_cast<int>(width), static_cast<int>(height),
+                                transparent ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   if (picture.isNull()) return false;
   // Rows straight into the picture; each interlace pass refines the rows in place.
   for (int pass = 0; pass < passes; ++pass)
