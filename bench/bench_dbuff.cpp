@@ -5,19 +5,12 @@
 #include <cstdint>
 
 #include "ErodeFeatherReference.h"
+#include "MemoryDocument.h"
 #include "dbuff.h"
 
 namespace {
 
-class NoTiles : public TileTextures {
- public:
-  int32_t Create() override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
+using NoTiles = NoTileTextures;
 
 // A soft-edged opaque blob with noise, so every box pass sees varied sums.
 void FillMask(TBuffor_Rysowania& layer) {

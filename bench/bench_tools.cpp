@@ -8,7 +8,7 @@
 
 #include "Brush.h"
 #include "ColourField.h"
-#include "../tests/common/MemoryDocument.h"
+#include "MemoryDocument.h"
 #include "FeatherScratchReference.h"
 #include "OutlineTool.h"
 #include "PaintStamp.h"

@@ -7,19 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "MemoryDocument.h"
 #include "zmienne.h"
 
 namespace model_test {
 
-class NoTextures : public TileTextures {
- public:
-  int32_t Create() override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
+using NoTextures = NoTileTextures;
 
 // Every byte of every layer, padding and margin included, in creation order.
 inline std::vector<std::vector<uint8_t>> AllLayerBytes(EditorState& state) {

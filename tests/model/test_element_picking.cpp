@@ -156,9 +156,9 @@ TEST_F(Picking, CornerHandlesAreCaughtWithinTheSameRadiusAtAnyZoom) {
     HoverChoice Choice;
   } cases[] = {
       {1, 108, 302, {0, 1, -1}},  // squared distance 68
-      {1, 101, 292, {0, 1, -1}},  // 65
-      {1, 106, 306, {-1, 0, -1}},  // 72
-      {1, 100, 309, {-1, 0, -1}},  // 81
+      {1, 101, 292, {0, 1, -1}},  // squared distance 65
+      {1, 106, 306, {-1, 0, -1}},  // squared distance 72
+      {1, 100, 309, {-1, 0, -1}},  // squared distance 81
       {1, 200, 200, {-1, 0, -1}},  // inside the quad but on no handle
       {1, 300, 94, {0, 3, -1}},   // corner 3, top-right
       {2, 208, 602, {0, 1, -1}},  // the handle is at (200, 600) on the panel

@@ -168,9 +168,9 @@ TEST_F(OutlineTest, ClosingDistanceIsTenScreenPixelsAtAnyZoom) {
   const Case cases[] = {
       {2.0f, {104, 103}, false},  // 5 document pixels: not less than 5
       {2.0f, {103, 103}, true},   // 4.24
-      {0.5f, {112, 116}, false},  // 20
-      {0.5f, {112, 115}, true},   // 19.2
-      {1.0f, {106, 108}, false},  // 10
+      {0.5f, {112, 116}, false},  // 20 document pixels
+      {0.5f, {112, 115}, true},   // 19.2 document pixels
+      {1.0f, {106, 108}, false},  // 10 document pixels
       {1.0f, {106, 107}, true},
   };
   for (const Case& c : cases)
