@@ -67,7 +67,7 @@ uint64_t FrameKey(const EditorState& state) {
   f << state.DocWidth << state.DocHeight << state.Zoom << state.ScrollX << state.ScrollY
     << state.ScrollRangeX << state.ScrollRangeY << state.ViewOffsetX << state.ViewOffsetY
     << state.ViewWidth << state.ViewHeight << state.MouseX << state.MouseY << state.MouseIsDown
-    << state.ToolMode << state.CurrentGroup << state.ActiveElementGroup << state.SelectedElement
+    << model::CodeOf(state.ToolMode) << state.CurrentGroup << state.ActiveElementGroup << state.SelectedElement
     << state.SelectedCorner << state.Capturing << state.PaintOpacity << state.TintOpacity
     << state.LowerAmount << state.BackdropTextures;
 
@@ -93,11 +93,11 @@ uint64_t FrameKey(const EditorState& state) {
 }
 
 bool FrameAnimates(const EditorState& state) {
-  if (Lowering(state)) return !ShowsLoweredPicture(state.ToolMode);
+  if (Lowering(state)) return !ShowsLoweredPicture(model::CodeOf(state.ToolMode));
   if (state.CurrentGroup == "ZAZNACZANIE" || state.CurrentGroup == "LAKIEROWANIE") return true;
   if (state.Capturing) return false;
   if (!state.OutlineClosed && state.OutlineCount > 0) return true;
-  if (state.ToolMode != 3) return false;
+  if (state.ToolMode != model::ToolMode::ModeElementCorner) return false;
   const int32_t live = LiveElementCount(state);
   for (int32_t i = 0; i < live; ++i) {
     const PlacedElement& element = state.PlacedElements[i];

@@ -19,7 +19,7 @@ bool Within(int32_t value, int32_t low, int32_t high) { return low <= value && v
 
 ScrollPositions EdgeScroll(const EditorState& state, ScrollPositions current, int32_t panelWidth,
                            int32_t panelHeight) {
-  if (state.Capturing || state.ToolMode != 12) return current;
+  if (state.Capturing || state.ToolMode != model::ToolMode::ModeOutline) return current;
   ScrollPositions next = current;
   if (Within(state.MouseX, 0, EdgeBand)) next.X = Step(next.X, -EdgeStep, state.ScrollRangeX);
   if (Within(state.MouseY, 0, EdgeBand)) next.Y = Step(next.Y, -EdgeStep, state.ScrollRangeY);
@@ -31,9 +31,9 @@ ScrollPositions EdgeScroll(const EditorState& state, ScrollPositions current, in
 }
 
 int32_t PanelCursorFor(const EditorState& state) {
-  if (state.ToolMode == 12) return 13 + state.OutlineSubtract;
-  if (state.ToolMode == 0) return 32;
-  return state.ToolMode;
+  if (state.ToolMode == model::ToolMode::ModeOutline) return 13 + state.OutlineSubtract;
+  if (state.ToolMode == model::ToolMode::ModeNone) return 32;
+  return model::CodeOf(state.ToolMode);
 }
 
 int32_t NextTickInterval(int32_t elapsedMs) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CatalogueRecords.h"
+#include "ToolMode.h"
 #include "dbuff.h"
 
 class IniFile;
@@ -131,7 +132,7 @@ struct EditorState {
   bool MouseIsDown = false;
 
   // Tools
-  uint8_t ToolMode = 0;
+  model::ToolMode ToolMode = model::ToolMode::ModeNone;
   int32_t OutlineSubtract = 0;
   std::string CurrentGroup;  // "ZDJECIE" once the main window is built
   int32_t ActiveElementGroup = 0;

@@ -116,7 +116,7 @@ void DrawLoweringComposition(const EditorState& state, uint32_t t) {
   const float lift = static_cast<float>(state.DocHeight) * state.LowerAmount / 5.0f;
   const float shift = lift * state.Zoom;
   TranslateToDocument(state);
-  const uint8_t mode = state.ToolMode;
+  const uint8_t mode = model::CodeOf(state.ToolMode);
   if (mode == 35 || mode == 0 || mode == 8 || mode == 9) {
     // The frozen picture shifted down with its top gap filled, the surroundings over it,
     // and the body alone shifted down once more over those.
@@ -233,7 +233,7 @@ void DrawElementOverlays(EditorState& state, int32_t group, uint32_t t) {
   for (int32_t i = 0; i < count; ++i) {
     const PlacedElement& element = state.PlacedElements[i];
     if (element.InUse == 0 || element.Group != group || state.Capturing) continue;
-    if (state.ToolMode == 3) {
+    if (state.ToolMode == model::ToolMode::ModeElementCorner) {
       // Corner editing: every corner gets a blinking handle; the first corner within
       // sqrt(70) panel pixels of the pointer is picked.
       glBindTexture(GL_TEXTURE_2D, 0);

@@ -19,6 +19,10 @@ struct DocumentRecords {
   float LowerAmount = 0.0f;
   bool LowerMaskDirty = false;
   bool PaintMaskActive = false;
+  // Closing the picture empties the document without freeing its layers; its undo
+  // brings the size back.
+  int32_t DocWidth = 0, DocHeight = 0;
+  int32_t LayerPaddedWidth = -1, LayerPaddedHeight = -1;
 };
 
 // Calls visit(state field, record field) for every record; State and Records may be const.
@@ -33,6 +37,10 @@ void ForEachRecord(State& state, Records& records, Visit&& visit) {
   visit(state.LowerAmount, records.LowerAmount);
   visit(state.LowerMaskDirty, records.LowerMaskDirty);
   visit(state.PaintMaskActive, records.PaintMaskActive);
+  visit(state.DocWidth, records.DocWidth);
+  visit(state.DocHeight, records.DocHeight);
+  visit(state.LayerPaddedWidth, records.LayerPaddedWidth);
+  visit(state.LayerPaddedHeight, records.LayerPaddedHeight);
 }
 
 DocumentRecords TakeRecords(const EditorState& state);

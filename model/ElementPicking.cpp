@@ -51,7 +51,7 @@ bool PointInQuad(const ElementQuad& quad, float zoom, PointF p) {
 HoverChoice PickHover(const EditorState& state, const ViewTransform& view) {
   HoverChoice choice{state.MouseIsDown ? state.SelectedElement : -1, state.SelectedCorner, -1};
   if (choice.Element != -1 || state.Capturing) return choice;
-  const bool corners = state.ToolMode == CodeOf(ToolMode::ModeElementCorner);
+  const bool corners = state.ToolMode == ToolMode::ModeElementCorner;
   const PointF pointer = view.PanelToZoomed(state.MouseX, state.MouseY);
   const int32_t count = LiveElementCount(state);
   for (int32_t i = 0; i < count; ++i) {

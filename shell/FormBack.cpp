@@ -125,6 +125,10 @@ void TFormBack::WireWindows() {
   };
   editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
   retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
+  // The pickers' own settings and their completion arrive with the pickers' work.
+  editor.OnShowColourChooser = [this] { colorChooser_->show(); };
+  editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
+  editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
 }
 
 void TFormBack::CoverScreen() {

@@ -10,11 +10,16 @@
 #include "Dialogs.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "PanelDispatch.h"
+#include "Tool.h"
+#include "UndoHistory.h"
 #include "zmienne.h"
 
 TMainEditor::TMainEditor(EditorState& state, AppServices& services)
     : SkinnedWindow("MainEditor", 1024, 746), state_(state), services_(services) {
   CreateControls();
+  CreateUndo();
+  CreateTools();
   FormCreate();
 }
 
@@ -93,20 +98,6 @@ void TMainEditor::CutBackdropTextures() {
     if (Panel1View->MakeCurrent()) {
       state_.BackdropTextures[k] = TextureFromGraphic(tile, true);
     }
-  }
-}
-
-void TMainEditor::LoadTools(const QString& group) {
-  if (group.toStdString() == state_.CurrentGroup) return;
-  state_.ChooserFrameStyle = group == "FELGI" ? 1 : 2;
-  state_.CurrentGroup = group.toStdString();
-  int n = 2;
-  for (TButtonImage* slot : ToolSlots()) {
-    const bool found = LoadButtonSkin(*slot, ProgramResources(), state_,
-                                      "EDITMAIN_" + group + QString::number(n));
-    slot->setVisible(found);
-    if (found) slot->update();
-    ++n;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Application.h"
 #include "ButtonImage.h"
@@ -20,6 +22,14 @@
 
 struct EditorState;
 class GLPanelView;
+namespace model {
+class UndoHistory;
+}
+namespace tools {
+class PanelDispatch;
+class Tool;
+struct ViewDrags;
+}
 
 // The file dialogs' filters: description|pattern pairs.
 // The save filter is the codecs' SavePictureFilter, shared with the retouch window.
@@ -40,6 +50,10 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnLeaveRequested;             // start the exit fade
   std::function<void()> OnStopMusic;                  // the window closes under the music
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
+  // The pickers: the window has stored EnabledTrue in PickerDone before it asks.
+  std::function<void()> OnShowColourChooser;
+  std::function<void(int32_t elementGroup)> OnShowElementChooser;
+  std::function<void()> OnShowCaptionEditor;
 
   // Controls, named as in the window's layout table.
   QLabel* ImageBack;
@@ -88,9 +102,38 @@ class TMainEditor : public SkinnedWindow {
   void OpenPhoto();
   void AcceptPhoto(const QImage& photo);
 
+  // Tool palette, panel dispatch and undo (MainEditorTools.cpp, MainEditorUndo.cpp).
+  void GroupButtonClick(TButtonImage* button);
+  // The slot handlers by the design's names; 17 and 18 serve slots 4 and 3.
+  void ButtonImage16Click();
+  void ButtonImage17Click();
+  void ButtonImage18Click();
+  void ButtonImage19Click();
+  void ButtonImage20Click();
+  void ButtonImage21Click();
+  void ButtonImage22Click();
+  void ButtonImage29Click();
+  void ButtonImage23Click();  // "ZOOM"
+  void ButtonImage24Click();  // "MOVE"
+  void EnabledTrue();
+  void OpenElementChooser();
+  void ClosePicture();
+  void MirrorDocument();
+  void Panel1MouseDown(int x, int y, bool rightButton);
+  void Panel1MouseMove(int x, int y, bool rightButtonHeld);
+  void Panel1MouseUp(int x, int y);
+  void Panel1DblClick(int x, int y);
+  void Undo();
+  void Redo();
+  model::UndoHistory& History() { return *history_; }
+  tools::PanelDispatch& Dispatch() { return *dispatch_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Space held turns drags into pans.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();  // MainEditorLayout.cpp
@@ -98,6 +141,23 @@ class TMainEditor : public SkinnedWindow {
   void FormClose();
   void CutBackdropTextures();
   void RenderFrame();  // MainEditorRender.cpp, like the tick
+  void CreateTools();  // MainEditorTools.cpp
+  void CreateUndo();   // MainEditorUndo.cpp
+  void SlotClick(int32_t slot, TButtonImage* button);
+  void SlotAction(int32_t slot);
+  void ShowPicker(const std::function<void()>& show);
+  void OpenColourChooser();
+  // How the view tools change the view: the state's view, then the scroll bars.
+  tools::ViewDrags ViewDragsForTools();
+  void SyncScrollBars();
+  // Uploads what undo and redo restored and shows it now.
+  void RedrawNow();
+  // Later parts of the editor fill these in.
+  void StartOutline(bool clearing, bool subtracting);
+  void ClearOutlineTarget();
+  void ClearTint();
+  void ClearPaint();
+  void LoweringAction(int32_t slot);
 
   EditorState& state_;
   AppServices& services_;
@@ -105,4 +165,7 @@ class TMainEditor : public SkinnedWindow {
   bool leaving_ = false;
   int panelCursor_ = -1;  // the cursor number Panel1 shows
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
+  std::unique_ptr<model::UndoHistory> history_;
+  std::unique_ptr<tools::PanelDispatch> dispatch_;
+  std::vector<std::unique_ptr<tools::Tool>> tools_;
 };

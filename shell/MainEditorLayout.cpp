@@ -132,6 +132,7 @@ void TMainEditor::CreateControls() {
   Timer2->setInterval(1000);
 
   ButtonImage15->OnClick = [this](TButtonImage*) { ButtonImage15Click(); };
+  // The other slots, the group buttons and the panel's mouse are wired in CreateTools.
   ButtonImage25->OnClick = [this](TButtonImage*) { ButtonImage25Click(); };
   ButtonImage26->OnClick = [this](TButtonImage*) { ButtonImage26Click(); };
   ButtonImage31->OnClick = [this](TButtonImage*) { ButtonImage31Click(); };

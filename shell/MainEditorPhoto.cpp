@@ -10,6 +10,7 @@
 #include "GLSurface.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
+#include "UndoHistory.h"
 #include "zmienne.h"
 
 namespace {
@@ -35,19 +36,6 @@ QString RefusalText(const EditorState& state, const LoadedPicture& loaded, const
 }
 
 }  // namespace
-
-void TMainEditor::ButtonImage15Click() {
-  state_.ToolMode = 0;
-  if (!ButtonImage15->ButtonState()) {
-    // The user released the latched tool: only an open outline is abandoned.
-    state_.OutlineClosed = true;
-    state_.OutlineCount = 0;
-    return;
-  }
-  BounceUpAll(ButtonImage15);
-  // The other groups' first tools arrive with the tool palette.
-  if (state_.CurrentGroup == "ZDJECIE") OpenPhoto();
-}
 
 void TMainEditor::OpenPhoto() {
   const std::optional<QString> chosen =
@@ -80,7 +68,7 @@ void TMainEditor::OpenPhoto() {
   state_.PaintOpacity = 1.0f;
   state_.LowerAmount = -1.0f;
   state_.PaintMaskActive = false;
-  state_.ToolMode = 0;
+  state_.ToolMode = model::ToolMode::ModeNone;
 
   BounceUpAll(nullptr);
 }
@@ -88,6 +76,8 @@ void TMainEditor::OpenPhoto() {
 void TMainEditor::AcceptPhoto(const QImage& photo) {
   if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
+  // A new photo starts a new history: the old steps describe another document.
+  History().Clear();
   ScrollBarX->setMaximum(state_.ScrollRangeX);
   ScrollBarY->setMaximum(state_.ScrollRangeY);
   Timer1->start();

@@ -13,6 +13,7 @@
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
+#include "PanelDispatch.h"
 #include "RenderTickRules.h"
 #include "zmienne.h"
 
@@ -29,7 +30,7 @@ void TMainEditor::Timer1Timer() {
     state_.ScrollY = after.Y;
   }
 
-  const int cursor = PanelCursorFor(state_);
+  const int cursor = dispatch_->CursorCode();
   if (cursor != panelCursor_) {
     Panel1->setCursor(services_.cursors.Get(cursor));
     panelCursor_ = cursor;

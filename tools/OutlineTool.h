@@ -16,7 +16,7 @@ namespace outline {
 // one the rubber band (and the closing copy of point 1) may use.
 inline constexpr int32_t MaxCommittedPoints = 1000;
 // ToolMode while the outline tool is armed.
-inline constexpr uint8_t OutlineToolMode = 12;
+inline constexpr model::ToolMode OutlineToolMode = model::ToolMode::ModeOutline;
 // The group whose finished outlines switch the paint area on.
 inline constexpr const char* PaintGroupName = "LAKIEROWANIE";
 

@@ -24,7 +24,7 @@ std::array<TileChange, 2> ClearAllPaint(EditorState& state) {
 
 TileChange ClearTint(EditorState& state) {
   outline::ResetOutline(state);
-  state.ToolMode = 0;
+  state.ToolMode = model::ToolMode::ModeNone;
   return FillLayer(state.TintLayer, state.TintColour.Colour);
 }
 

@@ -340,7 +340,7 @@ TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
 
   for (uint8_t mode : {0, 8, 9, 35}) {
     SCOPED_TRACE(int{mode});
-    state.ToolMode = mode;
+    state.ToolMode = static_cast<model::ToolMode>(mode);
     const QImage image = Frame();
     for (int y = 0; y < 20; ++y) {
       const QColor gap = At(image, 25, y);
@@ -353,7 +353,7 @@ TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
   }
 
   // An outline tool edits the body mask: the snapshot unshifted, the body brightened.
-  state.ToolMode = 12;
+  state.ToolMode = model::ToolMode::ModeOutline;
   const QImage image = Frame();
   EXPECT_EQ(At(image, 75, 60), QColor(255, 60, 0));
   EXPECT_NEAR(At(image, 25, 60).green(), 60 + 60 * 76 / 255, 1);
@@ -399,7 +399,7 @@ TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
   Place(GroupRims, texture, Rectangle(20, 20, 80, 60));
   Place(GroupRims, texture, Rectangle(103, -20, 50, 40));
   state.Zoom = 2.0f;
-  state.ToolMode = 3;
+  state.ToolMode = model::ToolMode::ModeElementCorner;
   state.ActiveElementGroup = GroupRims;
   struct Case {
     int mouseX, mouseY;
@@ -456,11 +456,11 @@ TEST_F(Capture, EqualsTheViewAtZoomOneWithoutHandlesOrOutline) {
   Clock::SetSource([t] { return t; });
 
   // The plain view: no handles, no open outline.
-  state.ToolMode = 0;
+  state.ToolMode = model::ToolMode::ModeNone;
   state.MouseX = state.MouseY = -1;
   const QImage plain = Frame(t);
   // The same view while editing corners with an outline open.
-  state.ToolMode = 3;
+  state.ToolMode = model::ToolMode::ModeElementCorner;
   state.OutlineClosed = false;
   state.OutlineCount = 1;
   state.OutlinePoints[1] = {10, 10};

@@ -66,7 +66,7 @@ TEST_F(FrameRule, TheSameStateTwiceNeedsNoFrameButEveryKindOfChangeDoes) {
       {"pointer across", [](EditorState& s) { s.MouseX += 1; }},
       {"pointer down the panel", [](EditorState& s) { s.MouseY += 1; }},
       {"button held", [](EditorState& s) { s.MouseIsDown = true; }},
-      {"tool mode", [](EditorState& s) { s.ToolMode = 8; }},
+      {"tool mode", [](EditorState& s) { s.ToolMode = model::ToolMode::ModePan; }},
       {"tool group", [](EditorState& s) { s.CurrentGroup = "FELGI"; }},
       {"edited element group", [](EditorState& s) { s.ActiveElementGroup = GroupFogLamps; }},
       {"selection set by a handler", [](EditorState& s) { s.SelectedElement = 0; }},
@@ -157,30 +157,30 @@ TEST_F(FrameRule, WhatPulsesOrBlinksIsDrawnEveryTick) {
          s.Capturing = true;
        },
        false},
-      {"corner handles", [](EditorState& s) { s.ToolMode = 3; }, true},
+      {"corner handles", [](EditorState& s) { s.ToolMode = model::ToolMode::ModeElementCorner; }, true},
       {"corner mode, nothing in the edited group",
        [](EditorState& s) {
-         s.ToolMode = 3;
+         s.ToolMode = model::ToolMode::ModeElementCorner;
          s.ActiveElementGroup = GroupStickers;
        },
        false},
       {"corner mode, the element deleted",
        [](EditorState& s) {
-         s.ToolMode = 3;
+         s.ToolMode = model::ToolMode::ModeElementCorner;
          s.PlacedElements[0].InUse = 0;
        },
        false},
       {"lowered picture",
        [](EditorState& s) {
          s.CurrentGroup = "OBNI";
-         s.ToolMode = 35;
+         s.ToolMode = model::ToolMode::ModeLower;
        },
        false},
       {"final view", [](EditorState& s) { s.CurrentGroup = "KONIEC"; }, false},
       {"body mask breathing",
        [](EditorState& s) {
          s.CurrentGroup = "OBNI";
-         s.ToolMode = 12;
+         s.ToolMode = model::ToolMode::ModeOutline;
        },
        true},
   };

@@ -25,7 +25,7 @@ TEST(EdgeScroll, MovesTenPixelsTowardsTheEdgeThePointerRestsAt) {
       {-1, -1, {100, 100}},        // the pointer is over the backdrop
   };
   EditorState state;
-  state.ToolMode = 12;
+  state.ToolMode = model::ToolMode::ModeOutline;
   state.ScrollRangeX = 300;
   state.ScrollRangeY = 200;
   for (const Case& c : cases) {
@@ -40,7 +40,7 @@ TEST(EdgeScroll, MovesTenPixelsTowardsTheEdgeThePointerRestsAt) {
 
 TEST(EdgeScroll, StaysWithinTheScrollRanges) {
   EditorState state;
-  state.ToolMode = 12;
+  state.ToolMode = model::ToolMode::ModeOutline;
   state.ScrollRangeX = 305;
   state.ScrollRangeY = 0;  // the picture fits vertically
   state.MouseX = 0;
@@ -58,10 +58,10 @@ TEST(EdgeScroll, OnlyTheOutlineToolScrollsAndNeverDuringACapture) {
   state.ScrollRangeX = state.ScrollRangeY = 300;
   state.MouseX = state.MouseY = 0;
   for (uint8_t mode : {0, 3, 8, 10, 13, 35}) {
-    state.ToolMode = mode;
+    state.ToolMode = static_cast<model::ToolMode>(mode);
     EXPECT_EQ(EdgeScroll(state, {100, 100}, W, H).X, 100) << int{mode};
   }
-  state.ToolMode = 12;
+  state.ToolMode = model::ToolMode::ModeOutline;
   state.Capturing = true;
   const ScrollPositions next = EdgeScroll(state, {100, 100}, W, H);
   EXPECT_EQ(next.X, 100);
@@ -77,7 +77,7 @@ TEST(PanelCursor, FollowsTheToolMode) {
                         {3, 1, 3},   {8, 0, 8},   {35, 0, 35}};
   EditorState state;
   for (const Case& c : cases) {
-    state.ToolMode = c.toolMode;
+    state.ToolMode = static_cast<model::ToolMode>(c.toolMode);
     state.OutlineSubtract = c.subtract;
     EXPECT_EQ(PanelCursorFor(state), c.cursor) << int{c.toolMode} << "/" << c.subtract;
   }

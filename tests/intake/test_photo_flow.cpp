@@ -72,7 +72,7 @@ class PhotoFlow : public AppFixture {
 TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   const QString path = WritePhoto("car.JPG", 300, 200, "JPEG");
   state.PlacedLast = 3;
-  state.ToolMode = 5;
+  state.ToolMode = model::ToolMode::ModeElementMirror;
   state.PaintMaskActive = true;
   main->ButtonImage23->SetButtonState(true);
   Open(path);
@@ -90,7 +90,7 @@ TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   EXPECT_EQ(state.PaintOpacity, 1.0f);
   EXPECT_EQ(state.LowerAmount, -1.0f);
   EXPECT_FALSE(state.PaintMaskActive);
-  EXPECT_EQ(state.ToolMode, 0);
+  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
   EXPECT_FALSE(main->ButtonImage23->ButtonState());
   EXPECT_EQ(state.DocWidth, 0) << "the document changes only on acceptance";
 }
@@ -140,11 +140,11 @@ TEST_F(PhotoFlow, PhotoToolSlotOneOpensAPhotoUnlessItWasReleased) {
   ASSERT_EQ(state.CurrentGroup, "ZDJECIE");
   ASSERT_TRUE(main->ButtonImage15->OnClick);
   // Released by the click: the open outline is abandoned and no dialog appears.
-  state.ToolMode = 4;
+  state.ToolMode = model::ToolMode::ModeElementDelete;
   state.OutlineClosed = false;
   state.OutlineCount = 7;
   main->ButtonImage15->OnClick(main->ButtonImage15);
-  EXPECT_EQ(state.ToolMode, 0);
+  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
   EXPECT_TRUE(state.OutlineClosed);
   EXPECT_EQ(state.OutlineCount, 0);
   EXPECT_TRUE(dialogs.Log.empty());

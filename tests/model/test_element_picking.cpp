@@ -126,7 +126,7 @@ TEST_F(Picking, NothingIsPickedDuringACapture) {
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));
   state.Capturing = true;
   EXPECT_EQ(PickAt(150, 200), (HoverChoice{}));
-  state.ToolMode = model::CodeOf(model::ToolMode::ModeElementCorner);
+  state.ToolMode = model::ToolMode::ModeElementCorner;
   EXPECT_EQ(PickAt(100, 300), (HoverChoice{}));
 }
 
@@ -148,7 +148,7 @@ TEST_F(Picking, PointerIsMappedThroughScrollAndCentring) {
 }
 
 TEST_F(Picking, CornerHandlesAreCaughtWithinTheSameRadiusAtAnyZoom) {
-  state.ToolMode = model::CodeOf(model::ToolMode::ModeElementCorner);
+  state.ToolMode = model::ToolMode::ModeElementCorner;
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));  // corner 1 (bottom-left) at (100, 300)
   const struct {
     float Zoom;
@@ -173,7 +173,7 @@ TEST_F(Picking, CornerHandlesAreCaughtWithinTheSameRadiusAtAnyZoom) {
 }
 
 TEST_F(Picking, CornerOfTheLowerIndexAndThenTheLowerCornerWins) {
-  state.ToolMode = model::CodeOf(model::ToolMode::ModeElementCorner);
+  state.ToolMode = model::ToolMode::ModeElementCorner;
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));
   Add(Element(GroupRims, Rect(300, 300, 500, 500)));  // its top-left corner sits on element 0's corner 2
   Add(Element(GroupRims, Rect(600, 600, 604, 604)));  // every corner within reach of its centre

@@ -194,11 +194,11 @@ TEST_F(PaintTest, ClearingThePaintEmptiesBothLayersAndTheOutline) {
 TEST_F(PaintTest, TintIsClearedToItsColourAndRecolouredInside) {
   state.TintColour.Colour = 0x203040;  // red 0x40, green 0x30, blue 0x20
   state.TintLayer.Fill(0xFF000000);    // black, fully tinted
-  state.ToolMode = 21;
+  state.ToolMode = model::ToolMode::ModeTintOpacity;
   const TileChange cleared = paint::ClearTint(state);
   EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.TintLayer));
   EXPECT_EQ(GetPixel(state.TintLayer, 0, 0), (std::array<uint8_t, 4>{0x40, 0x30, 0x20, 0}));
-  EXPECT_EQ(state.ToolMode, 0);
+  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
 
   state.TintLayer.Fill(0);
   state.TintLayer.Pixel(50, 50)[3] = 180;

@@ -1,0 +1,244 @@
+// The tool palette and the picture panel's mouse: group buttons, the tool column, ZOOM
+// and MOVE, the pickers' launch, and the panel's events handed to the dispatcher. What
+// each button does is looked up in the palette's tables.
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "Device.h"
+#include "GLPanelView.h"
+#include "GLSurface.h"
+#include "MainEditor.h"
+#include "Palette.h"
+#include "PanelDispatch.h"
+#include "ViewTools.h"
+#include "zmienne.h"
+
+using model::ToolMode;
+using tools::SlotAction;
+
+void TMainEditor::CreateTools() {
+  dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
+  auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
+    dispatch_->Register(mode, tool.get());
+    tools_.push_back(std::move(tool));
+  };
+  add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
+  add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
+  dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
+
+  for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
+    for (TButtonImage* button : findChildren<TButtonImage*>())
+      if (button->Caption() == entry.Caption)
+        button->OnClick = [this](TButtonImage* clicked) { GroupButtonClick(clicked); };
+  // Slots 3 and 4 are wired crosswise: each control calls the other's handler.
+  ButtonImage16->OnClick = [this](TButtonImage*) { ButtonImage16Click(); };
+  ButtonImage17->OnClick = [this](TButtonImage*) { ButtonImage18Click(); };
+  ButtonImage18->OnClick = [this](TButtonImage*) { ButtonImage17Click(); };
+  ButtonImage19->OnClick = [this](TButtonImage*) { ButtonImage19Click(); };
+  ButtonImage20->OnClick = [this](TButtonImage*) { ButtonImage20Click(); };
+  ButtonImage21->OnClick = [this](TButtonImage*) { ButtonImage21Click(); };
+  ButtonImage22->OnClick = [this](TButtonImage*) { ButtonImage22Click(); };
+  ButtonImage29->OnClick = [this](TButtonImage*) { ButtonImage29Click(); };
+  ButtonImage23->OnClick = [this](TButtonImage*) { ButtonImage23Click(); };
+  ButtonImage24->OnClick = [this](TButtonImage*) { ButtonImage24Click(); };
+
+  const auto point = [](QMouseEvent* e) { return e->position().toPoint(); };
+  Panel1View->setMouseTracking(true);
+  Panel1View->OnMousePress = [this, point](QMouseEvent* e) {
+    Panel1MouseDown(point(e).x(), point(e).y(), e->button() == Qt::RightButton);
+  };
+  Panel1View->OnMouseMove = [this, point](QMouseEvent* e) {
+    Panel1MouseMove(point(e).x(), point(e).y(), (e->buttons() & Qt::RightButton) != 0);
+  };
+  Panel1View->OnMouseRelease = [this, point](QMouseEvent* e) { Panel1MouseUp(point(e).x(), point(e).y()); };
+  Panel1View->OnDoubleClick = [this, point](QMouseEvent* e) { Panel1DblClick(point(e).x(), point(e).y()); };
+}
+
+tools::ViewDrags TMainEditor::ViewDragsForTools() {
+  tools::ViewDrags direct = tools::DirectViewDrags(state_);
+  return {[this, zoom = direct.Zoom](int32_t dy) {
+            zoom(dy);
+            SyncScrollBars();
+          },
+          [this, pan = direct.Pan](float dx, float dy) {
+            pan(dx, dy);
+            SyncScrollBars();
+          }};
+}
+
+void TMainEditor::SyncScrollBars() {
+  ScrollBarX->setMaximum(state_.ScrollRangeX);
+  ScrollBarY->setMaximum(state_.ScrollRangeY);
+  ScrollBarX->setValue(state_.ScrollX);
+  ScrollBarY->setValue(state_.ScrollY);
+}
+
+void TMainEditor::GroupButtonClick(TButtonImage* button) {
+  const tools::GroupButtonEntry* entry = tools::GroupButtonFor(button->Caption().toStdString().c_str());
+  if (!entry) return;
+  if (!state_.OutlineClosed) tools::AbandonOutline(state_);
+  if (entry->NeedsDocument && (state_.DocWidth <= 0 || state_.DocHeight <= 0)) return;
+  LoadTools(QString::fromUtf8(model::ToolGroupName(entry->Group)));
+  tools::ApplyGroupSettings(state_, *entry);
+}
+
+void TMainEditor::LoadTools(const QString& group) {
+  if (group.toStdString() != state_.CurrentGroup) {
+    const bool painting = group == "LAKIEROWANIE";
+    for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->setVisible(painting);
+    // Leaving the selection group is when a changed body outline reaches the photo.
+    if (state_.CurrentGroup == "ZAZNACZANIE" && !state_.PhotoLayer.IsEmpty()) {
+      state_.PhotoLayer.CopyInverseAlpha(state_.SelectionMask);
+      if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+      state_.PhotoLayer.UploadTiles(false);
+    }
+    state_.ChooserFrameStyle = group == "FELGI" ? 1 : 2;
+    state_.CurrentGroup = group.toStdString();
+    int n = 2;
+    for (TButtonImage* slot : ToolSlots()) {
+      const bool found = LoadButtonSkin(*slot, ProgramResources(), state_,
+                                        "EDITMAIN_" + group + QString::number(n));
+      slot->setVisible(found);
+      if (found) slot->update();
+      ++n;
+    }
+  }
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::ButtonImage16Click() { SlotClick(2, ButtonImage16); }
+void TMainEditor::ButtonImage18Click() { SlotClick(3, ButtonImage17); }
+void TMainEditor::ButtonImage17Click() { SlotClick(4, ButtonImage18); }
+void TMainEditor::ButtonImage19Click() { SlotClick(5, ButtonImage19); }
+void TMainEditor::ButtonImage20Click() { SlotClick(6, ButtonImage20); }
+void TMainEditor::ButtonImage21Click() { SlotClick(7, ButtonImage21); }
+void TMainEditor::ButtonImage22Click() { SlotClick(8, ButtonImage22); }
+void TMainEditor::ButtonImage29Click() { SlotClick(9, ButtonImage29); }
+
+void TMainEditor::ButtonImage15Click() {
+  state_.ToolMode = ToolMode::ModeNone;
+  if (!ButtonImage15->ButtonState()) {
+    // The user released the latched tool: only an open outline is abandoned.
+    tools::AbandonOutline(state_);
+    return;
+  }
+  BounceUpAll(ButtonImage15);
+  SlotAction(1);
+}
+
+void TMainEditor::SlotClick(int32_t slot, TButtonImage* button) {
+  BounceUpAll(button);
+  state_.ToolMode = ToolMode::ModeNone;
+  if (slot >= 5) tools::AbandonOutline(state_);
+  SlotAction(slot);
+}
+
+void TMainEditor::ButtonImage23Click() {
+  BounceUpAll(ButtonImage23);
+  tools::AbandonOutline(state_);
+  state_.ToolMode = ToolMode::ModeZoom;
+}
+
+void TMainEditor::ButtonImage24Click() {
+  BounceUpAll(ButtonImage24);
+  tools::AbandonOutline(state_);
+  state_.ToolMode = ToolMode::ModePan;
+}
+
+void TMainEditor::SlotAction(int32_t slot) {
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.CurrentGroup);
+  if (!group) return;
+  const tools::SlotEntry entry = tools::SlotFor(*group, slot);
+  switch (entry.Action) {
+    case SlotAction::Hidden: break;
+    case SlotAction::ArmMode: state_.ToolMode = entry.Mode; break;
+    case SlotAction::OpenPhoto: OpenPhoto(); break;
+    case SlotAction::ClosePicture: ClosePicture(); break;
+    case SlotAction::MirrorDocument: MirrorDocument(); break;
+    case SlotAction::SavePicture: SavePicture(); break;
+    case SlotAction::PrintPicture: PrintPicture(); break;
+    case SlotAction::StartOutlineClearing:
+      if (*group == model::ToolGroup::Paint) state_.PaintMaskActive = false;
+      StartOutline(true, false);
+      break;
+    case SlotAction::StartOutlineAdding: StartOutline(false, false); break;
+    case SlotAction::StartOutlineSubtracting: StartOutline(false, true); break;
+    case SlotAction::ClearOutlineTarget: ClearOutlineTarget(); break;
+    case SlotAction::ColourChooser: OpenColourChooser(); break;
+    case SlotAction::ClearTint: ClearTint(); break;
+    case SlotAction::ClearPaint: ClearPaint(); break;
+    case SlotAction::ElementChooser: OpenElementChooser(); break;
+    case SlotAction::CaptionEditor: ShowPicker(OnShowCaptionEditor); break;
+    case SlotAction::LowerWithMaskRebuild:
+    case SlotAction::LowerMaskAdding:
+    case SlotAction::LowerMaskSubtracting:
+    case SlotAction::LowerMaskReset: LoweringAction(slot); break;
+  }
+}
+
+void TMainEditor::ShowPicker(const std::function<void()>& show) {
+  state_.PickerDone = [this] { EnabledTrue(); };
+  if (show) show();
+  setEnabled(false);
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::OpenColourChooser() { ShowPicker(OnShowColourChooser); }
+
+void TMainEditor::OpenElementChooser() {
+  const int32_t group = state_.ActiveElementGroup;
+  ShowPicker([this, group] {
+    if (OnShowElementChooser) OnShowElementChooser(group);
+  });
+}
+
+void TMainEditor::EnabledTrue() {
+  setEnabled(true);
+  if (state_.CurrentGroup == "PRZYCIEMNIANIE" && !state_.TintLayer.IsEmpty()) {
+    const uint32_t colour = state_.TintColour.Colour;
+    state_.TintLayer.FillInterior(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+    state_.TintLayer.UploadTiles(false);
+  }
+}
+
+// The outline, paint, tint and lowering work arrives with its own part of the editor;
+// until then these slots arm their mode where they have one.
+void TMainEditor::StartOutline(bool, bool subtracting) {
+  state_.OutlineSubtract = subtracting ? 1 : 0;
+  state_.ToolMode = ToolMode::ModeOutline;
+}
+void TMainEditor::ClearOutlineTarget() {}
+void TMainEditor::ClearTint() {}
+void TMainEditor::ClearPaint() {}
+void TMainEditor::LoweringAction(int32_t slot) {
+  if (slot == 1) state_.ToolMode = ToolMode::ModeLower;
+  if (slot == 2 || slot == 3) StartOutline(false, slot == 3);
+}
+
+void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) { dispatch_->MouseDown({x, y}, rightButton); }
+void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {
+  dispatch_->MouseMove({x, y}, rightButtonHeld);
+}
+void TMainEditor::Panel1MouseUp(int x, int y) { dispatch_->MouseUp({x, y}); }
+void TMainEditor::Panel1DblClick(int x, int y) { dispatch_->DoubleClick({x, y}); }
+
+void TMainEditor::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    if (!event->isAutoRepeat()) dispatch_->SetSpaceHeld(true);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    dispatch_->CancelTool();
+    return;
+  }
+  SkinnedWindow::keyPressEvent(event);
+}
+
+void TMainEditor::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    dispatch_->SetSpaceHeld(false);
+    return;
+  }
+  SkinnedWindow::keyReleaseEvent(event);
+}

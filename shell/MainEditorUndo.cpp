@@ -1,0 +1,81 @@
+// The document-wide actions of the photo group and the main window's undo history:
+// mirroring and closing the picture are single undo steps; Ctrl+Z undoes, Ctrl+Shift+Z
+// and Ctrl+Y redo, and what they restore is on screen at once.
+#include <QApplication>
+#include <QShortcut>
+
+#include "GLPanelView.h"
+#include "GLSurface.h"
+#include "MainEditor.h"
+#include "MirrorDocument.h"
+#include "UndoHistory.h"
+#include "ViewTransform.h"
+#include "zmienne.h"
+
+namespace {
+constexpr std::string_view ClosePictureStep = "ClosePicture";
+}
+
+void TMainEditor::CreateUndo() {
+  history_ = std::make_unique<model::UndoHistory>(state_);
+  const auto bind = [this](QKeySequence keys, void (TMainEditor::*action)()) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Z), &TMainEditor::Undo);
+  bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TMainEditor::Redo);
+  bind(QKeySequence(Qt::CTRL | Qt::Key_Y), &TMainEditor::Redo);
+}
+
+void TMainEditor::MirrorDocument() {
+  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+    ImageProcess->show();
+    setEnabled(false);
+    QApplication::processEvents();
+    model::MirrorDocument(state_, *history_);
+    RedrawNow();
+    ImageProcess->hide();
+    setEnabled(true);
+  }
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::ClosePicture() {
+  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+    history_->BeginStep(ClosePictureStep);
+    history_->SaveRecords();
+    state_.PlacedLast = -1;
+    state_.DocWidth = 0;
+    state_.DocHeight = 0;
+    state_.LayerPaddedWidth = -1;
+    state_.LayerPaddedHeight = -1;
+    history_->EndStep();
+    model::ViewTransform view = model::ViewTransform::FromState(state_);
+    view.CloseDocument();
+    view.StoreInto(state_);
+    SyncScrollBars();
+  }
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::Undo() {
+  if (history_->Undo()) RedrawNow();
+}
+
+void TMainEditor::Redo() {
+  if (history_->Redo()) RedrawNow();
+}
+
+void TMainEditor::RedrawNow() {
+  // The document's size may have come back or gone: the scroll ranges follow it.
+  model::ViewTransform view = model::ViewTransform::FromState(state_);
+  if (view.HasDocument()) view.UpdateScrollRanges();
+  else view.CloseDocument();
+  view.StoreInto(state_);
+  SyncScrollBars();
+  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  for (LayerRole role : LayerCreationOrder)
+    if (!state_.Layer(role).IsEmpty()) state_.Layer(role).UploadTiles(true);
+  Panel1View->repaint();
+}

@@ -1,0 +1,205 @@
+// The panel's dispatch, driven by scripted pointer sequences: which tool hears what, in
+// which order, and with which stored pointer position.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PanelDispatch.h"
+#include "ViewTools.h"
+
+using model::ToolMode;
+using tools::PanelDispatch;
+using tools::PanelPoint;
+
+namespace {
+
+// Writes "<name>.<event>@x,y/MouseX,MouseY" for every call.
+class Recorder : public tools::Tool {
+ public:
+  Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  void Press(EditorState& s, PanelPoint p) override { Note(s, "press", p); }
+  void Hover(EditorState& s, PanelPoint p) override { Note(s, "hover", p); }
+  void Drag(EditorState& s, PanelPoint p) override { Note(s, "drag", p); }
+  void Release(EditorState& s, PanelPoint p) override { Note(s, "release", p); }
+  void DoubleClick(EditorState& s, PanelPoint p) override { Note(s, "double", p); }
+  void Cancel(EditorState&) override { log_.push_back(name_ + ".cancel"); }
+
+ private:
+  void Note(const EditorState& s, const char* what, PanelPoint p) {
+    log_.push_back(name_ + "." + what + "@" + std::to_string(p.X) + "," + std::to_string(p.Y) + "/" +
+                   std::to_string(s.MouseX) + "," + std::to_string(s.MouseY));
+  }
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+struct DispatchFixture : ::testing::Test {
+  EditorState state;
+  std::vector<std::string> log;
+  Recorder outline{"outline", log}, pan{"pan", log}, paint{"paint", log}, element{"element", log},
+      lower{"lower", log};
+  PanelDispatch dispatch{state};
+  int cancels = 0;
+
+  void SetUp() override {
+    state.DocWidth = 400;
+    state.DocHeight = 300;
+    dispatch.Register(ToolMode::ModeOutline, &outline);
+    dispatch.Register(ToolMode::ModePan, &pan);
+    dispatch.Register(ToolMode::ModePaint, &paint);
+    dispatch.Register(ToolMode::ModeLower, &lower);
+    dispatch.SetElementTool(&element);
+    dispatch.OnCancel = [this] { ++cancels; };
+  }
+};
+
+}  // namespace
+
+TEST_F(DispatchFixture, ToolsSeeThePreviousPositionAndMouseIsStoredLast) {
+  state.ToolMode = ToolMode::ModePan;
+  dispatch.MouseMove({10, 10}, false);
+  dispatch.MouseDown({10, 10}, false);
+  dispatch.MouseMove({15, 12}, false);
+  dispatch.MouseMove({20, 20}, false);
+  dispatch.MouseUp({20, 20});
+  dispatch.MouseMove({30, 30}, false);
+  const std::vector<std::string> expected{"element.press@10,10/10,10", "pan.drag@15,12/10,10",
+                                          "pan.drag@20,20/15,12"};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(state.MouseIsDown);
+  EXPECT_EQ(state.MouseX, 30);
+}
+
+TEST_F(DispatchFixture, StampsPressInsteadOfTheElementPress) {
+  state.ToolMode = ToolMode::ModePaint;
+  state.SelectedElement = 0;
+  dispatch.MouseDown({5, 6}, false);
+  dispatch.MouseMove({7, 8}, false);
+  // Painting is no element gesture, though an element is selected.
+  const std::vector<std::string> expected{"paint.press@5,6/0,0", "paint.drag@7,8/0,0"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(DispatchFixture, OutlineHoversWithoutAButtonCommitsOnReleaseAndFinishesOnDoubleClick) {
+  state.ToolMode = ToolMode::ModeOutline;
+  dispatch.MouseMove({1, 1}, false);
+  dispatch.MouseDown({1, 1}, false);
+  dispatch.MouseMove({2, 2}, false);
+  dispatch.MouseUp({2, 2});
+  dispatch.DoubleClick({2, 2});
+  const std::vector<std::string> expected{"outline.hover@1,1/0,0", "element.press@1,1/1,1",
+                                          "outline.hover@2,2/1,1", "outline.release@2,2/2,2",
+                                          "outline.double@2,2/2,2"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(DispatchFixture, RightButtonCancelsFirstThenPressesAsNoMode) {
+  state.ToolMode = ToolMode::ModeOutline;
+  state.OutlineClosed = false;
+  state.OutlineCount = 5;
+  dispatch.MouseDown({3, 3}, true);
+  const std::vector<std::string> expected{"outline.cancel", "element.press@3,3/0,0"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_TRUE(state.OutlineClosed);
+  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_TRUE(state.MouseIsDown);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(dispatch.CursorCode(), 32);
+}
+
+TEST_F(DispatchFixture, ElementGesturesNeedASelectionAndNoRightButton) {
+  struct Case {
+    ToolMode mode;
+    int32_t selected;
+    bool right;
+    bool gesture;
+  };
+  const Case cases[] = {
+      {ToolMode::ModeElementMove, 0, false, true},     {ToolMode::ModeElementMove, -1, false, false},
+      {ToolMode::ModeElementMove, 0, true, false},     {ToolMode::ModeElementRotate, 2, false, true},
+      {ToolMode::ModeElementOpacity, 1, false, true},  {ToolMode::ModeElementDelete, 0, false, false},
+      {ToolMode::ModeElementMirror, 0, false, false},  {ToolMode::ModeNone, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    state.ToolMode = c.mode;
+    state.SelectedElement = c.selected;
+    state.MouseIsDown = true;
+    dispatch.MouseMove({9, 9}, c.right);
+    EXPECT_EQ(!log.empty(), c.gesture) << model::CodeOf(c.mode) << "/" << c.selected << "/" << c.right;
+  }
+}
+
+TEST_F(DispatchFixture, WithoutADocumentMovesOnlyStoreThePointer) {
+  state.DocWidth = 0;
+  for (ToolMode mode : {ToolMode::ModeOutline, ToolMode::ModePan, ToolMode::ModeLower}) {
+    state.ToolMode = mode;
+    state.MouseIsDown = true;
+    dispatch.MouseMove({40, 50}, false);
+  }
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(state.MouseX, 40);
+  EXPECT_EQ(state.MouseY, 50);
+}
+
+TEST_F(DispatchFixture, SpaceTurnsAnyDragIntoAPanWithoutStampsOrPicks) {
+  state.ToolMode = ToolMode::ModePaint;
+  state.SelectedElement = 0;
+  dispatch.SetSpaceHeld(true);
+  EXPECT_EQ(dispatch.CursorCode(), 8);
+  dispatch.MouseDown({0, 0}, false);
+  dispatch.MouseMove({4, 0}, false);
+  dispatch.SetSpaceHeld(false);
+  dispatch.MouseMove({8, 0}, false);
+  const std::vector<std::string> expected{"pan.drag@4,0/0,0", "paint.drag@8,0/4,0"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(state.ToolMode, ToolMode::ModePaint);
+}
+
+TEST_F(DispatchFixture, EscapeCancelsLikeTheRightButtonWithoutPressing) {
+  state.ToolMode = ToolMode::ModePan;
+  dispatch.CancelTool();
+  const std::vector<std::string> expected{"pan.cancel"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_FALSE(state.MouseIsDown);
+  EXPECT_EQ(cancels, 1);
+}
+
+// The real view tools on a document larger than the panel.
+TEST(ViewTools, PanFollowsThePointerAndZoomDragZoomsInDownward) {
+  EditorState state;
+  state.DocWidth = 2000;
+  state.DocHeight = 2000;
+  state.ViewWidth = 895;
+  state.ViewHeight = 581;
+  state.Zoom = 1.0f;
+  state.FitZoom = 0.29f;
+  state.ScrollRangeX = 2000 - 895;
+  state.ScrollRangeY = 2000 - 581;
+  state.ScrollX = 100;
+  state.ScrollY = 100;
+  tools::PanTool pan(tools::DirectViewDrags(state));
+  tools::ZoomTool zoom(tools::DirectViewDrags(state));
+  PanelDispatch dispatch(state);
+  dispatch.Register(ToolMode::ModePan, &pan);
+  dispatch.Register(ToolMode::ModeZoom, &zoom);
+
+  state.ToolMode = ToolMode::ModePan;
+  dispatch.MouseMove({300, 300}, false);
+  dispatch.MouseDown({300, 300}, false);
+  dispatch.MouseMove({270, 320}, false);
+  dispatch.MouseUp({270, 320});
+  EXPECT_EQ(state.ScrollX, 130);
+  EXPECT_EQ(state.ScrollY, 80);
+
+  state.ToolMode = ToolMode::ModeZoom;
+  dispatch.MouseDown({270, 320}, false);
+  dispatch.MouseMove({270, 345}, false);
+  EXPECT_NEAR(state.Zoom, 1.1f, 1e-4);
+  EXPECT_GT(state.ScrollRangeX, 2000 - 895);
+  dispatch.MouseMove({270, 320}, false);
+  EXPECT_NEAR(state.Zoom, 1.0f, 1e-4);
+}
