@@ -1,0 +1,235 @@
+// The tool palette and the undo history through the real main window: every group
+// button against its tool column, every slot against its mode or action, and the
+// photo group's mirror and close picture undone and redone byte for byte.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "AppFixture.h"
+#include "MainEditor.h"
+#include "Palette.h"
+#include "PanelDispatch.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+namespace {
+
+using model::ToolGroup;
+using model::ToolMode;
+using tools::SlotAction;
+
+class ToolPalette : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nBlad=Error\n");
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    // The shortcuts answer only in the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+
+  // A photo whose every layer then gets its own pattern, so a mirror changes all.
+  void AcceptPhoto(int w = 300, int h = 260) {
+    QImage photo(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    main->AcceptPhoto(photo);
+    for (LayerRole role : LayerCreationOrder) {
+      TBuffor_Rysowania& layer = state.Layer(role);
+      for (int y = 0; y < layer.Height; ++y)
+        for (int x = 0; x < layer.Width; ++x) {
+          uint8_t* p = layer.Pixel(x, y);
+          p[0] = static_cast<uint8_t>(x + static_cast<int>(role));
+          p[1] = static_cast<uint8_t>(y);
+          p[2] = static_cast<uint8_t>(x * 3);
+          p[3] = static_cast<uint8_t>(x ^ y);
+        }
+    }
+  }
+
+  std::vector<std::vector<uint8_t>> Layers() {
+    std::vector<std::vector<uint8_t>> all;
+    for (LayerRole role : LayerCreationOrder) {
+      const TBuffor_Rysowania& layer = state.Layer(role);
+      std::vector<uint8_t> bytes;
+      for (int y = 0; y < layer.Height; ++y) {
+        const uint8_t* row = layer.Pixel(0, y);
+        bytes.insert(bytes.end(), row, row + 4 * layer.Width);
+      }
+      all.push_back(std::move(bytes));
+    }
+    return all;
+  }
+
+  TButtonImage* GroupButton(const char* caption) {
+    for (TButtonImage* button : main->findChildren<TButtonImage*>())
+      if (button->Caption() == caption) return button;
+    return nullptr;
+  }
+
+  void Click(TButtonImage* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+  TMainEditor* main = nullptr;
+};
+
+TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
+  AcceptPhoto();
+  const auto column = main->ToolSlots();
+  for (const tools::GroupButtonEntry& entry : tools::GroupButtons()) {
+    SCOPED_TRACE(entry.Caption);
+    Click(GroupButton(entry.Caption));
+    ASSERT_EQ(state.CurrentGroup, model::ToolGroupName(entry.Group));
+    EXPECT_EQ(state.ActiveElementGroup, entry.ElementGroup);
+    EXPECT_EQ(state.ChooserFrameStyle, entry.Group == ToolGroup::Rims ? 1 : 2);
+    EXPECT_EQ(main->Image3->isVisible(), entry.Group == ToolGroup::Paint);
+    for (int slot = 1; slot <= tools::SlotCount; ++slot) {
+      SCOPED_TRACE(slot);
+      TButtonImage* button = column[slot - 1];
+      const tools::SlotEntry action = tools::SlotFor(entry.Group, slot);
+      const bool shown = slot <= model::ToolCount(entry.Group);
+      ASSERT_EQ(button->isVisible(), shown);
+      EXPECT_EQ(action.Action != SlotAction::Hidden, shown);
+      if (!shown) continue;
+      EXPECT_FALSE(button->grab().toImage().isNull());
+      // Actions with a dialog or a document-wide change have their own tests.
+      if (action.Action == SlotAction::OpenPhoto || action.Action == SlotAction::ClosePicture ||
+          action.Action == SlotAction::MirrorDocument)
+        continue;
+      dialogs.Log.clear();
+      state.PickerDone = nullptr;
+      Click(button);
+      switch (action.Action) {
+        case SlotAction::ArmMode:
+          EXPECT_EQ(state.ToolMode, action.Mode);
+          EXPECT_TRUE(button->ButtonState());
+          break;
+        case SlotAction::StartOutlineClearing:
+        case SlotAction::StartOutlineAdding:
+        case SlotAction::LowerMaskAdding:
+          EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);
+          EXPECT_EQ(state.OutlineSubtract, 0);
+          break;
+        case SlotAction::StartOutlineSubtracting:
+        case SlotAction::LowerMaskSubtracting:
+          EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);
+          EXPECT_EQ(state.OutlineSubtract, 1);
+          break;
+        case SlotAction::LowerWithMaskRebuild: EXPECT_EQ(state.ToolMode, ToolMode::ModeLower); break;
+        case SlotAction::ColourChooser:
+        case SlotAction::ElementChooser:
+        case SlotAction::CaptionEditor:
+          EXPECT_FALSE(main->isEnabled());
+          ASSERT_TRUE(state.PickerDone);
+          EXPECT_FALSE(button->ButtonState());
+          state.PickerDone();
+          EXPECT_TRUE(main->isEnabled());
+          break;
+        case SlotAction::SavePicture:
+          ASSERT_FALSE(dialogs.Log.empty());
+          EXPECT_EQ(dialogs.Log.back().Kind, "save");
+          break;
+        case SlotAction::PrintPicture:
+          ASSERT_FALSE(dialogs.Log.empty());
+          EXPECT_EQ(dialogs.Log.back().Kind, "print");
+          break;
+        default: EXPECT_EQ(state.ToolMode, ToolMode::ModeNone); break;
+      }
+      // Every other latched tool is up.
+      for (TButtonImage* other : column)
+        if (other != button) EXPECT_FALSE(other->ButtonState());
+    }
+  }
+}
+
+TEST_F(ToolPalette, GroupButtonsWaitForADocumentAndLeavingTheSelectionReachesThePhoto) {
+  Click(GroupButton("ZL"));
+  EXPECT_EQ(state.CurrentGroup, "ZDJECIE");
+  AcceptPhoto(60, 40);
+  Click(GroupButton("ZL"));
+  ASSERT_EQ(state.CurrentGroup, "ZAZNACZANIE");
+  const uint8_t selection = state.SelectionMask.Pixel(10, 10)[3];
+  Click(GroupButton("MF"));
+  EXPECT_EQ(state.PhotoLayer.Pixel(10, 10)[3], 255 - selection);
+}
+
+TEST_F(ToolPalette, RightButtonAndEscapeCancelTheToolAndReleaseTheButtons) {
+  AcceptPhoto(60, 40);
+  Click(main->ButtonImage23);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModeZoom);
+  main->Panel1MouseDown(10, 10, true);
+  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_FALSE(main->ButtonImage23->ButtonState());
+  main->Panel1MouseUp(10, 10);
+
+  Click(main->ButtonImage24);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModePan);
+  QTest::keyClick(main, Qt::Key_Escape);
+  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_FALSE(main->ButtonImage24->ButtonState());
+}
+
+TEST_F(ToolPalette, MirrorUndoRedoAreByteExactOnEveryLayer) {
+  AcceptPhoto(301, 260);  // odd width: the mirror is no shift
+  PlacedElement element;
+  element.InUse = 1;
+  element.Group = GroupRims;
+  for (int k = 0; k < 4; ++k) element.Corners[k].X = 10.0f + k;
+  state.PlacedElements = {element};
+  state.PlacedLast = 0;
+  const auto before = Layers();
+  Click(GroupButton("MZ"));
+  // Slot 3 is the control that calls ButtonImage18Click.
+  Click(main->ToolSlots()[2]);
+  const auto mirrored = Layers();
+  ASSERT_FALSE(mirrored == before);
+  EXPECT_FALSE(main->ImageProcess->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  const float mirroredX = state.PlacedElements[0].Corners[0].X;
+  EXPECT_NE(mirroredX, 10.0f);
+
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Layers() == before);
+  EXPECT_EQ(state.PlacedElements[0].Corners[0].X, 10.0f);
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Layers() == mirrored);
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(main, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(Layers() == mirrored);
+  EXPECT_EQ(state.PlacedElements[0].Corners[0].X, mirroredX);
+}
+
+TEST_F(ToolPalette, ClosingThePictureIsUndoneWithItsSizeAndElements) {
+  AcceptPhoto(120, 90);
+  state.PlacedElements.resize(1);
+  state.PlacedLast = 0;
+  const auto layers = Layers();
+  Click(GroupButton("KN"));
+  Click(main->ToolSlots()[2]);
+  EXPECT_EQ(state.DocWidth, 0);
+  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.ScrollRangeX, 0);
+  main->Undo();
+  EXPECT_EQ(state.DocWidth, 120);
+  EXPECT_EQ(state.DocHeight, 90);
+  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_TRUE(Layers() == layers);
+  main->Redo();
+  EXPECT_EQ(state.DocWidth, 0);
+}
+
+TEST_F(ToolPalette, UndoAfterANewPhotoDoesNothing) {
+  AcceptPhoto(80, 60);
+  Click(GroupButton("MZ"));
+  Click(main->ToolSlots()[2]);
+  AcceptPhoto(80, 60);
+  const auto fresh = Layers();
+  EXPECT_FALSE(main->History().CanUndo());
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(Layers() == fresh);
+}
+
+}  // namespace
