@@ -64,4 +64,22 @@ void BM_UndoRedo_FullLayer_2048(benchmark::State& bench) {
 }
 BENCHMARK(BM_UndoRedo_FullLayer_2048)->Unit(benchmark::kMillisecond);
 
+// A brush-sized change (10 x 10 pixels inside one tile) as one step: what the history
+// holds for it is the memory a typical paint dab costs.
+void BM_UndoStep_SmallChange(benchmark::State& bench) {
+  LargestDocument doc;
+  model::UndoHistory history(doc.State);
+  for (auto _ : bench) {
+    history.Clear();
+    history.BeginStep("dab");
+    history.TouchRect(LayerRole::Paint, 100, 100, 109, 109);
+    for (int32_t y = 100; y < 110; ++y)
+      for (int32_t x = 100; x < 110; ++x) doc.State.PaintLayer.Pixel(x, y)[3] ^= 0xFF;
+    history.EndStep();
+    benchmark::ClobberMemory();
+  }
+  bench.counters["BytesHeld"] = static_cast<double>(history.BytesHeld());
+}
+BENCHMARK(BM_UndoStep_SmallChange)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
