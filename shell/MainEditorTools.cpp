@@ -84,16 +84,19 @@ void TMainEditor::GroupButtonClick(TButtonImage* button) {
 
 void TMainEditor::LoadTools(const QString& group) {
   if (group.toStdString() != state_.CurrentGroup) {
-    const bool painting = group == "LAKIEROWANIE";
+    const std::optional<model::ToolGroup> entering = model::ToolGroupFromName(group.toStdString());
+    const std::optional<model::ToolGroup> leaving = model::ToolGroupFromName(state_.CurrentGroup);
+    const bool painting = entering == model::ToolGroup::Paint;
     for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->setVisible(painting);
     // Leaving the selection group is when a changed body outline reaches the photo.
-    if (state_.CurrentGroup == "ZAZNACZANIE" && !state_.PhotoLayer.IsEmpty()) {
+    if (leaving == model::ToolGroup::Selection && !state_.PhotoLayer.IsEmpty()) {
       state_.PhotoLayer.CopyInverseAlpha(state_.SelectionMask);
       if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
       state_.PhotoLayer.UploadTiles(false);
     }
-    state_.ChooserFrameStyle = group == "FELGI" ? 1 : 2;
+    state_.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
     state_.CurrentGroup = group.toStdString();
+    // The tool pictures are found by the group's own name.
     int n = 2;
     for (TButtonImage* slot : ToolSlots()) {
       const bool found = LoadButtonSkin(*slot, ProgramResources(), state_,
@@ -194,7 +197,7 @@ void TMainEditor::OpenElementChooser() {
 
 void TMainEditor::EnabledTrue() {
   setEnabled(true);
-  if (state_.CurrentGroup == "PRZYCIEMNIANIE" && !state_.TintLayer.IsEmpty()) {
+  if (model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty()) {
     const uint32_t colour = state_.TintColour.Colour;
     state_.TintLayer.FillInterior(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();

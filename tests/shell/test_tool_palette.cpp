@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 
 #include "AppFixture.h"
 #include "MainEditor.h"
@@ -154,6 +155,24 @@ TEST_F(ToolPalette, GroupButtonsWaitForADocumentAndLeavingTheSelectionReachesThe
   const uint8_t selection = state.SelectionMask.Pixel(10, 10)[3];
   Click(GroupButton("MF"));
   EXPECT_EQ(state.PhotoLayer.Pixel(10, 10)[3], 255 - selection);
+}
+
+TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorder) {
+  AcceptPhoto(40, 30);
+  Click(GroupButton("MP"));
+  state.TintColour.Colour = 0x00112233;
+  const uint8_t alpha = state.TintLayer.Pixel(5, 5)[3];
+  const std::vector<uint8_t> border(state.TintLayer.Pixel(0, 0), state.TintLayer.Pixel(0, 0) + 4);
+  Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
+  ASSERT_TRUE(state.PickerDone);
+  EXPECT_EQ(state.ChooserColour, &state.TintColour);
+  state.PickerDone();
+  const uint8_t* p = state.TintLayer.Pixel(5, 5);
+  EXPECT_EQ(p[0], 0x33);
+  EXPECT_EQ(p[1], 0x22);
+  EXPECT_EQ(p[2], 0x11);
+  EXPECT_EQ(p[3], alpha);
+  EXPECT_TRUE(std::equal(border.begin(), border.end(), state.TintLayer.Pixel(0, 0)));
 }
 
 TEST_F(ToolPalette, RightButtonAndEscapeCancelTheToolAndReleaseTheButtons) {
