@@ -1,4 +1,4 @@
-// The window set under a real window manager (openbox, started by under_openbox.sh), as
+// The window set under a real window manager (openbox, started by own_x_server.sh), as
 // on any user's desktop: the black backdrop stays below the editor whatever is clicked,
 // "X1" takes the whole program to the task bar and back, and the window manager's close
 // of the backdrop asks as "X2" does. Window states, stacking and pixels are read from the

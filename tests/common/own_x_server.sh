@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs a test program on a virtual X server of its own with openbox managing its windows,
-# as on a user's desktop. Its own server keeps the window manager away from the GUI tests
-# that share the suite's server. Without openbox the program runs on the bare server and
-# its window manager tests skip themselves.
+# Runs a test program on a virtual X server of its own, by default with openbox managing
+# its windows as on a user's desktop. Its own server keeps the window manager away from
+# the GUI tests that share the suite's server, and keeps their windows off the screen of a
+# test that reads what the screen shows. RESTYLER_TEST_WM=none leaves the server bare.
+# Without openbox the program runs on the bare server and its window manager tests skip
+# themselves.
 set -uo pipefail
 
 display_file=$(mktemp)
@@ -21,12 +23,12 @@ server_pid=$!
 # Generous waits: the suite runs many programs at once on few cores.
 for _ in $(seq 1200); do [ -s "$display_file" ] && break; sleep 0.05; done
 if [ ! -s "$display_file" ]; then
-  echo "under_openbox: the virtual X server did not start" >&2
+  echo "own_x_server: the virtual X server did not start" >&2
   exit 1
 fi
 export DISPLAY=":$(head -n 1 "$display_file")"
 
-if command -v openbox >/dev/null; then
+if [ "${RESTYLER_TEST_WM:-openbox}" != none ] && command -v openbox >/dev/null; then
   # An empty configuration folder: openbox's stock settings, not those of whoever runs
   # the tests.
   XDG_CONFIG_HOME="$config_home" openbox --sm-disable >/dev/null 2>&1 &
@@ -40,7 +42,7 @@ if command -v openbox >/dev/null; then
     sleep 0.05
   done
   if [ "$managing" -ne 1 ]; then
-    echo "under_openbox: openbox did not start managing windows" >&2
+    echo "own_x_server: openbox did not start managing windows" >&2
     exit 1
   fi
 fi
