@@ -87,10 +87,10 @@ void RunTicks(benchmark::State& bench, float zoom) {
   uint32_t t = 0;
   // The driver settles its first use of every texture and of the panel's framebuffer in
   // the first frames; the program pays that once, so it is left out.
-  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, t);
+  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
   glFinish();
   for (auto _ : bench) {
-    DrawComposition(state, t += 50);
+    DrawComposition(state, model::ViewTransform::FromState(state), t += 50, -1);
     glFinish();
   }
 }
@@ -111,7 +111,7 @@ void BM_RenderTick_2048_Idle(benchmark::State& bench) {
     bench.SkipWithError("no GL context");
     return;
   }
-  DrawComposition(document.state, 0);
+  DrawComposition(document.state, model::ViewTransform::FromState(document.state), 0, -1);
   FrameChange change;
   change.Drawn(document.state);
   for (auto _ : bench) benchmark::DoNotOptimize(change.CanDiffer(document.state));

@@ -13,30 +13,16 @@
 
 namespace {
 
-// The view settings a capture changes, put back exactly as they were.
-struct SavedView {
-  explicit SavedView(const EditorState& state)
-      : zoom(state.Zoom),
-        rangeX(state.ScrollRangeX),
-        rangeY(state.ScrollRangeY),
-        scrollX(state.ScrollX),
-        scrollY(state.ScrollY),
-        width(state.ViewWidth),
-        height(state.ViewHeight) {}
-
-  void RestoreInto(EditorState& state) const {
-    state.Zoom = zoom;
-    state.ScrollRangeX = rangeX;
-    state.ScrollRangeY = rangeY;
-    state.ScrollX = scrollX;
-    state.ScrollY = scrollY;
-    state.ViewWidth = width;
-    state.ViewHeight = height;
-  }
-
-  float zoom;
-  int32_t rangeX, rangeY, scrollX, scrollY, width, height;
-};
+// One document pixel per framebuffer pixel: zoom 1, nothing scrolled, and a target of
+// the document's own size, so nothing is centred and elements are culled against the
+// document's true edges.
+model::ViewTransform CaptureView(const EditorState& state) {
+  model::ViewTransform view;
+  view.DocWidth = view.PanelWidth = state.DocWidth;
+  view.DocHeight = view.PanelHeight = state.DocHeight;
+  view.Zoom = 1.0f;
+  return view;
+}
 
 // Where the panel's drawing goes: its framebuffer and viewport, taken before the capture
 // binds its own and given back afterwards.
@@ -70,22 +56,15 @@ QImage PrintToBMP(EditorState& state) {
   glGetIntegerv(GL_VIEWPORT, panel.viewport);
 
   state.Capturing = true;
-  const SavedView saved(state);
-  // Zoom 1 and non-zero ranges: no centring, one document pixel per framebuffer pixel.
-  state.Zoom = 1.0f;
-  state.ScrollRangeX = 1;
-  state.ScrollRangeY = 1;
-  state.ScrollX = 0;
-  state.ScrollY = 0;
 
   QImage picture;
   {
     QOpenGLFramebufferObject target(width, height);
     if (target.isValid() && target.bind()) {
-      // The view is the whole document, so elements are culled against its true edges.
-      SetView(state, width, height);
+      SetProjection(width, height);
       glViewport(0, 0, width, height);
-      DrawComposition(state, Clock::Milliseconds());
+      UploadDirtyPaintTiles(state);
+      DrawComposition(state, CaptureView(state), Clock::Milliseconds(), -1);
       glFinish();
 
       std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
@@ -100,8 +79,7 @@ QImage PrintToBMP(EditorState& state) {
     gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(panel.framebuffer));
   }
 
-  saved.RestoreInto(state);
-  SetView(state, saved.width, saved.height);
+  SetProjection(state.ViewWidth, state.ViewHeight);
   glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
   state.Capturing = false;
   return picture;

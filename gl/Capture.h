@@ -1,6 +1,7 @@
 // The composed picture at one document pixel per pixel, for saving, printing and the
 // lowering preparation. Renders the whole document once into an offscreen framebuffer
-// at zoom 1 without centring and reads it back; every view setting is restored.
+// through its own view (zoom 1, no scroll, no centring) and reads it back: the
+// state's view is never touched, so there is nothing to restore.
 #pragma once
 
 #include <QImage>

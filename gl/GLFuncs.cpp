@@ -24,6 +24,10 @@ int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* win
 void SetView(EditorState& state, int32_t width, int32_t height) {
   state.ViewWidth = width;
   state.ViewHeight = height;
+  SetProjection(width, height);
+}
+
+void SetProjection(int32_t width, int32_t height) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Logical pixels: on a high-density screen the viewport is in device pixels and this
@@ -98,12 +102,12 @@ void DrawTexturedRect(int32_t texture, uint8_t r, uint8_t g, uint8_t b, uint8_t 
 namespace {
 
 // A quad that touches an edge still counts as inside.
-bool QuadOutsideView(const EditorState& state, const ElementQuad& quad, float ox, float oy) {
+bool QuadOutsideView(const QuadView& view, const ElementQuad& quad, float ox, float oy) {
   const auto [minX, maxX] = std::minmax({quad[0].X, quad[1].X, quad[2].X, quad[3].X});
   const auto [minY, maxY] = std::minmax({quad[0].Y, quad[1].Y, quad[2].Y, quad[3].Y});
-  const float zoom = state.Zoom;
-  return minX * zoom + ox > static_cast<float>(state.ViewWidth) ||
-         minY * zoom + oy > static_cast<float>(state.ViewHeight) || maxX * zoom + ox < 0.0f ||
+  const float zoom = view.Zoom;
+  return minX * zoom + ox > static_cast<float>(view.Width) ||
+         minY * zoom + oy > static_cast<float>(view.Height) || maxX * zoom + ox < 0.0f ||
          maxY * zoom + oy < 0.0f;
 }
 
@@ -118,9 +122,13 @@ void QuadVertex(const ElementCorner& corner, float zoom, float ox, float oy) {
 
 }  // namespace
 
-bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQuad& quad,
-                     uint8_t r, uint8_t g, uint8_t b, uint8_t a, float ox, float oy) {
-  if (QuadOutsideView(state, quad, ox, oy)) return false;
+QuadView QuadViewOf(const EditorState& state) {
+  return {state.Zoom, state.ViewWidth, state.ViewHeight};
+}
+
+bool DrawElementQuad(const QuadView& view, int32_t texture, const ElementQuad& quad, uint8_t r,
+                     uint8_t g, uint8_t b, uint8_t a, float ox, float oy) {
+  if (QuadOutsideView(view, quad, ox, oy)) return false;
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
   glPushMatrix();
   const ElementCorner& c0 = quad[0];
@@ -133,7 +141,7 @@ bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQua
   // quad shows the middle of its picture at the middle of its corners.
   const ElementCorner q{(c0.X + c1.X + c2.X + c3.X) / 4.0f, (c0.Y + c1.Y + c2.Y + c3.Y) / 4.0f,
                         (c0.U + c1.U + c2.U + c3.U) / 4.0f, (c0.V + c1.V + c2.V + c3.V) / 4.0f};
-  const float zoom = state.Zoom;
+  const float zoom = view.Zoom;
   const auto vertex = [&](const ElementCorner& corner) { QuadVertex(corner, zoom, ox, oy); };
 
   glBegin(GL_TRIANGLES);
@@ -156,15 +164,15 @@ bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQua
   return true;
 }
 
-void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, uint8_t r, uint8_t g,
+void DrawQuadOutline(const QuadView& view, const ElementQuad& quad, uint8_t r, uint8_t g,
                      uint8_t b, uint8_t a, float ox, float oy) {
-  if (QuadOutsideView(state, quad, ox, oy)) return;
+  if (QuadOutsideView(view, quad, ox, oy)) return;
   glPushMatrix();
   glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   glBegin(GL_POLYGON);
   glColor4ub(r, g, b, a);
-  for (const ElementCorner& corner : quad) glVertex2f(corner.X * state.Zoom + ox,
-                                                       corner.Y * state.Zoom + oy);
+  for (const ElementCorner& corner : quad) glVertex2f(corner.X * view.Zoom + ox,
+                                                       corner.Y * view.Zoom + oy);
   glEnd();
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   glPopMatrix();

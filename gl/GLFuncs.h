@@ -19,6 +19,8 @@ TileTextures& GLTileTextures();
 // 0 on success, GLFailure otherwise.
 int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window);
 void SetView(EditorState& state, int32_t width, int32_t height);
+// The pixel-exact projection of a width x height target, leaving the state alone.
+void SetProjection(int32_t width, int32_t height);
 void ClearView();
 void PresentView(EditorState& state);
 void ReleaseGL(EditorState& state);
@@ -30,12 +32,28 @@ void DrawRect(uint8_t r, uint8_t g, uint8_t b, uint8_t a, float cx, float cy, fl
 // Axis-aligned textured rectangle; t = 0 at its top edge. texture -1 draws nothing.
 void DrawTexturedRect(int32_t texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x,
                       float y, float w, float h, float sMax, float tMax);
+// The zoom the element primitives scale by and the view extent they cull against.
+struct QuadView {
+  float Zoom = 1.0f;
+  int32_t Width = 0, Height = 0;
+};
+// The state's own view: its Zoom, ViewWidth and ViewHeight.
+QuadView QuadViewOf(const EditorState& state);
+
 // The quad at (X * Zoom + ox, Y * Zoom + oy), cut into eight triangles.
 // False, with nothing bound or drawn, when it lies wholly outside the view.
-bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQuad& quad,
-                     uint8_t r, uint8_t g, uint8_t b, uint8_t a, float ox, float oy);
-void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, uint8_t r, uint8_t g,
+bool DrawElementQuad(const QuadView& view, int32_t texture, const ElementQuad& quad, uint8_t r,
+                     uint8_t g, uint8_t b, uint8_t a, float ox, float oy);
+void DrawQuadOutline(const QuadView& view, const ElementQuad& quad, uint8_t r, uint8_t g,
                      uint8_t b, uint8_t a, float ox, float oy);
+inline bool DrawElementQuad(const EditorState& state, int32_t texture, const ElementQuad& quad,
+                            uint8_t r, uint8_t g, uint8_t b, uint8_t a, float ox, float oy) {
+  return DrawElementQuad(QuadViewOf(state), texture, quad, r, g, b, a, ox, oy);
+}
+inline void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, uint8_t r,
+                            uint8_t g, uint8_t b, uint8_t a, float ox, float oy) {
+  DrawQuadOutline(QuadViewOf(state), quad, r, g, b, a, ox, oy);
+}
 
 // A picture with an alpha channel becomes RGBA with its bottom row at t = 0;
 // an opaque one RGB with its top row at t = 0.

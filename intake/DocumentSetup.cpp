@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "HugePages.h"
+#include "ViewTransform.h"
 #include "zmienne.h"
 
 namespace DocumentSetup {
@@ -44,17 +45,12 @@ QImage ReducedToLimit(const QImage& picture) {
 }
 
 float FitZoom(PictureSize document, PictureSize panel) {
-  if (document.Width <= 0 || document.Height <= 0) return 1.0f;
-  float zoom = static_cast<float>(static_cast<double>(panel.Width) / document.Width);
-  const float byHeight = static_cast<float>(static_cast<double>(panel.Height) / document.Height);
-  if (byHeight < zoom) zoom = byHeight;
-  if (zoom > 1.0f) zoom = 1.0f;
-  return zoom;
+  return model::ViewTransform::FitZoomFor(document.Width, document.Height, panel.Width,
+                                          panel.Height);
 }
 
 int32_t ScrollRange(int32_t documentLength, float zoom, int32_t panelLength) {
-  const int32_t shown = static_cast<int32_t>(std::trunc(static_cast<double>(documentLength) * zoom));
-  return std::max(0, shown - panelLength);
+  return model::ViewTransform::ScrollRangeFor(documentLength, zoom, panelLength);
 }
 
 void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel) {

@@ -24,6 +24,7 @@ QImage HalvedNearest(const QImage& picture);
 // The picture halved as often as ReducedSize says.
 QImage ReducedToLimit(const QImage& picture);
 
+// The view's arithmetic (model::ViewTransform) in the set-up's terms.
 // Zoom that fits the document into the panel, never enlarging; single precision.
 float FitZoom(PictureSize document, PictureSize panel);
 // How far the document at `zoom` overhangs the panel on one axis, 0 when it fits.

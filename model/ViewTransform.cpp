@@ -11,8 +11,16 @@ namespace {
 // Nearest integer, halves to the even neighbour (the default rounding mode).
 int64_t RoundEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
+// Half the free space, rounded to a whole panel pixel (halves to the even neighbour, as
+// everywhere a real becomes an integer). An offset of x.5, which every even document side
+// in the odd-sized panel gave, puts each texel border on a pixel centre: which texel a
+// pixel showed was left to the rasteriser's rounding, the first row and column fell
+// outside the quads and the last ones sampled the tile margin, a black line. On whole
+// pixels every pixel centre lies inside one texel at whole zooms, and the pointer mapping
+// uses the same offset, so picking stays exact.
 float Centred(int32_t panelLength, int32_t docLength, float zoom) {
-  return (static_cast<float>(panelLength) - static_cast<float>(docLength) * zoom) / 2.0f;
+  const float free = static_cast<float>(panelLength) - static_cast<float>(docLength) * zoom;
+  return std::nearbyint(free / 2.0f);
 }
 
 // The relative place survives a range change: position / old x new, truncated, from

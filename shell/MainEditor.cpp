@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "AppPaths.h"
 #include "Clock.h"
@@ -152,5 +153,8 @@ void TMainEditor::closeEvent(QCloseEvent* event) {
 
 bool TMainEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ImageBack && event->type() == QEvent::MouseMove) ImageBackMouseMove();
+  if (watched == Panel1View && event->type() == QEvent::Wheel &&
+      PanelWheel(static_cast<QWheelEvent*>(event)))
+    return true;
   return SkinnedWindow::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@
 
 struct EditorState;
 class GLPanelView;
+class QWheelEvent;
 namespace model {
 class UndoHistory;
 }
@@ -29,6 +30,9 @@ namespace tools {
 class PanelDispatch;
 class Tool;
 struct ViewDrags;
+}
+namespace model {
+class ViewTransform;
 }
 
 // The file dialogs' filters: description|pattern pairs.
@@ -128,6 +132,24 @@ class TMainEditor : public SkinnedWindow {
   model::UndoHistory& History() { return *history_; }
   tools::PanelDispatch& Dispatch() { return *dispatch_; }
 
+  // View navigation (MainEditorView.cpp). The hidden scroll bars hold the scroll
+  // positions, clamped to 0 .. the ranges; their change handlers move the view.
+  void ScrollBarXChange(int position);
+  void ScrollBarYChange(int position);
+  void UpdateScrollRanges();
+  void ZoomIn();        // hidden "+"
+  void ZoomOut();       // hidden "-"
+  void ZoomOneToOne();  // "JEDEN"
+  void ZoomToFit();     // Ctrl+0: Zoom := FitZoom, ranges recomputed
+  // For the panel's mouse dispatch: one ZOOM or pan drag event moving the pointer from
+  // (MouseX, MouseY) to (x, y); the dispatcher stores the new MouseX, MouseY afterwards.
+  void ZoomDragTo(int y);
+  void PanDragTo(int x, int y);
+  // Wheel notches at panel point (x, y), positive zooming in: the document point under
+  // (x, y) stays there where the picture overhangs the panel.
+  void WheelZoomAt(int notches, int x, int y);
+  void ScrollViewBy(int dx, int dy);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +180,9 @@ class TMainEditor : public SkinnedWindow {
   void ClearTint();
   void ClearPaint();
   void LoweringAction(int32_t slot);
+  void WireViewNavigation();  // MainEditorView.cpp
+  void ApplyView(const model::ViewTransform& view);
+  bool PanelWheel(QWheelEvent* event);
 
   EditorState& state_;
   AppServices& services_;
@@ -168,4 +193,6 @@ class TMainEditor : public SkinnedWindow {
   std::unique_ptr<model::UndoHistory> history_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
   std::vector<std::unique_ptr<tools::Tool>> tools_;
+  int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
+  QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
 };

@@ -136,6 +136,7 @@ void TMainEditor::CreateControls() {
   ButtonImage25->OnClick = [this](TButtonImage*) { ButtonImage25Click(); };
   ButtonImage26->OnClick = [this](TButtonImage*) { ButtonImage26Click(); };
   ButtonImage31->OnClick = [this](TButtonImage*) { ButtonImage31Click(); };
+  WireViewNavigation();
 }
 
 std::array<TButtonImage*, 9> TMainEditor::ToolSlots() const {

@@ -1,6 +1,7 @@
-// The main window's render tick and its offscreen capture. The drawing itself is the
-// compositor's; the tick adds what needs the window: the scroll bars, the panel cursor,
-// the frame-time label and the timer's interval. The tick keeps its rhythm but draws only
+// The main window's render tick and its offscreen capture. The tick decides (edge
+// scrolling, centring, the element under the pointer: the model's FrameDecisions) and
+// the compositor draws what was decided; the tick adds what needs the window: the
+// scroll bars, the panel cursor, the frame-time label and the timer's interval. The tick keeps its rhythm but draws only
 // when the frame can differ from the one on screen; an exposed or resized panel is
 // repainted by Qt through paintGL, which draws in full.
 #include <GL/gl.h>
@@ -9,6 +10,7 @@
 #include "Clock.h"
 #include "Compositor.h"
 #include "Cursors.h"
+#include "FrameDecisions.h"
 #include "FrameKey.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
@@ -20,21 +22,21 @@
 void TMainEditor::Timer1Timer() {
   const uint32_t start = Clock::Milliseconds();
 
-  const ScrollPositions before{ScrollBarX->value(), ScrollBarY->value()};
-  const ScrollPositions after = EdgeScroll(state_, before, Panel1->width(), Panel1->height());
-  if (after.X != before.X || after.Y != before.Y) {
-    ScrollBarX->setValue(after.X);
-    ScrollBarY->setValue(after.Y);
-    // Until the scroll bars' own change handlers exist the view follows them here.
-    state_.ScrollX = after.X;
-    state_.ScrollY = after.Y;
-  }
+  // Edge scrolling goes through the scroll bars, whose change handlers move the view.
+  model::ViewTransform view = model::ViewTransform::FromState(state_);
+  const model::ScrollChange moved = model::TickEdgeScroll(state_, view);
+  if (moved.X != 0) ScrollBarX->setValue(view.ScrollX.Value);
+  if (moved.Y != 0) ScrollBarY->setValue(view.ScrollY.Value);
 
   const int cursor = dispatch_->CursorCode();
   if (cursor != panelCursor_) {
     Panel1->setCursor(services_.cursors.Get(cursor));
     panelCursor_ = cursor;
   }
+
+  // The offsets and the element under the pointer are decided here, every tick, before
+  // the frame test: the mouse handlers read them as this tick leaves them.
+  hoverOutlined_ = model::DecideFrame(state_).HoverOutlined;
 
   // Synchronous: the panel draws through RenderFrame before repaint returns, so the
   // elapsed time is the frame's real cost.
@@ -46,7 +48,9 @@ void TMainEditor::Timer1Timer() {
 }
 
 void TMainEditor::RenderFrame() {
-  DrawComposition(state_, Clock::Milliseconds());
+  UploadDirtyPaintTiles(state_);
+  DrawComposition(state_, model::ViewTransform::FromState(state_), Clock::Milliseconds(),
+                  hoverOutlined_);
   // A capture reads what was drawn, so nothing is shown while it runs.
   if (state_.Capturing) {
     glFlush();

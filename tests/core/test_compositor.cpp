@@ -17,6 +17,7 @@
 #include "Clock.h"
 #include "Compositor.h"
 #include "DocumentSetup.h"
+#include "FrameDecisions.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "PanelReadBack.h"
@@ -87,9 +88,13 @@ class Composition : public ::testing::Test {
     state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
   }
 
-  // One tick's picture at time t, as the panel shows it.
+  // One tick's picture at time t, as the panel shows it: the tick decides, then draws.
   QImage Frame(uint32_t t = 0) {
-    return ReadBackFrame(*panel, state, [&] { DrawComposition(state, t); });
+    const model::FrameDecision frame = model::DecideFrame(state);
+    return ReadBackFrame(*panel, state, [&] {
+      UploadDirtyPaintTiles(state);
+      DrawComposition(state, frame.View, t, frame.HoverOutlined);
+    });
   }
 
   static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
@@ -366,6 +371,7 @@ TEST_F(Composition, HoverPicksTheLowestIndexOfTheEditedGroupUnderThePointer) {
   Place(GroupRims, texture, Rectangle(100, 0, 200, 200));
   Place(GroupRims, texture, Rectangle(50, 50, 200, 200));
   state.ActiveElementGroup = GroupRims;
+  state.ScrollRangeX = 100;
   state.ScrollX = 50;  // panel x + 50 is document x
   struct Case {
     int mouseX, mouseY;
@@ -424,6 +430,33 @@ TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
       EXPECT_EQ(state.SelectedCorner, c.corner);
     }
   }
+}
+
+TEST_F(Composition, DrawingDecidesNothingTheTickPicksAndTheDrawingOutlinesItsChoice) {
+  Document(400, 300, {});
+  Place(GroupRims, SolidTexture(QColor(40, 40, 40)), Rectangle(100, 100, 100, 100));
+  state.ActiveElementGroup = GroupRims;
+  state.MouseX = 130;  // over the rim, off its diagonal (an edge line of both halves)
+  state.MouseY = 160;
+  state.SelectedElement = -1;
+  state.ViewOffsetX = state.ViewOffsetY = 7.0f;  // stale values a drawing must leave
+  const model::ViewTransform view = model::ViewTransform::FromState(state);
+  const auto whiteNearLeftEdge = [](const QImage& image) {
+    for (int x = 98; x <= 102; ++x)
+      if (At(image, x, 150) == QColor(Qt::white)) return true;
+    return false;
+  };
+  for (int32_t outlined : {-1, -1, 0}) {
+    const QImage image =
+        ReadBackFrame(*panel, state, [&] { DrawComposition(state, view, 0, outlined); });
+    EXPECT_EQ(state.SelectedElement, -1);
+    EXPECT_EQ(state.ViewOffsetX, 7.0f);
+    EXPECT_EQ(whiteNearLeftEdge(image), outlined == 0) << outlined;
+  }
+  // The tick's decision stores the choice and the offsets, and outlines the rim.
+  EXPECT_TRUE(whiteNearLeftEdge(Frame()));
+  EXPECT_EQ(state.SelectedElement, 0);
+  EXPECT_EQ(state.ViewOffsetX, 0.0f);
 }
 
 // A photo that shows where every pixel comes from, with a rim near the far corner.

@@ -2,12 +2,30 @@
 // panel cursor, the timer's next interval and the hover test of element quads.
 #include <gtest/gtest.h>
 
-#include "Compositor.h"
+#include "ElementPicking.h"
+#include "FrameDecisions.h"
 #include "RenderTickRules.h"
 
 namespace {
 
 constexpr int32_t W = 895, H = 581;
+using model::PointInQuad;
+
+struct ScrollPositions {
+  int32_t X = 0, Y = 0;
+};
+
+// The tick's edge scroll from the given positions, with the state's ranges.
+ScrollPositions EdgeScroll(EditorState& at, ScrollPositions current, int32_t width,
+                           int32_t height) {
+  at.ViewWidth = width;
+  at.ViewHeight = height;
+  at.ScrollX = current.X;
+  at.ScrollY = current.Y;
+  model::ViewTransform view = model::ViewTransform::FromState(at);
+  model::TickEdgeScroll(at, view);
+  return {view.ScrollX.Value, view.ScrollY.Value};
+}
 
 TEST(EdgeScroll, MovesTenPixelsTowardsTheEdgeThePointerRestsAt) {
   struct Case {

@@ -137,7 +137,7 @@ TEST_F(Picking, PointerIsMappedThroughScrollAndCentring) {
   EXPECT_EQ(PickAt(153, 205).Element, 0);
   EXPECT_EQ(PickAt(255, 255).Element, -1);
 
-  // A 640 x 480 document in the panel is centred at (127.5, 50.5).
+  // A 640 x 480 document in the panel is centred at (128, 50), on whole pixels.
   state.DocWidth = 640;
   state.DocHeight = 480;
   state.ScrollX = state.ScrollY = state.ScrollRangeX = state.ScrollRangeY = 0;

@@ -29,8 +29,8 @@ TEST(ViewTransform, FitShowsTheWholeDocumentCentredAndNeverEnlarges) {
   const ViewTransform small = Fitted(640, 480);
   EXPECT_EQ(small.Zoom, 1.0f);  // 581 / 480 is capped
   EXPECT_EQ(small.FitZoom, 1.0f);
-  EXPECT_EQ(small.ViewOffsetX(), 127.5f);
-  EXPECT_EQ(small.ViewOffsetY(), 50.5f);
+  EXPECT_EQ(small.ViewOffsetX(), 128.0f);  // 127.5 and 50.5 on whole pixels, halves to even
+  EXPECT_EQ(small.ViewOffsetY(), 50.0f);
 
   const ViewTransform large = Fitted(2000, 1500);
   EXPECT_EQ(large.Zoom, static_cast<float>(581.0 / 1500.0));
@@ -57,7 +57,7 @@ TEST(ViewTransform, MappingBetweenPanelAndDocument) {
     ViewTransform View;
     float DocX, DocY, PanelX, PanelY;
   } cases[] = {
-      {Fitted(640, 480), 0, 0, 127.5f, 50.5f},          // centred both ways
+      {Fitted(640, 480), 0, 0, 128.0f, 50.0f},          // centred both ways
       {OneToOne(2048, 2048, 100, 200), 150, 250, 50, 50},  // scrolled
       {OneToOne(2048, 2048, 0, 0), 2047, 2047, 2047, 2047},
   };
@@ -123,7 +123,7 @@ TEST(ViewTransform, ZoomLimits) {
   ViewTransform fitted = Fitted(640, 480);
   fitted.ZoomDrag(-40);
   EXPECT_EQ(fitted.Zoom, 1.0f);
-  EXPECT_EQ(fitted.ViewOffsetX(), 127.5f);
+  EXPECT_EQ(fitted.ViewOffsetX(), 128.0f);
 
   // Zooming out never goes below the fit.
   ViewTransform out = OneToOne(2048, 2048, 600, 600);
