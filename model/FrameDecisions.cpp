@@ -5,7 +5,7 @@
 namespace model {
 
 ScrollChange TickEdgeScroll(const EditorState& state, ViewTransform& view) {
-  if (state.Capturing || state.ToolMode != CodeOf(ToolMode::ModeOutline)) return {};
+  if (state.Capturing || state.ToolMode != ToolMode::ModeOutline) return {};
   return view.EdgeScrollWhileOutlining(state.MouseX, state.MouseY);
 }
 

@@ -129,6 +129,19 @@ void TFormBack::WireWindows() {
   editor.OnShowColourChooser = [this] { colorChooser_->show(); };
   editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
+  // Until the pickers edit anything, OK and CANCEL both close them and hand the editor
+  // back, so a picker never leaves the disabled editor waiting.
+  const auto closeOnAnswer = [this](SkinnedWindow& picker, TButtonImage& ok, TButtonImage& cancel) {
+    const auto done = [this, &picker](TButtonImage*) {
+      picker.hide();
+      if (state_.PickerDone) state_.PickerDone();
+    };
+    ok.OnClick = done;
+    cancel.OnClick = done;
+  };
+  closeOnAnswer(*colorChooser_, *colorChooser_->ButtonImage1, *colorChooser_->ButtonImage2);
+  closeOnAnswer(*elementsChooser_, *elementsChooser_->ButtonImage1, *elementsChooser_->ButtonImage2);
+  closeOnAnswer(*napisEditor_, *napisEditor_->ButtonImage1, *napisEditor_->ButtonImage2);
 }
 
 void TFormBack::CoverScreen() {

@@ -171,7 +171,6 @@ class TMainEditor : public SkinnedWindow {
   void OpenColourChooser();
   // How the view tools change the view: the state's view, then the scroll bars.
   tools::ViewDrags ViewDragsForTools();
-  void SyncScrollBars();
   // Uploads what undo and redo restored and shows it now.
   void RedrawNow();
   // Later parts of the editor fill these in.

@@ -55,22 +55,11 @@ void TMainEditor::CreateTools() {
 }
 
 tools::ViewDrags TMainEditor::ViewDragsForTools() {
-  tools::ViewDrags direct = tools::DirectViewDrags(state_);
-  return {[this, zoom = direct.Zoom](int32_t dy) {
-            zoom(dy);
-            SyncScrollBars();
-          },
-          [this, pan = direct.Pan](float dx, float dy) {
-            pan(dx, dy);
-            SyncScrollBars();
+  // The drags' steps are whole pointer moves, so the sums below are exact.
+  return {[this](int32_t dy) { ZoomDragTo(state_.MouseY + dy); },
+          [this](float dx, float dy) {
+            PanDragTo(state_.MouseX + static_cast<int>(dx), state_.MouseY + static_cast<int>(dy));
           }};
-}
-
-void TMainEditor::SyncScrollBars() {
-  ScrollBarX->setMaximum(state_.ScrollRangeX);
-  ScrollBarY->setMaximum(state_.ScrollRangeY);
-  ScrollBarX->setValue(state_.ScrollX);
-  ScrollBarY->setValue(state_.ScrollY);
 }
 
 void TMainEditor::GroupButtonClick(TButtonImage* button) {

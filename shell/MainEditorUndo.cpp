@@ -53,8 +53,7 @@ void TMainEditor::ClosePicture() {
     history_->EndStep();
     model::ViewTransform view = model::ViewTransform::FromState(state_);
     view.CloseDocument();
-    view.StoreInto(state_);
-    SyncScrollBars();
+    ApplyView(view);
   }
   BounceUpAll(nullptr);
 }
@@ -72,8 +71,7 @@ void TMainEditor::RedrawNow() {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
   if (view.HasDocument()) view.UpdateScrollRanges();
   else view.CloseDocument();
-  view.StoreInto(state_);
-  SyncScrollBars();
+  ApplyView(view);
   if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerCreationOrder)
     if (!state_.Layer(role).IsEmpty()) state_.Layer(role).UploadTiles(true);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "ColorChooser.h"
 #include "MainEditor.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
@@ -166,7 +167,12 @@ TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorde
   Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
   ASSERT_TRUE(state.PickerDone);
   EXPECT_EQ(state.ChooserColour, &state.TintColour);
-  state.PickerDone();
+  TColorChooser* chooser = formBack->ColorChooser();
+  ASSERT_TRUE(chooser->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  Click(chooser->ButtonImage2);  // CANCEL hands the editor back
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(main->isEnabled());
   const uint8_t* p = state.TintLayer.Pixel(5, 5);
   EXPECT_EQ(p[0], 0x33);
   EXPECT_EQ(p[1], 0x22);
