@@ -4,21 +4,14 @@
 
 #include <cstdint>
 
+#include "MemoryDocument.h"
 #include "MirrorDocument.h"
 #include "UndoHistory.h"
 #include "zmienne.h"
 
 namespace {
 
-class NoTextures : public TileTextures {
- public:
-  int32_t Create() override { return next_++; }
-  void Upload(int32_t, const uint8_t*) override {}
-  void Delete(int32_t) override {}
-
- private:
-  int32_t next_ = 1;
-};
+using NoTextures = NoTileTextures;
 
 struct LargestDocument {
   NoTextures Textures;
