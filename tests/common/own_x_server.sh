@@ -2,7 +2,7 @@
 # Runs a test program on a virtual X server of its own, by default with openbox managing
 # its windows as on a user's desktop. Its own server keeps the window manager away from
 # the GUI tests that share the suite's server, and keeps their windows off the screen of a
-# test that reads what the screen shows. RESTYLER_TEST_WM=none leaves the server bare.
+# test that reads what the screen shows. RESTYLER_TEST_WM=none (own_bare_x_server.sh) leaves the server bare.
 # Without openbox the program runs on the bare server and its window manager tests skip
 # themselves.
 set -uo pipefail

@@ -2,6 +2,8 @@
 // a frame only when the picture can differ from the one on screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -75,13 +77,16 @@ TEST_F(RenderTick, AnExposedWindowShowsTheCurrentFrameWithoutATick) {
   main->hide();
   main->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-  QTest::qWait(200);
-  // The 640 x 480 photo is centred at (128, 50): its middle and its far corner.
+  // The 640 x 480 photo is centred at (128, 50): its middle and its far corner. The
+  // server shows the frame in its own time, on a busy machine late.
   for (QPoint p : {QPoint(447, 290), QPoint(767, 529)}) {
-    const QColor shown = OnScreen(p.x(), p.y());
-    EXPECT_NEAR(shown.red(), 90, 2) << p.x() << "," << p.y();
-    EXPECT_NEAR(shown.green(), 120, 2) << p.x() << "," << p.y();
-    EXPECT_NEAR(shown.blue(), 150, 2) << p.x() << "," << p.y();
+    const auto showsPhoto = [&] {
+      const QColor shown = OnScreen(p.x(), p.y());
+      return std::abs(shown.red() - 90) <= 2 && std::abs(shown.green() - 120) <= 2 &&
+             std::abs(shown.blue() - 150) <= 2;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showsPhoto, 10000))
+        << p.x() << "," << p.y() << " shows " << OnScreen(p.x(), p.y()).name().toStdString();
   }
   EXPECT_FALSE(Tick());
 }
