@@ -1,19 +1,149 @@
 #include "ColorChooser.h"
 
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include "Device.h"
+#include "zmienne.h"
+
+namespace cf = colour_field;
 
 TColorChooser::TColorChooser(EditorState& state)
     : SkinnedWindow("ColorChooser", 300, 300), state_(state) {
   Image1 = AddPicture({0, 0, 300, 300});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("COLORCHOOSER_BACK")));
-  Image2 = AddPicture({263, 7, 29, 250});
-  Image2->setPixmap(QPixmap::fromImage(ResourcePicture("HUE_STRIP")));
-  Image3 = AddPicture({8, 8, 249, 249});
+  Image2 = AddPicture({cf::StripLeft, cf::StripTop, cf::StripWidth, cf::StripRows});
+  Image3 = AddPicture({cf::FieldLeft, cf::FieldTop, cf::FieldSide, cf::FieldSide});
   ButtonImage1 = AddButton(1, 268, "OK", true);
   ButtonImage2 = AddButton(60, 268, "CANCEL", true);
+  // The markers lie over the strip and the field, so they are made after them.
+  Image4 = AddPicture({cf::HueMarkerLeft, 0, 37, 11});
+  Image5 = AddPicture({0, 0, 11, 11});
+  Label1 = AddPicture({211, 269, 41, 20});
+  Label1->setAutoFillBackground(true);
   FormCreate();
 }
 
-void TColorChooser::FormCreate() { SkinButtons(ProgramResources(), state_, "PALETA"); }
+void TColorChooser::FormCreate() {
+  SkinButtons(ProgramResources(), state_, "PALETA");
+  ButtonImage1->OnClick = [this](TButtonImage*) { ButtonImage1Click(); };
+  ButtonImage2->OnClick = [this](TButtonImage*) { ButtonImage2Click(); };
+  strip_ = ResourcePicture("HUE_STRIP").convertToFormat(QImage::Format_RGB888);
+  Image2->setPixmap(QPixmap::fromImage(strip_));
+  Image4->setPixmap(QPixmap::fromImage(ResourcePicture("RES_PICK_COLOR1")));
+  Image5->setPixmap(QPixmap::fromImage(ResourcePicture("RES_PICK_COLOR2")));
+  for (QLabel* picture : {Image1, Image2, Image3, Image4, Image5}) picture->installEventFilter(this);
+  RenderColors();
+}
+
+void TColorChooser::LoadSettings() {
+  if (state_.ChooserColour) model_.LoadSettings(*state_.ChooserColour);
+  ShowModel();
+}
+
+void TColorChooser::RenderColors() {
+  model_.RenderColors();
+  ShowModel();
+}
+
+void TColorChooser::ShowModel() {
+  // The model's rows are copied once into the pixmap; nothing is drawn pixel by pixel.
+  const QImage field(model_.Field(), cf::FieldSide, cf::FieldSide, model_.FieldStride,
+                     QImage::Format_RGB888);
+  Image3->setPixmap(QPixmap::fromImage(field));
+  const cf::Position hue = model_.HueMarker(), point = model_.FieldMarker();
+  Image4->move(hue.Left, hue.Top);
+  Image5->move(point.Left, point.Top);
+  ShowSwatch();
+}
+
+void TColorChooser::ShowSwatch() {
+  const cf::Rgb swatch = cf::Unpack(model_.Swatch());
+  QPalette palette = Label1->palette();
+  palette.setColor(QPalette::Window, QColor(swatch.Red, swatch.Green, swatch.Blue));
+  Label1->setPalette(palette);
+}
+
+void TColorChooser::PickHueAt(QPoint windowPoint) {
+  const int32_t row = cf::StripRowAt(windowPoint.y());
+  // The strip's own picture decides the hue; without the artwork the generated row does.
+  cf::Rgb pixel = cf::HueStripColour(row);
+  if (!strip_.isNull() && cf::StripSampleColumn < strip_.width() && row < strip_.height()) {
+    const QRgb sample = strip_.pixel(cf::StripSampleColumn, row);
+    pixel = {static_cast<uint8_t>(qRed(sample)), static_cast<uint8_t>(qGreen(sample)),
+             static_cast<uint8_t>(qBlue(sample))};
+  }
+  model_.PickHue(row, pixel);
+  ShowModel();
+}
+
+void TColorChooser::PickPointAt(QPoint windowPoint) {
+  const cf::Position point = cf::FieldPointAt(windowPoint.x(), windowPoint.y());
+  model_.PickPoint(point.Left, point.Top);
+  const cf::Position marker = model_.FieldMarker();
+  Image5->move(marker.Left, marker.Top);
+  ShowSwatch();
+}
+
+bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return SkinnedWindow::eventFilter(watched, event);
+  if (watched == Image1) {
+    BackgroundMouse(event);
+    return true;
+  }
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  auto* picture = static_cast<QWidget*>(watched);
+  // A marker passes the pointer on to what lies under it, in window coordinates.
+  const QPoint at = picture->mapTo(this, mouse->position().toPoint());
+  const bool leftHeld = mouse->buttons() & Qt::LeftButton;
+  const bool overStrip = watched == Image2 || watched == Image4;
+  if (type == QEvent::MouseMove && leftHeld) {
+    overStrip ? PickHueAt(at) : PickPointAt(at);
+  } else if (type == QEvent::MouseButtonPress && watched == Image3 &&
+             mouse->button() == Qt::LeftButton) {
+    PickPointAt(at);
+  }
+  return true;
+}
+
+void TColorChooser::BackgroundMouse(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (!moving_) {
+        moving_ = true;
+        pressPoint_ = at;
+      }
+      break;
+    // The background moves with the window, so the press point stays where it was.
+    case QEvent::MouseMove:
+      if (moving_) move(pos() + at - pressPoint_);
+      break;
+    default: moving_ = false; break;
+  }
+}
+
+void TColorChooser::ButtonImage1Click() {
+  if (state_.ChooserColour) model_.StoreInto(*state_.ChooserColour);
+  // Here, in the sticker group with an element selected, the selected sticker switches
+  // to its grey texture; that arrives with the placed elements.
+  Finish();
+}
+
+void TColorChooser::ButtonImage2Click() { Finish(); }
+
+void TColorChooser::Finish() {
+  if (state_.PickerDone) state_.PickerDone();
+  hide();
+}
+
+void TColorChooser::closeEvent(QCloseEvent* event) {
+  // Closed from outside: the editor must not stay waiting for an answer.
+  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  SkinnedWindow::closeEvent(event);
+}

@@ -125,8 +125,12 @@ void TFormBack::WireWindows() {
   };
   editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
   retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
-  // The pickers' own settings and their completion arrive with the pickers' work.
-  editor.OnShowColourChooser = [this] { colorChooser_->show(); };
+  // The colour chooser answers the editor itself, through PickerDone.
+  editor.OnShowColourChooser = [this] {
+    colorChooser_->LoadSettings();
+    colorChooser_->show();
+  };
+  // The other pickers' own settings and their completion arrive with their work.
   editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
   // Until the pickers edit anything, OK and CANCEL both close them and hand the editor
@@ -139,7 +143,6 @@ void TFormBack::WireWindows() {
     ok.OnClick = done;
     cancel.OnClick = done;
   };
-  closeOnAnswer(*colorChooser_, *colorChooser_->ButtonImage1, *colorChooser_->ButtonImage2);
   closeOnAnswer(*elementsChooser_, *elementsChooser_->ButtonImage1, *elementsChooser_->ButtonImage2);
   closeOnAnswer(*napisEditor_, *napisEditor_->ButtonImage1, *napisEditor_->ButtonImage2);
 }
