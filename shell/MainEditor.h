@@ -30,7 +30,9 @@ namespace tools {
 class PanelDispatch;
 class Tool;
 struct ViewDrags;
+struct OutlineHooks;
 }
+struct TileChange;
 namespace model {
 class ViewTransform;
 }
@@ -173,9 +175,13 @@ class TMainEditor : public SkinnedWindow {
   tools::ViewDrags ViewDragsForTools();
   // Uploads what undo and redo restored and shows it now.
   void RedrawNow();
-  // Later parts of the editor fill these in.
+  // The outline tool (MainEditorTools.cpp): the closing question, one undo step per
+  // finished polygon and per cleared target, and the changed tiles sent to the card.
+  tools::OutlineHooks OutlineHooksForTools();
+  void UploadChange(const TileChange& change);
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
+  // Later parts of the editor fill these in.
   void ClearTint();
   void ClearPaint();
   void LoweringAction(int32_t slot);

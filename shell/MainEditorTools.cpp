@@ -5,16 +5,30 @@
 #include <QMouseEvent>
 
 #include "Device.h"
+#include "Dialogs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
+#include "OutlineTools.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
+#include "UndoHistory.h"
 #include "ViewTools.h"
 #include "zmienne.h"
 
 using model::ToolMode;
 using tools::SlotAction;
+
+namespace {
+constexpr std::string_view OutlineStep = "Outline";
+constexpr std::string_view ClearOutlineStep = "ClearOutline";
+
+LayerRole RoleOf(EditorState& state, const TBuffor_Rysowania& layer) {
+  for (LayerRole role : LayerCreationOrder)
+    if (&state.Layer(role) == &layer) return role;
+  return LayerRole::Selection;
+}
+}  // namespace
 
 void TMainEditor::CreateTools() {
   dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
@@ -24,6 +38,7 @@ void TMainEditor::CreateTools() {
   };
   add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
+  add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
@@ -194,13 +209,63 @@ void TMainEditor::EnabledTrue() {
   }
 }
 
-// The outline, paint, tint and lowering work arrives with its own part of the editor;
-// until then these slots arm their mode where they have one.
-void TMainEditor::StartOutline(bool, bool subtracting) {
-  state_.OutlineSubtract = subtracting ? 1 : 0;
-  state_.ToolMode = ToolMode::ModeOutline;
+tools::OutlineHooks TMainEditor::OutlineHooksForTools() {
+  tools::OutlineHooks hooks;
+  hooks.ConfirmFinish = [this] {
+    return services_.dialogs.Question(this, LangString(state_, "Pytanie"),
+                                      LangString(state_, "ZakonczycEdycjeZaznaczenia"),
+                                      false) == DialogAnswer::Yes;
+  };
+  // A finished polygon is one undo step: the tiles it will write are copied first.
+  hooks.BeforeApply = [this](TBuffor_Rysowania& target, TileMask tiles) {
+    history_->BeginStep(OutlineStep);
+    const LayerRole role = RoleOf(state_, target);
+    for (int32_t ty = 0; ty < TileMask::Grid; ++ty)
+      for (int32_t tx = 0; tx < TileMask::Grid; ++tx)
+        if (tiles.Has(tx, ty)) history_->TouchTile(role, tx, ty);
+  };
+  hooks.Applied = [this](const TileChange& change) {
+    if (history_->InStep()) history_->EndStep();
+    UploadChange(change);
+  };
+  return hooks;
 }
-void TMainEditor::ClearOutlineTarget() {}
+
+void TMainEditor::UploadChange(const TileChange& change) {
+  if (change.Layer == nullptr || change.Layer->IsEmpty()) return;
+  MarkTilesDirty(change);
+  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  change.Layer->UploadTiles(true);
+}
+
+void TMainEditor::StartOutline(bool clearing, bool subtracting) {
+  TBuffor_Rysowania* target = state_.OutlineTarget;
+  const bool clears = clearing && target != nullptr && !target->IsEmpty();
+  if (clears) {
+    history_->BeginStep(ClearOutlineStep);
+    history_->TouchWholeLayer(RoleOf(state_, *target));
+  }
+  const TileChange change = outline::StartOutline(state_, clears ? target : nullptr, subtracting);
+  if (clears) history_->EndStep();
+  UploadChange(change);
+}
+
+void TMainEditor::ClearOutlineTarget() {
+  TBuffor_Rysowania* target = state_.OutlineTarget;
+  if (target == nullptr || target->IsEmpty()) {
+    outline::ResetOutline(state_);
+  } else {
+    history_->BeginStep(ClearOutlineStep);
+    history_->TouchWholeLayer(RoleOf(state_, *target));
+    const TileChange change = outline::ClearOutlineTarget(state_, *target);
+    history_->EndStep();
+    UploadChange(change);
+  }
+  BounceUpAll(nullptr);
+}
+
+// The paint, tint and lowering work arrives with its own part of the editor; until then
+// these slots arm their mode where they have one.
 void TMainEditor::ClearTint() {}
 void TMainEditor::ClearPaint() {}
 void TMainEditor::LoweringAction(int32_t slot) {

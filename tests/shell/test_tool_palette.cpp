@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
+#include "GLPanelView.h"
 #include "MainEditor.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
@@ -255,6 +256,105 @@ TEST_F(ToolPalette, UndoAfterANewPhotoDoesNothing) {
   EXPECT_FALSE(main->History().CanUndo());
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Layers() == fresh);
+}
+
+// The outline tool driven through the panel as a user would: hover, click, close.
+class OutlinePanel : public ToolPalette {
+ protected:
+  // Enters "ZAZNACZANIE" on an accepted photo and arms its adding outline (slot 2).
+  void ArmSelectionOutline() {
+    AcceptPhoto();
+    Click(GroupButton("ZL"));
+    Click(main->ButtonImage16);
+    ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+    ASSERT_EQ(state.OutlineTarget, &state.SelectionMask);
+  }
+
+  QPoint PanelPointOf(int x, int y) const {
+    return {static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
+            static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
+  }
+
+  // The panel's own handlers, in the order the desktop delivers a user's events: the
+  // band takes the previous move's position, so the pointer rests on the point first.
+  // (QTest's synthetic moves are merged with the server's real ones under Xvfb, which
+  // made the band land a pixel or a panel away at random.)
+  QPoint HoverOver(int x, int y) {
+    const QPoint p = PanelPointOf(x, y);
+    main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseMove(p.x(), p.y(), false);
+    return p;
+  }
+  void ClickAt(int x, int y) {
+    const QPoint p = HoverOver(x, y);
+    main->Panel1MouseDown(p.x(), p.y(), false);
+    main->Panel1MouseUp(p.x(), p.y());
+  }
+  void DoubleClickAt(int x, int y) {
+    const QPoint p = HoverOver(x, y);
+    main->Panel1MouseDown(p.x(), p.y(), false);
+    main->Panel1MouseUp(p.x(), p.y());
+    main->Panel1MouseDown(p.x(), p.y(), false);
+    main->Panel1DblClick(p.x(), p.y());
+    main->Panel1MouseUp(p.x(), p.y());
+  }
+
+  std::vector<uint8_t> SelectionBytes() { return Layers()[1]; }
+  uint8_t SelectionAlpha(int x, int y) { return state.SelectionMask.Pixel(x, y)[3]; }
+};
+
+TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneStep) {
+  // Closed by a Yes at point 1, or by a double click on the last point.
+  for (const bool byDoubleClick : {false, true}) {
+    SCOPED_TRACE(byDoubleClick ? "double click" : "closing question");
+    ArmSelectionOutline();
+    const std::vector<uint8_t> before = SelectionBytes();
+    const uint8_t outsideA = SelectionAlpha(10, 10), outsideB = SelectionAlpha(280, 240);
+    ClickAt(50, 50);
+    ClickAt(250, 60);
+    if (byDoubleClick) {
+      DoubleClickAt(150, 220);
+    } else {
+      ClickAt(150, 220);
+      dialogs.Answers.push_back(DialogAnswer::Yes);
+      ClickAt(50, 50);
+      ASSERT_FALSE(dialogs.Log.empty());
+      EXPECT_EQ(dialogs.Log.back().Kind, "question");
+    }
+    EXPECT_EQ(state.OutlineCount, 0);
+    EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);  // ready for the next polygon
+    EXPECT_EQ(SelectionAlpha(150, 110), 255);
+    EXPECT_EQ(SelectionAlpha(140, 90), 255);
+    EXPECT_EQ(SelectionAlpha(10, 10), outsideA);
+    EXPECT_EQ(SelectionAlpha(280, 240), outsideB);
+    EXPECT_NE(SelectionBytes(), before);
+
+    ASSERT_TRUE(main->History().CanUndo());
+    main->Undo();
+    EXPECT_EQ(SelectionBytes(), before);
+    main->Dispatch().CancelTool();
+  }
+}
+
+TEST_F(OutlinePanel, ATwoPointPolygonChangesNothing) {
+  ArmSelectionOutline();
+  const std::vector<uint8_t> before = SelectionBytes();
+  ClickAt(60, 60);
+  ClickAt(200, 180);
+  dialogs.Answers.push_back(DialogAnswer::Yes);
+  ClickAt(60, 60);
+  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(SelectionBytes(), before);
+}
+
+TEST_F(OutlinePanel, ClearingTheSelectionIsOneUndoStep) {
+  ArmSelectionOutline();
+  const std::vector<uint8_t> before = SelectionBytes();
+  Click(main->ButtonImage18);  // slot 4 of the group: clear the target
+  for (int y : {0, 100, 259})
+    for (int x : {0, 150, 299}) EXPECT_EQ(SelectionAlpha(x, y), 0) << x << "," << y;
+  main->Undo();
+  EXPECT_EQ(SelectionBytes(), before);
 }
 
 }  // namespace

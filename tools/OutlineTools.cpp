@@ -1,0 +1,44 @@
+#include "OutlineTools.h"
+
+namespace tools {
+
+void OutlineTool::Hover(EditorState& state, PanelPoint) {
+  // The stored pointer is the previous event's: the band lags one move, as the panel's
+  // order of handlers has it.
+  outline::MoveRubberBand(state, outline::PointUnderPointer(state));
+}
+
+void OutlineTool::Release(EditorState& state, PanelPoint) {
+  switch (outline::ClassifyRelease(state)) {
+    case outline::ReleaseAction::AskToFinish:
+      if (hooks_.ConfirmFinish && hooks_.ConfirmFinish()) {
+        Finish(state);
+        state.OutlineCount = 0;
+        return;
+      }
+      outline::CommitPoint(state);
+      return;
+    case outline::ReleaseAction::FinishFull:
+      Finish(state);
+      state.OutlineCount = 0;
+      return;
+    case outline::ReleaseAction::Commit:
+      outline::CommitPoint(state);
+      return;
+  }
+}
+
+void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {
+  if (state.ToolMode != outline::OutlineToolMode || state.OutlineCount <= 1) return;
+  Finish(state);
+}
+
+void OutlineTool::Finish(EditorState& state) {
+  const TileMask about = outline::CloseAndFeather(state);
+  if (hooks_.BeforeApply && state.OutlineTarget != nullptr && !about.Empty())
+    hooks_.BeforeApply(*state.OutlineTarget, about);
+  const TileChange change = outline::ApplyFinished(state);
+  if (hooks_.Applied) hooks_.Applied(change);
+}
+
+}  // namespace tools
