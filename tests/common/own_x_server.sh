@@ -30,16 +30,23 @@ export DISPLAY=":$(head -n 1 "$display_file")"
 
 if [ "${RESTYLER_TEST_WM:-openbox}" != none ] && command -v openbox >/dev/null; then
   # An empty configuration folder: openbox's stock settings, not those of whoever runs
-  # the tests.
-  XDG_CONFIG_HOME="$config_home" openbox --sm-disable >/dev/null 2>&1 &
-  wm_pid=$!
+  # the tests. Now and then openbox does not come up on a fresh server; it gets three
+  # tries of 20 seconds each.
   managing=0
-  for _ in $(seq 1200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      managing=1
-      break
-    fi
-    sleep 0.05
+  for _ in 1 2 3; do
+    XDG_CONFIG_HOME="$config_home" openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 400); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        managing=1
+        break
+      fi
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    [ "$managing" -eq 1 ] && break
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
   done
   if [ "$managing" -ne 1 ]; then
     echo "own_x_server: openbox did not start managing windows" >&2
