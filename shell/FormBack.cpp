@@ -130,11 +130,14 @@ void TFormBack::WireWindows() {
     colorChooser_->LoadSettings();
     colorChooser_->show();
   };
-  // The other pickers' own settings and their completion arrive with their work.
+  // The element chooser's own settings and its completion arrive with its work.
   editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
-  // Until the pickers edit anything, OK and CANCEL both close them and hand the editor
-  // back, so a picker never leaves the disabled editor waiting.
+  napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption) {
+    editor.PlaceElement(caption);
+  };
+  // Until the element chooser places anything, OK and CANCEL both close it and hand the editor
+  // back, so it never leaves the disabled editor waiting.
   const auto closeOnAnswer = [this](SkinnedWindow& picker, TButtonImage& ok, TButtonImage& cancel) {
     const auto done = [this, &picker](TButtonImage*) {
       picker.hide();
@@ -144,7 +147,6 @@ void TFormBack::WireWindows() {
     cancel.OnClick = done;
   };
   closeOnAnswer(*elementsChooser_, *elementsChooser_->ButtonImage1, *elementsChooser_->ButtonImage2);
-  closeOnAnswer(*napisEditor_, *napisEditor_->ButtonImage1, *napisEditor_->ButtonImage2);
 }
 
 void TFormBack::CoverScreen() {

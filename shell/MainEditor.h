@@ -21,6 +21,7 @@
 #include "SkinnedWindow.h"
 
 struct EditorState;
+struct PlacedElement;
 class GLPanelView;
 class QWheelEvent;
 namespace model {
@@ -125,6 +126,8 @@ class TMainEditor : public SkinnedWindow {
   void OpenElementChooser();
   void ClosePicture();
   void MirrorDocument();
+  // Appends a new element from a picker as one undo step (MainEditorPlacing.cpp).
+  void PlaceElement(const PlacedElement& element);
   void Panel1MouseDown(int x, int y, bool rightButton);
   void Panel1MouseMove(int x, int y, bool rightButtonHeld);
   void Panel1MouseUp(int x, int y);

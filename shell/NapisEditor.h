@@ -1,23 +1,51 @@
-// The caption editor window: a line of text and a font over its background artwork.
-// Turning the text into a caption element arrives with the caption work.
+// The caption editor window: a line of text and a font over its background artwork. OK
+// turns the text into a caption element in the middle of the view; the text and the font
+// stay for the next use.
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
+#include <functional>
 
 #include "ButtonImage.h"
+#include "FontList.h"
 #include "SkinnedWindow.h"
+#include "WindowDrag.h"
 
 struct EditorState;
+struct PlacedElement;
 
 class TNapisEditor : public SkinnedWindow {
   Q_OBJECT
  public:
+  static constexpr int MaxTextLength = 30;
+
   explicit TNapisEditor(EditorState& state);
 
+  // Appends the finished caption to the document, as one undo step. Without it the
+  // caption is appended directly.
+  std::function<void(const PlacedElement&)> OnPlaceElement;
+
+  void ComboBox1Change();
+  void ButtonImage1Click();  // OK
+  void ButtonImage2Click();  // CANCEL
+
   QLabel* Image1;  // background
+  QLineEdit* Edit1;
+  FontList* ComboBox1;
   TButtonImage *ButtonImage1, *ButtonImage2;  // OK, CANCEL
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
+  // Renders the caption and uploads its texture; -1 when there is no GL context.
+  int32_t CaptionTexture(const QString& text, const QString& family, int* width, int* height);
+  void Finish();
+
   EditorState& state_;
+  WindowDrag drag_;
 };

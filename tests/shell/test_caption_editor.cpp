@@ -1,0 +1,169 @@
+// The caption editor through the real program: opened by the caption group's first tool,
+// typed into, a font picked from its list, answered with OK, CANCEL or by closing. The
+// caption placed is checked in the document, in the undo history and on the card.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+#include <vector>
+
+#include "AppFixture.h"
+#include "CaptionMask.h"
+#include "ElementPlacement.h"
+#include "GLPanelView.h"
+#include "MainEditor.h"
+#include "NapisEditor.h"
+#include "TexturePixels.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+namespace {
+
+class CaptionEditor : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nBlad=Error\nWpiszNapis=Type here\n");
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    main = formBack->MainEditor();
+    editor = formBack->NapisEditor();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));  // the undo keys answer only there
+    main->AcceptPhoto(QImage(400, 300, QImage::Format_RGB888));
+    for (TButtonImage* button : main->findChildren<TButtonImage*>())
+      if (button->Caption() == "MA") Click(button);  // the caption group
+    ASSERT_EQ(state.ActiveElementGroup, GroupTrimsAndCaptions);
+  }
+
+  void Open() {
+    Click(main->ToolSlots()[0]);
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_FALSE(main->isEnabled());
+  }
+
+  void Type(const QString& text) {
+    editor->Edit1->selectAll();
+    QTest::keyClick(editor->Edit1, Qt::Key_Delete);
+    QTest::keyClicks(editor->Edit1, text);
+  }
+
+  static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, {5, 5}); }
+
+  void Undo() { QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier); }
+  void Redo() { QTest::keyClick(main, Qt::Key_Y, Qt::ControlModifier); }
+
+  // The texture's texels, row 0 first, as the card holds them.
+  std::vector<uint8_t> Texels(int32_t texture) {
+    main->Panel1View->MakeCurrent();
+    std::vector<uint8_t> texels(caption::MaskSide * caption::MaskSide * 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+  }
+
+  TMainEditor* main = nullptr;
+  TNapisEditor* editor = nullptr;
+};
+
+TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
+  Open();
+  EXPECT_EQ(editor->Edit1->text(), "abc");
+  ASSERT_GE(editor->ComboBox1->count(), 2);
+  EXPECT_EQ(editor->ComboBox1->currentIndex(), 0);
+  Type("Hello, 30-character limit is here!");
+  EXPECT_EQ(editor->Edit1->text(), "Hello, 30-character limit is h");
+  Type("Rally");
+  // The next font from the keyboard; the text box shows its text in it.
+  editor->ComboBox1->setFocus();
+  QTest::keyClick(editor->ComboBox1, Qt::Key_Down);
+  const QString family = editor->ComboBox1->currentText();
+  ASSERT_EQ(editor->ComboBox1->currentIndex(), 1);
+  EXPECT_EQ(editor->Edit1->font().families().value(0), family);
+
+  state.ScrollX = 10;
+  state.ScrollY = 4;
+  Click(editor->ButtonImage1);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  ASSERT_EQ(state.PlacedLast, 0);
+  const PlacedElement placed = state.PlacedElements[0];
+  EXPECT_EQ(placed.Group, GroupTrimsAndCaptions);
+  EXPECT_EQ(placed.Alpha, 255);
+  EXPECT_EQ(placed.Colour.Colour, 0xFFFFFFu);  // white until recoloured
+  EXPECT_GT(placed.Texture, 0);
+  EXPECT_EQ(placed.GreyTexture, placed.Texture);
+
+  // The quad is half the text's extent, centred on the view; the texture is the
+  // caption's mask: white, alpha from the letters, bottom row first.
+  const double ppi = editor->screen()->logicalDotsPerInchY();
+  const QString text = caption::CaptionString("Rally");
+  const caption::CaptionFit fit = caption::FitCaption(text, family, ppi);
+  const ElementQuad expected = model::NewElementCorners(state, fit.Width, fit.Height, 512, 512);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(placed.Corners[k].X, expected[k].X) << k;
+    EXPECT_EQ(placed.Corners[k].Y, expected[k].Y) << k;
+    EXPECT_EQ(placed.Corners[k].U, expected[k].U) << k;
+    EXPECT_EQ(placed.Corners[k].V, expected[k].V) << k;
+  }
+  const TexturePixels mask = PixelsFromMask(caption::RenderCaptionMask(text, family, fit, ppi));
+  const std::vector<uint8_t> texels = Texels(placed.Texture);
+  EXPECT_TRUE(texels == mask.Bytes);
+  int inked = 0;
+  for (size_t i = 3; i < texels.size(); i += 4) inked += texels[i] > 128;
+  EXPECT_GT(inked, 1000);
+
+  Undo();
+  EXPECT_EQ(state.PlacedLast, -1);
+  Redo();
+  ASSERT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.PlacedElements[0].Texture, placed.Texture);
+  EXPECT_EQ(state.PlacedElements[0].Corners[2].X, placed.Corners[2].X);
+
+  // The next opening starts from the text and font of this one.
+  Open();
+  EXPECT_EQ(editor->Edit1->text(), "Rally");
+  EXPECT_EQ(editor->ComboBox1->currentText(), family);
+  Click(editor->ButtonImage1);
+  EXPECT_EQ(state.PlacedLast, 1);
+  Undo();
+  EXPECT_EQ(state.PlacedLast, 0);  // one step per caption
+}
+
+TEST_F(CaptionEditor, CancelAndClosingPlaceNothingAndHandTheEditorBack) {
+  Open();
+  Type("Never");
+  Click(editor->ButtonImage2);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_FALSE(main->History().CanUndo());
+
+  Open();
+  editor->close();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(state.PlacedLast, -1);
+}
+
+TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
+  Open();
+  for (const char* blank : {"", "   "}) {
+    SCOPED_TRACE(blank);
+    Type(blank);
+    Click(editor->ButtonImage1);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(state.PlacedLast, -1);
+    EXPECT_FALSE(main->History().CanUndo());
+  }
+  EXPECT_EQ(editor->Edit1->placeholderText(), "Type here");
+  Type("x");
+  Click(editor->ButtonImage1);
+  EXPECT_EQ(state.PlacedLast, 0);
+}
+
+}  // namespace

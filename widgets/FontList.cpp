@@ -1,0 +1,93 @@
+#include "FontList.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+namespace {
+
+// Where a name is written inside its item or the closed box.
+constexpr int NameIndent = 10;
+
+void DrawName(QPainter& painter, const QRect& area, const QString& family, const QColor& ink) {
+  painter.save();
+  painter.setClipRect(area);
+  painter.setFont(FontList::SampleFont(family));
+  painter.setPen(ink);
+  painter.drawText(area.adjusted(NameIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   family);
+  painter.restore();
+}
+
+// Each item is as high as its own font needs and is written in that font.
+class FontItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {option.rect.width(), FontList::ItemHeight(index.data().toString())};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
+    DrawName(*painter, option.rect, index.data().toString(),
+             selected ? palette.highlightedText().color() : palette.text().color());
+  }
+};
+
+}  // namespace
+
+FontList::FontList(QWidget* parent) : QComboBox(parent) {
+  setItemDelegate(new FontItemDelegate(this));
+  setEditable(false);
+  setMaxVisibleItems(12);
+}
+
+void FontList::FillWithInstalledFonts() {
+  clear();
+  addItems(InstalledFontFamilies());
+  if (count() > 0) setCurrentIndex(0);
+}
+
+QFont FontList::SampleFont(const QString& family) {
+  QFont font(family);
+  font.setPointSize(SamplePointSize);
+  return font;
+}
+
+int FontList::ItemHeight(const QString& family) {
+  // A line of text is as high as its font, whatever the letters ("!!" included).
+  return QFontMetrics(SampleFont(family)).height();
+}
+
+void FontList::paintEvent(QPaintEvent*) {
+  // The frame and arrow as the style draws them, the selected name in its own font.
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  option.currentIcon = {};
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, this);
+  if (currentIndex() < 0) return;
+  // Centred in the field rather than at its top: the name's own line may be lower than
+  // the box.
+  const QString family = currentText();
+  const int lineHeight = ItemHeight(family);
+  QRect line = field;
+  if (lineHeight < field.height()) line.setTop(field.top() + (field.height() - lineHeight) / 2);
+  DrawName(painter, line, family, palette().color(QPalette::Text));
+}
+
+QStringList InstalledFontFamilies() {
+  QStringList families;
+  for (const QString& family : QFontDatabase::families())
+    if (!QFontDatabase::isPrivateFamily(family)) families << family;
+  return families;
+}
