@@ -1,5 +1,8 @@
 #include "FontList.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -52,10 +55,20 @@ void FontList::FillWithInstalledFonts() {
   clear();
   addItems(InstalledFontFamilies());
   if (count() > 0) setCurrentIndex(0);
+  // The open list is as wide as its longest name, never narrower than the box.
+  int widest = 0;
+  for (int i = 0; i < count(); ++i)
+    widest = std::max(widest, QFontMetrics(SampleFont(itemText(i))).horizontalAdvance(itemText(i)));
+  view()->setMinimumWidth(widest + 2 * NameIndent + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 QFont FontList::SampleFont(const QString& family) {
-  QFont font(family);
+  // A family without Latin letters (symbols, dingbats) would write its own name as a row
+  // of signs nobody can read: its name is written in the usual font instead.
+  const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+  QFont font = systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol)
+                   ? QFont(family)
+                   : QFont();
   font.setPointSize(SamplePointSize);
   return font;
 }
@@ -86,8 +99,14 @@ void FontList::paintEvent(QPaintEvent*) {
 }
 
 QStringList InstalledFontFamilies() {
+  // A family installed from several foundries is listed once per foundry, as
+  // "Name [foundry]"; the user chooses letters, not foundries, so each name comes once.
   QStringList families;
-  for (const QString& family : QFontDatabase::families())
-    if (!QFontDatabase::isPrivateFamily(family)) families << family;
+  for (const QString& listed : QFontDatabase::families()) {
+    if (QFontDatabase::isPrivateFamily(listed)) continue;
+    const qsizetype bracket = listed.indexOf(QStringLiteral(" ["));
+    const QString family = bracket > 0 && listed.endsWith(QLatin1Char(']')) ? listed.left(bracket) : listed;
+    if (!families.contains(family)) families << family;
+  }
   return families;
 }

@@ -21,7 +21,7 @@ class FontList : public QComboBox {
   // The selected family; empty while the list is empty.
   QString SelectedFamily() const { return currentText(); }
 
-  // The name of `family` in that family at the sample size.
+  // The font `family`'s name is written in, at the sample size.
   static QFont SampleFont(const QString& family);
   // A list item's height: the height of a line ("!!") in its sample font.
   static int ItemHeight(const QString& family);
@@ -30,5 +30,5 @@ class FontList : public QComboBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// The installed families, without those the system keeps for itself.
+// The installed families, each name once, without those the system keeps for itself.
 QStringList InstalledFontFamilies();

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTest>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "AppFixture.h"
 #include "CaptionMask.h"
 #include "ElementPlacement.h"
+#include "FontList.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
 #include "NapisEditor.h"
@@ -164,6 +166,24 @@ TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
   Type("x");
   Click(editor->ButtonImage1);
   EXPECT_EQ(state.PlacedLast, 0);
+}
+
+TEST_F(CaptionEditor, TheFontListNamesEveryFamilyOnceEachInItsOwnLetters) {
+  FontList& list = *editor->ComboBox1;
+  QStringList names;
+  for (int i = 0; i < list.count(); ++i) names << list.itemText(i);
+  EXPECT_EQ(names.removeDuplicates(), 0);
+  EXPECT_TRUE(names.filter(" [").isEmpty()) << names.join(", ").toStdString();  // no foundries
+  ASSERT_TRUE(names.contains("DejaVu Serif"));
+  EXPECT_EQ(FontList::SampleFont("DejaVu Serif").family(), "DejaVu Serif");
+  EXPECT_EQ(FontList::SampleFont("DejaVu Serif").pointSize(), 15);
+  // Each item is as high as a line of its own font.
+  QFont serif("DejaVu Serif");
+  serif.setPointSize(15);
+  EXPECT_EQ(FontList::ItemHeight("DejaVu Serif"), QFontMetrics(serif).height());
+  // A symbol font writes its name in readable letters.
+  if (names.contains("FontAwesome"))
+    EXPECT_NE(FontList::SampleFont("FontAwesome").family(), "FontAwesome");
 }
 
 }  // namespace
