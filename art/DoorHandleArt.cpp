@@ -20,7 +20,7 @@ void PaintRecess(QPainter& p, const QRectF& a) {
   QPainterPath cup;
   cup.addEllipse(QRectF(a.left() + a.width() * 0.22, a.top() + a.height() * 0.18, a.width() * 0.56,
                         a.height() * 0.72));
-  p.fillPath(cup, QColor(0, 0, 0, 70));
+  p.fillPath(cup, QColor(0, 0, 0, 40));
   InnerShade(p, cup, a.height() * 0.12, 170);
   Bevel(p, cup, a.height() * 0.04, 0, 90);
 }

@@ -31,12 +31,13 @@ QPainterPath OutlinePath(Outline outline, const QRectF& r) {
   return path;
 }
 
-void PaintReflector(QPainter& p, const QPainterPath& bowl, const QRectF& r) {
+// A polished bowl tinted by the glass: bright round the bulb, darker towards its rim.
+void PaintReflector(QPainter& p, const QPainterPath& bowl, const QRectF& r, const QColor& glass) {
   p.fillPath(bowl, MetalSpun(finish::Chrome, r.center(), 30));
   QRadialGradient depth(r.center(), std::max(r.width(), r.height()) * 0.55);
-  depth.setColorAt(0, QColor(255, 255, 255, 90));
-  depth.setColorAt(0.35, QColor(255, 255, 255, 0));
-  depth.setColorAt(1, QColor(0, 0, 0, 120));
+  depth.setColorAt(0, Faded(Mixed(glass, Qt::white, 0.6), 230));
+  depth.setColorAt(0.45, Faded(glass, 90));
+  depth.setColorAt(1, QColor(0, 0, 0, 140));
   p.fillPath(bowl, depth);
   InnerShade(p, bowl, std::min(r.width(), r.height()) * 0.08, 190);
 }
@@ -92,7 +93,7 @@ ElementArt Lamp(const QString& name, QSize canvas, QSize useful, LampStyle s) {
             const QRectF opening = outer.adjusted(rim, rim, -rim, -rim);
             const QPainterPath bowl = OutlinePath(s.outline, opening);
             p.fillPath(bowl, QColor(0x08, 0x08, 0x0a));
-            PaintReflector(p, bowl, opening);
+            PaintReflector(p, bowl, opening, s.glass);
             PaintOptic(p, s, bowl, opening);
             Glass(p, bowl, s.glass);
             Bevel(p, bezel.subtracted(bowl), m * 0.015, 120, 0);

@@ -123,9 +123,11 @@ void PaintBarrel(QPainter& p, const Wheel& w, qreal inner) {
 void PaintBrake(QPainter& p, const Wheel& w, const QColor& caliper) {
   const QPainterPath disc = Ring(w.c, 0.7 * w.r, 0.3 * w.r);
   QRadialGradient steel(w.c, 0.7 * w.r);
-  steel.setColorAt(0.45, QColor(0x3a, 0x3c, 0x40));
-  steel.setColorAt(0.75, QColor(0x6a, 0x6d, 0x72));
-  steel.setColorAt(1.0, QColor(0x4a, 0x4c, 0x50));
+  // In the shade of the spokes: darker than the face, with the ring the pads polish.
+  steel.setColorAt(0.45, QColor(0x26, 0x28, 0x2b));
+  steel.setColorAt(0.62, QColor(0x40, 0x42, 0x46));
+  steel.setColorAt(0.8, QColor(0x58, 0x5b, 0x60));
+  steel.setColorAt(1.0, QColor(0x34, 0x36, 0x3a));
   p.fillPath(disc, steel);
   for (int i = 0; i < 36; ++i) {
     QPainterPath hole;

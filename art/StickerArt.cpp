@@ -41,7 +41,7 @@ QPainterPath Tongues(const QRectF& a, qreal scale) {
       {0.66, 1.00, 0.12, 2.6}, {0.82, 0.58, 0.09, 1.3}};
   const qreal h = a.height() * scale;
   QPainterPath flames;
-  flames.addEllipse(QPointF(a.left() + a.width() * 0.13, a.center().y()), a.width() * 0.12, h * 0.4);
+  flames.addEllipse(QPointF(a.left() + a.width() * 0.12, a.center().y()), a.width() * 0.115, h * 0.44);
   for (const auto& row : kRows) {
     const qreal y = a.center().y() + (row[0] - 0.5) * h * 0.9;
     const qreal fan = (row[0] - 0.5) * h * 0.25;
@@ -50,7 +50,7 @@ QPainterPath Tongues(const QRectF& a, qreal scale) {
     const qreal phase = row[3];
     flames = flames.united(Tapered(
         [=](qreal t) {
-          return QPointF(a.left() + a.width() * 0.08 + length * t,
+          return QPointF(a.left() + a.width() * 0.14 + length * (1 - 0.14) * t,
                          y + fan * t + wave * std::sin(t * M_PI * 1.7 + phase) * std::pow(t, 1.3));
         },
         0, 0, 64, [=](qreal t) { return h * 0.3 * std::pow(1 - t, 1.1) * (1 + 0.35 * std::sin(t * M_PI)); }));
@@ -65,7 +65,7 @@ ElementArt Flames(const QString& name, FlameColours c) {
             heat.setColorAt(0, c.core);
             heat.setColorAt(0.35, c.middle);
             heat.setColorAt(1, c.outer);
-            Decal(p, Tongues(inner, 1.0), heat, c.edge, 3);
+            Decal(p, Tongues(inner, 1.0), heat, c.edge, 4.5);
             QLinearGradient hot(inner.topLeft(), inner.topRight());
             hot.setColorAt(0, Faded(c.core, 255));
             hot.setColorAt(1, Faded(c.middle, 255));
