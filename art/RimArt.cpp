@@ -160,6 +160,12 @@ void PaintLip(QPainter& p, const Wheel& w, const RimStyle& style) {
              QPointF(0.01, 0.02) * w.r, 0.04 * w.r, 150);
   p.fillPath(lip, MetalSpun(*style.lip, w.c, -20));
   Bevel(p, lip, 0.016 * w.r, 200, 170);
+  if (style.lipInner < 0.75) {
+    // A wide dish steps down once on its way to the spokes.
+    const QPainterPath step = Ring(w.c, 0.8 * w.r, 0.79 * w.r);
+    p.fillPath(step, QColor(0, 0, 0, 110));
+    p.fillPath(Ring(w.c, 0.79 * w.r, 0.783 * w.r), QColor(255, 255, 255, 90));
+  }
   // The sky along the upper left of the lip and a small catch-light opposite.
   const QRectF round(w.c - QPointF(0.87, 0.87) * w.r, QSizeF(1.74, 1.74) * w.r);
   p.save();
