@@ -44,7 +44,6 @@ void TElementsChooser::FormCreate() {
   ButtonImage2->OnClick = [this](TButtonImage*) { ButtonImage2Click(); };
   ButtonImage3->OnClick = [this](TButtonImage*) { ButtonImage3Click(); };
   ButtonImage4->OnClick = [this](TButtonImage*) { ButtonImage4Click(); };
-  setAttribute(Qt::WA_OpaquePaintEvent);
   Image2->setPixmap(QPixmap::fromImage(ResourcePicture("FELGI_BAR")));
   frameRing_ = ResourcePicture("FELGI_SELECTED1");
   frameSquare_ = ResourcePicture("FELGI_SELECTED2");
