@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "Catalogue.h"
 #include "IniFile.h"
 
 namespace {
@@ -107,6 +108,29 @@ TEST_P(ElementCatalogue, GroupHoldsPicturesTheLoaderCanUse) {
 
     const QString greyPath = dir.filePath("gray/" + name + ".png");
     if (group.grey) ExpectGreyOf(QImage(greyPath), full.convertToFormat(QImage::Format_ARGB32), greyPath);
+  }
+}
+
+// The program's own reader takes the drawn catalogue whole: every thumbnail, and every
+// full picture (with its grey variant in the sticker group) as one texture each.
+TEST(ElementCatalogueAsRead, EveryPictureLoadsThroughTheProgramsReader) {
+  std::vector<CatalogueGroup> catalogue;
+  catalogue::LoadCatalogue(catalogue, kData.filePath("data.ini").toStdString());
+  ASSERT_EQ(catalogue.size(), std::size(kGroups));
+  const std::string appDir = QStringLiteral(RESTYLER_BIN_DIR "/").toStdString();
+  int textures = 0;
+  const catalogue::TextureMaker make = [&](const QImage&) { return ++textures; };
+  for (int32_t g = 0; g < int32_t(catalogue.size()); ++g) {
+    ASSERT_GE(catalogue[g].PictureCount, 8);
+    for (int32_t p = 0; p < catalogue[g].PictureCount; ++p) {
+      const CataloguePicture& picture = catalogue[g].Pictures[p];
+      SCOPED_TRACE(catalogue[g].Name + "/" + picture.Name);
+      EXPECT_EQ(picture.Thumbnail.size(), QSize(96, 96));
+      const catalogue::TextureLoad load =
+          catalogue::LoadPictureTextures(catalogue, appDir, g, p, kGroups[g].grey, make);
+      EXPECT_EQ(load.Result, catalogue::TextureLoad::Loaded) << load.Path;
+      EXPECT_EQ(picture.GreyTexture != picture.Texture, kGroups[g].grey);
+    }
   }
 }
 
