@@ -92,7 +92,7 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
       type != QEvent::MouseButtonRelease)
     return SkinnedWindow::eventFilter(watched, event);
   if (watched == Image1) {
-    drag_.Handle(*this, event);
+    backgroundDrag_.Handle(*this, event);
     return true;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);

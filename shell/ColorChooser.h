@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QPoint>
 
+#include "BackgroundDrag.h"
 #include "ButtonImage.h"
 #include "ColourField.h"
 #include "SkinnedWindow.h"
-#include "WindowDrag.h"
 
 struct EditorState;
 
@@ -54,5 +54,5 @@ class TColorChooser : public SkinnedWindow {
   EditorState& state_;
   colour_field::ColourChooserModel model_;
   QImage strip_;
-  WindowDrag drag_;
+  BackgroundDrag backgroundDrag_;
 };

@@ -79,7 +79,7 @@ void TFormBack::StartTimerTimer() {
 
   colorChooser_ = std::make_unique<TColorChooser>(state_);
   created_.push_back(colorChooser_.get());
-  elementsChooser_ = std::make_unique<TElementsChooser>(state_);
+  elementsChooser_ = std::make_unique<TElementsChooser>(state_, services_.dialogs);
   created_.push_back(elementsChooser_.get());
   napisEditor_ = std::make_unique<TNapisEditor>(state_);
   created_.push_back(napisEditor_.get());
@@ -130,23 +130,16 @@ void TFormBack::WireWindows() {
     colorChooser_->LoadSettings();
     colorChooser_->show();
   };
-  // The element chooser's own settings and its completion arrive with its work.
-  editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
+  editor.OnShowElementChooser = [this](int32_t) {
+    elementsChooser_->LoadSettings();
+    elementsChooser_->show();
+  };
+  // The pickers answer through PickerDone; placing is the editor's undo step.
+  elementsChooser_->OnPlace = [&editor](const PlacedElement& element) { editor.PlaceElement(element); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
   napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption) {
     editor.PlaceElement(caption);
   };
-  // Until the element chooser places anything, OK and CANCEL both close it and hand the editor
-  // back, so it never leaves the disabled editor waiting.
-  const auto closeOnAnswer = [this](SkinnedWindow& picker, TButtonImage& ok, TButtonImage& cancel) {
-    const auto done = [this, &picker](TButtonImage*) {
-      picker.hide();
-      if (state_.PickerDone) state_.PickerDone();
-    };
-    ok.OnClick = done;
-    cancel.OnClick = done;
-  };
-  closeOnAnswer(*elementsChooser_, *elementsChooser_->ButtonImage1, *elementsChooser_->ButtonImage2);
 }
 
 void TFormBack::CoverScreen() {

@@ -124,10 +124,10 @@ class TMainEditor : public SkinnedWindow {
   void ButtonImage24Click();  // "MOVE"
   void EnabledTrue();
   void OpenElementChooser();
+  // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
+  void PlaceElement(const PlacedElement& element);
   void ClosePicture();
   void MirrorDocument();
-  // Appends a new element from a picker as one undo step (MainEditorPlacing.cpp).
-  void PlaceElement(const PlacedElement& element);
   void Panel1MouseDown(int x, int y, bool rightButton);
   void Panel1MouseMove(int x, int y, bool rightButtonHeld);
   void Panel1MouseUp(int x, int y);

@@ -1,5 +1,5 @@
-// New elements from the pickers join the document here, each as one undo step: undoing
-// takes the element away again, redoing brings it back with its texture.
+// Elements the pickers place: each placement is one undo step that keeps the element
+// list as it was before.
 #include "ElementPlacement.h"
 #include "MainEditor.h"
 #include "UndoHistory.h"
@@ -12,6 +12,6 @@ constexpr std::string_view PlaceElementStep = "PlaceElement";
 void TMainEditor::PlaceElement(const PlacedElement& element) {
   history_->BeginStep(PlaceElementStep);
   history_->SaveRecords();
-  model::AppendElement(state_, element);
+  catalogue::AppendElement(state_, element);
   history_->EndStep();
 }

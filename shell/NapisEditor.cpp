@@ -80,12 +80,17 @@ void TNapisEditor::ButtonImage1Click() {
   const int32_t texture = CaptionTexture(caption::CaptionString(Edit1->text()),
                                          ComboBox1->SelectedFamily(), &width, &height);
   if (texture < 0) return;
-  const ElementQuad corners =
-      model::NewElementCorners(state_, width, height, caption::MaskSide, caption::MaskSide);
-  // Each caption owns its texture, so the grey one is the same.
-  const PlacedElement element = model::NewElement(state_, texture, texture, corners);
+  // Placed like a catalogue picture whose useful area is the text's extent in the middle
+  // of the 512 x 512 bitmap. Each caption owns its texture, so the grey one is the same.
+  CataloguePicture picture;
+  picture.Width = width;
+  picture.Height = height;
+  picture.BigWidth = caption::MaskSide;
+  picture.BigHeight = caption::MaskSide;
+  picture.Texture = picture.GreyTexture = texture;
+  const PlacedElement element = catalogue::NewElement(state_, picture);
   if (OnPlaceElement) OnPlaceElement(element);
-  else model::AppendElement(state_, element);
+  else catalogue::AppendElement(state_, element);
   Finish();
 }
 

@@ -10,7 +10,7 @@
 #include "ButtonImage.h"
 #include "FontList.h"
 #include "SkinnedWindow.h"
-#include "WindowDrag.h"
+#include "BackgroundDrag.h"
 
 struct EditorState;
 struct PlacedElement;
@@ -47,5 +47,5 @@ class TNapisEditor : public SkinnedWindow {
   void Finish();
 
   EditorState& state_;
-  WindowDrag drag_;
+  BackgroundDrag drag_;
 };

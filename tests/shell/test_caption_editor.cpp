@@ -11,7 +11,6 @@
 
 #include "AppFixture.h"
 #include "CaptionMask.h"
-#include "ElementPlacement.h"
 #include "FontList.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
@@ -86,6 +85,7 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   ASSERT_EQ(editor->ComboBox1->currentIndex(), 1);
   EXPECT_EQ(editor->Edit1->font().families().value(0), family);
 
+  state.Zoom = 2.0f;  // the quad is half the extent on screen at any zoom
   state.ScrollX = 10;
   state.ScrollY = 4;
   Click(editor->ButtonImage1);
@@ -104,12 +104,21 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   const double ppi = editor->screen()->logicalDotsPerInchY();
   const QString text = caption::CaptionString("Rally");
   const caption::CaptionFit fit = caption::FitCaption(text, family, ppi);
-  const ElementQuad expected = model::NewElementCorners(state, fit.Width, fit.Height, 512, 512);
+  // The caption's corner table: half the text's extent on screen about the view's
+  // middle, showing the extent centred in the 512 x 512 bitmap.
+  const double w = fit.Width, h = fit.Height, zoom = state.Zoom;
+  const double midX = state.ScrollX + state.ViewWidth / 2.0, midY = state.ScrollY + state.ViewHeight / 2.0;
+  const double left = (midX - w / 4) / zoom, right = (midX + w / 4) / zoom;
+  const double lower = (midY + h / 4) / zoom, upper = (midY - h / 4) / zoom;
+  const double u0 = (256 - w / 2) / 512, u1 = (256 + w / 2) / 512;
+  const double v0 = (256 - h / 2) / 512, v1 = (256 + h / 2) / 512;
+  const double expected[4][4] = {{left, lower, u0, v0}, {right, lower, u1, v0},
+                                 {right, upper, u1, v1}, {left, upper, u0, v1}};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(placed.Corners[k].X, expected[k].X) << k;
-    EXPECT_EQ(placed.Corners[k].Y, expected[k].Y) << k;
-    EXPECT_EQ(placed.Corners[k].U, expected[k].U) << k;
-    EXPECT_EQ(placed.Corners[k].V, expected[k].V) << k;
+    EXPECT_FLOAT_EQ(placed.Corners[k].X, expected[k][0]) << k;
+    EXPECT_FLOAT_EQ(placed.Corners[k].Y, expected[k][1]) << k;
+    EXPECT_FLOAT_EQ(placed.Corners[k].U, expected[k][2]) << k;
+    EXPECT_FLOAT_EQ(placed.Corners[k].V, expected[k][3]) << k;
   }
   const TexturePixels mask = PixelsFromMask(caption::RenderCaptionMask(text, family, fit, ppi));
   const std::vector<uint8_t> texels = Texels(placed.Texture);

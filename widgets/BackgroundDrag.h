@@ -1,6 +1,5 @@
-// Moving a borderless window by dragging its background picture: a press of any button
-// starts the move, every move shifts the window by the pointer's offset from the press
-// point, a release ends it.
+// Moving a borderless window by its background: a press of any button starts, each move
+// shifts the window by the pointer's offset from the press point, a release ends.
 #pragma once
 
 #include <QEvent>
@@ -8,9 +7,9 @@
 #include <QPoint>
 #include <QWidget>
 
-class WindowDrag {
+class BackgroundDrag {
  public:
-  // `event` is a mouse event on a picture that moves with the window.
+  // `event` is a press, move or release on a background that moves with the window.
   void Handle(QWidget& window, QEvent* event) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     switch (event->type()) {
