@@ -4,17 +4,7 @@
 
 #include "CompositionParts.h"
 #include "Compositor.h"
-
-namespace {
-
-// The lowered picture is shown with no tool, while dragging and while navigating.
-bool ShowsLoweredPicture(model::ToolMode mode) {
-  using model::ToolMode;
-  return mode == ToolMode::ModeLower || mode == ToolMode::ModeNone || mode == ToolMode::ModePan ||
-         mode == ToolMode::ModeZoom;
-}
-
-}  // namespace
+#include "RenderTickRules.h"
 
 void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t) {
   // Before the first preparation there is no amount: the body stays where it is.
