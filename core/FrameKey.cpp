@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "RenderTickRules.h"
+
 namespace {
 
 // 64-bit FNV-1a over the values fed one by one (never over whole records, whose padding
@@ -52,10 +54,6 @@ bool Lowering(const EditorState& state) {
   return state.CurrentGroup == "OBNI" || state.CurrentGroup == "KONIEC";
 }
 
-// The modes in which the lowering composition shows the lowered picture rather than the
-// body mask being edited.
-bool ShowsLoweredPicture(uint8_t mode) { return mode == 35 || mode == 0 || mode == 8 || mode == 9; }
-
 int32_t LiveElementCount(const EditorState& state) {
   return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
 }
@@ -93,7 +91,7 @@ uint64_t FrameKey(const EditorState& state) {
 }
 
 bool FrameAnimates(const EditorState& state) {
-  if (Lowering(state)) return !ShowsLoweredPicture(model::CodeOf(state.ToolMode));
+  if (Lowering(state)) return !ShowsLoweredPicture(state.ToolMode);
   if (state.CurrentGroup == "ZAZNACZANIE" || state.CurrentGroup == "LAKIEROWANIE") return true;
   if (state.Capturing) return false;
   if (!state.OutlineClosed && state.OutlineCount > 0) return true;

@@ -11,3 +11,6 @@
 int32_t PanelCursorFor(const EditorState& state);
 // elapsed + 30 ms, at least 50.
 int32_t NextTickInterval(int32_t elapsedMs);
+// In the lowering and final-view groups: whether the lowered picture is shown (no mode,
+// the drag, pan and zoom) rather than the body mask being edited.
+bool ShowsLoweredPicture(model::ToolMode mode);

@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CompositionParts.h"
 #include "GLFuncs.h"
+#include "LoweringComposition.h"
 
 namespace {
 
 constexpr int32_t Tile = TBuffor_Rysowania::TileSize;
 constexpr int32_t MaxTiles = TBuffor_Rysowania::MaxTiles;
-
-// Nearest integer, halves to the even neighbour (the default rounding mode), kept to a byte
-// so that an opacity outside 0..1 cannot wrap around.
-uint8_t RoundToByte(double value) {
-  return static_cast<uint8_t>(std::clamp(std::nearbyint(value), 0.0, 255.0));
-}
 
 // |sin| scaled to 0..255 and truncated: the blinking grey of outlines and handles.
 uint8_t BlinkGrey(uint32_t t, double period) {
@@ -28,20 +24,7 @@ uint8_t MaskPulse(uint32_t t, int base) {
   return RoundToByte(std::nearbyint(std::sin(t / 250.0) * 15.0) + base);
 }
 
-void NormalBlending() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
 using model::ViewTransform;
-
-// Where the document's origin lies on the panel.
-float OriginX(const ViewTransform& view) {
-  return view.ViewOffsetX() - static_cast<float>(view.ScrollX.Value);
-}
-float OriginY(const ViewTransform& view) {
-  return view.ViewOffsetY() - static_cast<float>(view.ScrollY.Value);
-}
 
 QuadView QuadViewOf(const ViewTransform& view) {
   return {view.Zoom, view.PanelWidth, view.PanelHeight};
@@ -57,25 +40,6 @@ void DrawBackdrop(const EditorState& state) {
   for (int k = 0; k < 4; ++k)
     DrawTexturedRect(state.BackdropTextures[k], 255, 255, 255, 255, corners[k][0], corners[k][1],
                      512, 512, 1, 1);
-}
-
-// The outline being drawn: committed points and the one following the pointer, blinking
-// between black and white (blending is off, so the 128 does not show).
-void DrawOutline(const EditorState& state, const ViewTransform& view, uint32_t t) {
-  const int32_t last = std::min(state.OutlineCount + 1,
-                                static_cast<int32_t>(state.OutlinePoints.size()) - 1);
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_LINE_STRIP);
-  glColor4ub(BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128);
-  for (int32_t i = 1; i <= last; ++i)
-    glVertex2f(static_cast<float>(state.OutlinePoints[i].x) * view.Zoom,
-               static_cast<float>(state.OutlinePoints[i].y) * view.Zoom);
-  glEnd();
-  glEnable(GL_TEXTURE_2D);
-}
-
-void TranslateToDocument(const ViewTransform& view) {
-  glTranslatef(OriginX(view), OriginY(view), 0.0f);
 }
 
 void DrawElementGroup(const EditorState& state, const ViewTransform& view, int32_t group) {
@@ -152,37 +116,22 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
     DrawOutline(state, view, t);
 }
 
-void DrawLoweringComposition(const EditorState& state, const ViewTransform& view, uint32_t t) {
-  const float lift = static_cast<float>(view.DocHeight) * state.LowerAmount / 5.0f;
-  const float shift = lift * view.Zoom;
-  TranslateToDocument(view);
-  const uint8_t mode = model::CodeOf(state.ToolMode);
-  if (mode == 35 || mode == 0 || mode == 8 || mode == 9) {
-    // The frozen picture shifted down with its top gap filled, the surroundings over it,
-    // and the body alone shifted down once more over those.
-    glDisable(GL_BLEND);
-    glTranslatef(0.0f, shift, 0.0f);
-    DrawLayer(view, state.SnapshotLayer, 255, 1, lift);
-    glTranslatef(0.0f, -shift, 0.0f);
-    NormalBlending();
-    DrawLayer(view, state.SurroundLayer, 255, 1, 0);
-    glTranslatef(0.0f, shift, 0.0f);
-    DrawLayer(view, state.SnapshotLayer, 255, 1, lift);
-    glDisable(GL_BLEND);
-  } else {
-    // Editing the body mask: the body brightens and dims additively.
-    glDisable(GL_BLEND);
-    DrawLayer(view, state.SnapshotLayer, 255, 1, 0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    DrawLayer(view, state.SnapshotLayer, RoundToByte((std::sin(t / 250.0) * 0.15 + 0.3) * 255.0),
-              1, 0);
-    glDisable(GL_BLEND);
-    if (state.OutlineCount > 0) DrawOutline(state, view, t);
-  }
-}
-
 }  // namespace
+
+// The outline being drawn: committed points and the one following the pointer, blinking
+// between black and white (blending is off, so the 128 does not show).
+void DrawOutline(const EditorState& state, const model::ViewTransform& view, uint32_t t) {
+  const int32_t last = std::min(state.OutlineCount + 1,
+                                static_cast<int32_t>(state.OutlinePoints.size()) - 1);
+  glDisable(GL_TEXTURE_2D);
+  glBegin(GL_LINE_STRIP);
+  glColor4ub(BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128);
+  for (int32_t i = 1; i <= last; ++i)
+    glVertex2f(static_cast<float>(state.OutlinePoints[i].x) * view.Zoom,
+               static_cast<float>(state.OutlinePoints[i].y) * view.Zoom);
+  glEnd();
+  glEnable(GL_TEXTURE_2D);
+}
 
 void UploadDirtyPaintTiles(EditorState& state) {
   if (!state.PaintLayer.IsEmpty()) state.PaintLayer.UploadTiles(true);

@@ -15,6 +15,9 @@ void SwapRecords(EditorState& state, DocumentRecords& records) {
     using std::swap;
     swap(a, b);
   });
+  // The lowering's preparation is no step of its own, so steps taken before it hold the
+  // amount "not prepared": that must not come back over layers that are prepared.
+  if (state.LowerAmount < 0.0f && records.LowerAmount >= 0.0f) std::swap(state.LowerAmount, records.LowerAmount);
   if (state.SelectedElement > state.PlacedLast) state.SelectedElement = -1;
 }
 

@@ -34,6 +34,9 @@ struct ViewDrags;
 struct OutlineHooks;
 }
 struct TileChange;
+namespace lowering {
+struct LowerHooks;
+}
 namespace model {
 class ViewTransform;
 }
@@ -187,7 +190,13 @@ class TMainEditor : public SkinnedWindow {
   // Later parts of the editor fill these in.
   void ClearTint();
   void ClearPaint();
+  // Lowering and final view (MainEditorLowering.cpp): "OBNI" and "KN" prepare the
+  // frozen layers; the "OBNI" slots drag, edit the body mask or reset it.
+  void PrepareLowering(const QString& group);
   void LoweringAction(int32_t slot);
+  lowering::LowerHooks LowerHooksForTools();
+  void UploadLoweringLayers(bool withBody);
+  void BusyWhile(const std::function<void()>& work);
   void WireViewNavigation();  // MainEditorView.cpp
   void ApplyView(const model::ViewTransform& view);
   bool PanelWheel(QWheelEvent* event);

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "Lowering.h"
 #include "MainEditor.h"
 #include "OutlineTools.h"
 #include "Palette.h"
@@ -39,6 +40,7 @@ void TMainEditor::CreateTools() {
   add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
   add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
+  add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(LowerHooksForTools()));
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
@@ -82,7 +84,10 @@ void TMainEditor::GroupButtonClick(TButtonImage* button) {
   if (!entry) return;
   if (!state_.OutlineClosed) tools::AbandonOutline(state_);
   if (entry->NeedsDocument && (state_.DocWidth <= 0 || state_.DocHeight <= 0)) return;
-  LoadTools(QString::fromUtf8(model::ToolGroupName(entry->Group)));
+  const QString group = QString::fromUtf8(model::ToolGroupName(entry->Group));
+  if (entry->Group == model::ToolGroup::Lowering || entry->Group == model::ToolGroup::Final)
+    return PrepareLowering(group);
+  LoadTools(group);
   tools::ApplyGroupSettings(state_, *entry);
 }
 
@@ -264,14 +269,9 @@ void TMainEditor::ClearOutlineTarget() {
   BounceUpAll(nullptr);
 }
 
-// The paint, tint and lowering work arrives with its own part of the editor; until then
-// these slots arm their mode where they have one.
+// The paint and tint work arrives with its own part of the editor.
 void TMainEditor::ClearTint() {}
 void TMainEditor::ClearPaint() {}
-void TMainEditor::LoweringAction(int32_t slot) {
-  if (slot == 1) state_.ToolMode = ToolMode::ModeLower;
-  if (slot == 2 || slot == 3) StartOutline(false, slot == 3);
-}
 
 void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) { dispatch_->MouseDown({x, y}, rightButton); }
 void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {

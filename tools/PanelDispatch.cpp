@@ -78,8 +78,9 @@ void PanelDispatch::MouseMove(PanelPoint p, bool rightButtonHeld) {
 
 void PanelDispatch::MouseUp(PanelPoint p) {
   state_.MouseIsDown = false;
-  if (state_.ToolMode == ToolMode::ModeOutline)
-    if (Tool* outline = ToolFor(ToolMode::ModeOutline)) outline->Release(state_, p);
+  // The lowering drag ends its gesture here, so a drag is one step of the history.
+  if (state_.ToolMode == ToolMode::ModeOutline || state_.ToolMode == ToolMode::ModeLower)
+    if (Tool* tool = ToolFor(state_.ToolMode)) tool->Release(state_, p);
 }
 
 void PanelDispatch::DoubleClick(PanelPoint p) {

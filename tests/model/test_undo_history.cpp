@@ -352,3 +352,33 @@ TEST(UndoHistory, ASelfInverseChangeIsAppliedAgainAndTilesWrittenAfterItComeBack
   EXPECT_FALSE(history.Undo());
   EXPECT_FALSE(history.CanUndo());
 }
+
+// The lowering's preparation is no undo step: undoing a step taken before it must not
+// make the prepared layers "not prepared" again, while a later amount still comes back.
+TEST(UndoHistory, UndoKeepsAPreparedLoweringPrepared) {
+  SmallDocument doc;
+  EditorState& state = doc.State;
+  UndoHistory history(state);
+  state.LowerAmount = -1.0f;
+  history.BeginStep("element");
+  history.SaveRecords();
+  state.PlacedLast = 0;
+  state.PlacedElements.resize(1);
+  history.EndStep();
+  state.LowerAmount = 0.0f;  // prepared
+  history.BeginStep("lower");
+  history.SaveRecords();
+  state.LowerAmount = 0.5f;
+  history.EndStep();
+
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(state.LowerAmount, 0.5f);
+}

@@ -232,8 +232,8 @@ TEST_F(ToolPalette, ClosingThePictureIsUndoneWithItsSizeAndElements) {
   AcceptPhoto(120, 90);
   state.PlacedElements.resize(1);
   state.PlacedLast = 0;
+  Click(GroupButton("KN"));  // the final view freezes the composition into its layers
   const auto layers = Layers();
-  Click(GroupButton("KN"));
   Click(main->ToolSlots()[2]);
   EXPECT_EQ(state.DocWidth, 0);
   EXPECT_EQ(state.PlacedLast, -1);

@@ -1,0 +1,247 @@
+// Lowering and the final view through the real main window: "KN" and "OBNI" prepare the
+// frozen layers, the lowering drag on the panel changes the amount, the saved final
+// picture has the body drawn lower, and drag and reset are undo steps.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "AppFixture.h"
+#include "GLSurface.h"
+#include "MainEditor.h"
+#include "PictureCodecs.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+namespace {
+
+using model::ToolMode;
+
+constexpr int W = 300, H = 260;
+// The body: red on a blue background, outlined by the selection.
+constexpr int BodyLeft = 100, BodyTop = 80, BodyRight = 200, BodyBottom = 160;
+const QColor Background(20, 40, 220), Body(230, 30, 20), Paint(30, 210, 40);
+
+class LoweringView : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nBlad=Error\n");
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    main = formBack->MainEditor();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    AcceptCar();
+  }
+
+  static bool InBody(int x, int y) { return x >= BodyLeft && x < BodyRight && y >= BodyTop && y < BodyBottom; }
+
+  // A photo accepted as opening it leaves the lowering: not prepared. The selection
+  // covers the body, as after outlining it.
+  void AcceptCar() {
+    QImage photo(W, H, QImage::Format_RGB888);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : Background);
+    main->AcceptPhoto(photo);
+    // What opening a photo resets.
+    state.LowerAmount = -1.0f;
+    state.PaintOpacity = 1.0f;
+    state.TintOpacity = 0.7f;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const uint8_t body = InBody(x, y) ? 255 : 0;
+        state.SelectionMask.Pixel(x, y)[3] = body;
+        state.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
+      }
+    state.GLWindowHandle->MakeCurrent();
+    state.SelectionMask.UploadTiles(false);
+    state.PhotoLayer.UploadTiles(false);
+  }
+
+  TButtonImage* GroupButton(const char* caption) {
+    for (TButtonImage* button : main->findChildren<TButtonImage*>())
+      if (button->Caption() == caption) return button;
+    return nullptr;
+  }
+  void Click(TButtonImage* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
+  void ClickSlot(int slot) { Click(main->ToolSlots()[slot - 1]); }
+
+  // A vertical drag on the panel, delivered as the desktop does: the pointer rests,
+  // is pressed, moves in steps and is released.
+  void DragPanel(int fromY, int toY) {
+    const int x = 400;
+    main->Panel1MouseMove(x, fromY, false);
+    main->Panel1MouseDown(x, fromY, false);
+    const int step = toY > fromY ? 25 : -25;
+    for (int y = fromY; y != toY;) {
+      y = std::abs(toY - y) < 25 ? toY : y + step;
+      main->Panel1MouseMove(x, y, false);
+    }
+    main->Panel1MouseUp(x, toY);
+  }
+
+  // The final picture as "KONIEC"'s save tool writes it, read back from the file.
+  QImage SaveFinal(const char* name) {
+    dialogs.Files.push_back(folder.filePath(name));
+    dialogs.SaveFilters.push_back(1);
+    ClickSlot(1);
+    const LoadedPicture back = LoadPicture(folder.filePath(name));
+    EXPECT_EQ(back.Error, PictureError::None);
+    return back.Picture;
+  }
+
+  std::vector<uint8_t> Alpha(const TBuffor_Rysowania& layer) {
+    std::vector<uint8_t> alpha;
+    for (int y = 0; y < layer.Height; ++y)
+      for (int x = 0; x < layer.Width; ++x) alpha.push_back(layer.Pixel(x, y)[3]);
+    return alpha;
+  }
+
+  QPoint PanelPointOf(int x, int y) const {
+    return {static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
+            static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
+  }
+  void ClickDocument(int x, int y, bool twice = false) {
+    const QPoint p = PanelPointOf(x, y);
+    main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseDown(p.x(), p.y(), false);
+    main->Panel1MouseUp(p.x(), p.y());
+    if (!twice) return;
+    main->Panel1MouseDown(p.x(), p.y(), false);
+    main->Panel1DblClick(p.x(), p.y());
+    main->Panel1MouseUp(p.x(), p.y());
+  }
+
+  TMainEditor* main = nullptr;
+};
+
+// Which of the three colours a decoded (JPEG) pixel is nearest to.
+QColor Nearest(const QColor& c) {
+  const auto distance = [&](const QColor& k) {
+    return std::abs(c.red() - k.red()) + std::abs(c.green() - k.green()) + std::abs(c.blue() - k.blue());
+  };
+  QColor best = Background;
+  for (const QColor& k : {Body, Paint})
+    if (distance(k) < distance(best)) best = k;
+  return best;
+}
+
+TEST_F(LoweringView, TheFirstFinalViewIsUnloweredAndTheSavedPictureFollowsTheDrag) {
+  Click(GroupButton("KN"));
+  ASSERT_EQ(state.CurrentGroup, "KONIEC");
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_FALSE(main->ImageProcess->isVisible());
+  EXPECT_EQ(state.OutlineTarget, &state.SnapshotLayer);
+  EXPECT_TRUE(state.OutlineAlphaOnly);
+  EXPECT_EQ(state.ActiveElementGroup, -1);
+
+  const QImage unlowered = SaveFinal("flat.jpg");
+  ASSERT_EQ(unlowered.size(), QSize(W, H));
+  EXPECT_EQ(Nearest(unlowered.pixelColor(150, BodyTop + 3)), Body);
+  EXPECT_EQ(Nearest(unlowered.pixelColor(150, BodyBottom + 5)), Background);
+
+  Click(GroupButton("OBNI"));
+  ClickSlot(1);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModeLower);
+  DragPanel(100, 300);
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  DragPanel(300, 20);  // further up than the amount allows
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  DragPanel(50, 250);
+  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+
+  Click(GroupButton("KN"));
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  const QImage lowered = SaveFinal("lowered.jpg");
+  ASSERT_EQ(lowered.size(), QSize(W, H));
+  // 0.5 x 260 / 5 = 26 document rows lower.
+  const int shift = 26;
+  for (int x : {110, 150, 190}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(Nearest(lowered.pixelColor(x, BodyTop + shift - 5)), Background);
+    EXPECT_EQ(Nearest(lowered.pixelColor(x, BodyTop + shift + 3)), Body);
+    EXPECT_EQ(Nearest(lowered.pixelColor(x, BodyBottom + shift - 3)), Body);
+    EXPECT_EQ(Nearest(lowered.pixelColor(x, BodyBottom + shift + 5)), Background);
+  }
+  EXPECT_EQ(Nearest(lowered.pixelColor(20, 20)), Background);
+  EXPECT_EQ(Nearest(lowered.pixelColor(20, H - 3)), Background);
+}
+
+TEST_F(LoweringView, LoweringAgainAfterPaintingShowsThePaintAndKeepsTheAmount) {
+  Click(GroupButton("OBNI"));
+  ClickSlot(1);
+  DragPanel(100, 300);
+  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+
+  Click(GroupButton("ML"));
+  for (int y = BodyTop; y < BodyBottom; ++y)
+    for (int x = BodyLeft; x < BodyRight; ++x) {
+      uint8_t* p = state.PaintLayer.Pixel(x, y);
+      p[0] = static_cast<uint8_t>(Paint.red());
+      p[1] = static_cast<uint8_t>(Paint.green());
+      p[2] = static_cast<uint8_t>(Paint.blue());
+      p[3] = 255;
+    }
+  for (int ty = 0; ty < 2; ++ty)
+    for (int tx = 0; tx < 2; ++tx) state.PaintLayer.MarkTileDirty(tx, ty);
+
+  Click(GroupButton("OBNI"));
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  const uint8_t* p = state.SnapshotLayer.Pixel(150, 120);
+  EXPECT_EQ(QColor(p[0], p[1], p[2]), Paint);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+
+  Click(GroupButton("KN"));
+  const QImage lowered = SaveFinal("painted.jpg");
+  EXPECT_EQ(Nearest(lowered.pixelColor(150, 120 + 26)), Paint);
+}
+
+TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurroundings) {
+  Click(GroupButton("OBNI"));
+  const std::vector<uint8_t> body = Alpha(state.SnapshotLayer), surround = Alpha(state.SurroundLayer);
+  ClickSlot(1);
+  DragPanel(100, 300);
+  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  main->Undo();
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  main->Redo();
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+
+  // A triangle added to the body below it: the surroundings follow before the next drag.
+  ClickSlot(2);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+  EXPECT_TRUE(state.LowerMaskDirty);
+  ClickDocument(120, 170);
+  ClickDocument(180, 170);
+  ClickDocument(150, 220, true);
+  EXPECT_GT(state.SnapshotLayer.Pixel(150, 185)[3], 250);
+  EXPECT_EQ(state.SelectionMask.Pixel(150, 185)[3], 0);
+  const uint8_t* shade = state.SnapshotLayer.Pixel(150, 185);
+  EXPECT_EQ(QColor(shade[0], shade[1], shade[2]), Background) << "only the mask changes";
+  EXPECT_EQ(state.SurroundLayer.Pixel(150, 185)[3], 255) << "not yet";
+  ClickSlot(1);
+  EXPECT_FALSE(state.LowerMaskDirty);
+  EXPECT_EQ(state.SurroundLayer.Pixel(150, 185)[3], 0);
+  const std::vector<uint8_t> edited = Alpha(state.SnapshotLayer), editedSurround = Alpha(state.SurroundLayer);
+
+  ClickSlot(4);
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
+  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
+  for (TButtonImage* slot : main->ToolSlots()) EXPECT_FALSE(slot->ButtonState());
+  EXPECT_TRUE(main->isEnabled());
+
+  main->Undo();
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), edited);
+  EXPECT_EQ(Alpha(state.SurroundLayer), editedSurround);
+  main->Redo();
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The lowering's own logic on layers in memory: the drag rule, the first preparation's
+// masks, later presses that keep mask and amount, the reset, and a drag as one gesture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <vector>
+
+#include "ErodeFeatherReference.h"
+#include "Lowering.h"
+#include "ToolsFixture.h"
+
+namespace {
+
+using lowering::DraggedAmount;
+using lowering::LowerTool;
+
+TEST(LowerDrag, AmountFollowsTheRowsTravelledAndStaysWithinZeroAndOne) {
+  const struct {
+    float from;
+    int32_t fromY, toY;
+    float expected;
+  } cases[] = {
+      {0.0f, 100, 300, 0.5f},   // 200 panel pixels down: half-way
+      {0.0f, 0, 400, 1.0f},     // 400 pixels: all the way
+      {0.9f, 10, 200, 1.0f},    // never past 1
+      {0.0f, 300, 100, 0.0f},   // upward from 0: the body cannot be raised
+      {0.25f, 300, 0, 0.0f},    // upward past 0 stops at 0
+      {0.5f, 250, 210, 0.4f},   // upward reduces
+      {0.5f, 120, 120, 0.5f},   // no vertical travel, no change
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(DraggedAmount(c.from, c.fromY, c.toY), c.expected)
+        << c.from << " " << c.fromY << "->" << c.toY;
+}
+
+class Lowering : public tools_test::EditorFixture {
+ protected:
+  static constexpr int W = 40, H = 30;
+
+  void SetUp() override {
+    OpenDocument(W, H);
+    state.SurroundLayer.SetSize(W, H);
+    state.LowerAmount = lowering::NotPrepared;
+    // The body: a block in the middle of the selection.
+    for (int y = 8; y < 22; ++y)
+      for (int x = 10; x < 30; ++x) state.SelectionMask.Pixel(x, y)[3] = 255;
+  }
+
+  static QImage Picture(QRgb colour) {
+    QImage picture(W, H, QImage::Format_RGB888);
+    picture.fill(colour);
+    return picture;
+  }
+
+  static std::vector<uint8_t> Alpha(const TBuffor_Rysowania& layer) {
+    std::vector<uint8_t> alpha;
+    for (int y = 0; y < layer.Height; ++y)
+      for (int x = 0; x < layer.Width; ++x) alpha.push_back(layer.Pixel(x, y)[3]);
+    return alpha;
+  }
+
+  // What the surroundings' alpha must be for the current body mask.
+  std::vector<uint8_t> ExpectedSurround() {
+    MemoryDocument other;
+    other.Open(W, H);
+    TBuffor_Rysowania& layer = other.state.SnapshotLayer;
+    layer.CopyInverseAlpha(state.SnapshotLayer);
+    erode_reference::ErodeFeatherAlpha(layer, other.state.LayerShared, 3);
+    return Alpha(layer);
+  }
+};
+
+TEST_F(Lowering, TheFirstPreparationTakesTheBodyFromTheSelectionAtAmountZero) {
+  lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+  EXPECT_EQ(Alpha(state.SurroundLayer), ExpectedSurround());
+  // Pulled back from the body, with a soft edge just outside it.
+  EXPECT_EQ(state.SurroundLayer.Pixel(20, 15)[3], 0);
+  EXPECT_EQ(state.SurroundLayer.Pixel(10, 15)[3], 0);
+  EXPECT_GT(state.SurroundLayer.Pixel(8, 15)[3], 0);
+  EXPECT_LT(state.SurroundLayer.Pixel(8, 15)[3], 255);
+  for (const TBuffor_Rysowania* layer : {&state.SnapshotLayer, &state.SurroundLayer}) {
+    const uint8_t* p = layer->Pixel(25, 5);
+    EXPECT_EQ(p[0], 10);
+    EXPECT_EQ(p[1], 20);
+    EXPECT_EQ(p[2], 30);
+  }
+}
+
+TEST_F(Lowering, ALaterPressBringsNewColoursAndKeepsMaskAndAmount) {
+  lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
+  state.SnapshotLayer.Pixel(2, 2)[3] = 200;  // a mask edited with the outline tools
+  state.LowerAmount = 0.5f;
+  const std::vector<uint8_t> body = Alpha(state.SnapshotLayer), surround = Alpha(state.SurroundLayer);
+  lowering::TakeComposition(state, Picture(qRgb(200, 100, 50)));  // after painting
+  EXPECT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
+  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
+  EXPECT_EQ(state.SnapshotLayer.Pixel(20, 15)[0], 200);
+  EXPECT_EQ(state.SurroundLayer.Pixel(3, 3)[1], 100);
+
+  // An edited mask that the surroundings have not followed yet is followed now.
+  state.LowerMaskDirty = true;
+  lowering::TakeComposition(state, Picture(qRgb(200, 100, 50)));
+  EXPECT_EQ(Alpha(state.SurroundLayer), ExpectedSurround());
+  EXPECT_FALSE(state.LowerMaskDirty);
+  EXPECT_EQ(state.LowerAmount, 0.5f);
+}
+
+TEST_F(Lowering, ResetBringsBackTheSelectionAndAmountZero) {
+  lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
+  const std::vector<uint8_t> surround = Alpha(state.SurroundLayer);
+  for (int y = 0; y < H; ++y) state.SnapshotLayer.Pixel(3, y)[3] = 255;
+  lowering::RebuildSurroundAlpha(state);
+  ASSERT_NE(Alpha(state.SurroundLayer), surround);
+  state.LowerAmount = 0.75f;
+  state.LowerMaskDirty = true;
+  lowering::ResetBodyMask(state);
+  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
+  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_FALSE(state.LowerMaskDirty);
+}
+
+TEST_F(Lowering, AnEmptySelectionLeavesTheSurroundingsOverThePicture) {
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) state.SelectionMask.Pixel(x, y)[3] = 0;
+  lowering::TakeComposition(state, Picture(qRgb(1, 2, 3)));
+  EXPECT_EQ(Alpha(state.SnapshotLayer), std::vector<uint8_t>(W * H, 0));
+  for (int y = 4; y < H - 4; ++y)
+    for (int x = 4; x < W - 4; ++x) ASSERT_EQ(state.SurroundLayer.Pixel(x, y)[3], 255) << x << "," << y;
+}
+
+TEST_F(Lowering, ADragAnnouncesItsFirstChangeOnceAndEndsOnReleaseOrCancel) {
+  std::vector<std::string> log;
+  LowerTool tool({[&] { log.push_back("before:" + std::to_string(state.LowerAmount)); },
+                  [&] { log.push_back("ended"); }});
+  state.LowerAmount = 0.0f;
+  const auto drag = [&](int fromY, int toY) {
+    state.MouseY = fromY;
+    tool.Drag(state, {0, toY});
+  };
+  // Upward at 0 changes nothing: no step.
+  drag(100, 50);
+  tool.Release(state, {0, 50});
+  EXPECT_TRUE(log.empty());
+  drag(100, 180);
+  drag(180, 300);
+  tool.Release(state, {0, 300});
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  drag(300, 260);
+  tool.Cancel(state);
+  const std::vector<std::string> expected{"before:0.000000", "ended", "before:0.500000", "ended"};
+  EXPECT_EQ(log, expected);
+}
+
+}  // namespace
