@@ -9,11 +9,14 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Brush.h"
+#include "BrushStrokeTool.h"
 #include "Capture.h"
 #include "Compositor.h"
 #include "FrameKey.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "PanelDispatch.h"
 
 namespace {
 
@@ -103,6 +106,47 @@ BENCHMARK(BM_RenderTick_2048_Fit)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTick_2048_Zoom1(benchmark::State& bench) { RunTicks(bench, 1.0f); }
 BENCHMARK(BM_RenderTick_2048_Zoom1)->Unit(benchmark::kMillisecond);
+
+// One tick while painting at fit zoom: the pointer events a tick gathers (four moves
+// along a drag, each one stamp of the start-up brush through the panel's dispatch), the
+// upload of the paint tiles they dirtied, and the draw. A stroke keeps up with the
+// pointer while this stays well under the tick's 50 ms.
+void BM_PaintTick_2048_Fit(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  state.CurrentGroup = "LAKIEROWANIE";
+  state.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
+  state.ScrollX = state.ScrollY = state.ScrollRangeX = state.ScrollRangeY = 0;
+  state.ViewOffsetX = state.ViewOffsetY = 0;
+  state.ToolMode = model::ToolMode::ModePaint;
+  brush::BuildBrush(state.Brush, brush::StartSize, brush::StartSize);
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {});
+  tools::PanelDispatch dispatch(state);
+  dispatch.Register(model::ToolMode::ModePaint, &stroke);
+  dispatch.MouseMove({100, 100}, false);
+  dispatch.MouseDown({100, 100}, false);
+  uint32_t t = 0;
+  int32_t x = 100;
+  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
+  glFinish();
+  for (auto _ : bench) {
+    for (int event = 0; event < 4; ++event) {
+      x = x >= 500 ? 100 : x + 6;  // back and forth over the middle of the picture
+      dispatch.MouseMove({x, 100 + x / 3}, false);
+    }
+    UploadDirtyPaintTiles(state);
+    DrawComposition(state, model::ViewTransform::FromState(state), t += 50, -1);
+    glFinish();
+  }
+  dispatch.MouseUp({x, 100});
+  state.ToolMode = model::ToolMode::ModeNone;
+  state.CurrentGroup = "FELGI";
+}
+BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
 
 // An idle tick: only the check whether the frame can differ, on the full document.
 void BM_RenderTick_2048_Idle(benchmark::State& bench) {

@@ -23,6 +23,7 @@ struct ColourChoice {
   uint8_t HueRed = 0, HueGreen = 0, HueBlue = 0;  // 0,0,0: no hue taken yet
   int32_t HueRow = 0;                              // strip row 0..249 of the hue
   int32_t FieldX = 0, FieldY = 0;                  // picked point in the field, 0..248
+  bool operator==(const ColourChoice&) const = default;
 };
 
 // Black, picked at the field's bottom-right pixel (black for every hue).
@@ -107,11 +108,16 @@ inline constexpr std::array<ToolGroupInfo, 14> ToolGroups{{
     {"OBNI", NoElementGroup, "OBNI"},
 }};
 
-// The soft round brush of the paint tools; filled in by the brush module.
-struct BrushRecord {
-  int32_t Size = 0;
-  int32_t InnerSize = 0;
-  std::vector<uint8_t> Weights;  // Size x Size strengths
+// The soft round brush of the paint tools: a square of coverage cells, one document pixel
+// each, drawn and used by the brush module.
+struct TBrush {
+  static constexpr int32_t DefaultSide = 128;  // the editor's brush: 16384 cells
+
+  int32_t Width = DefaultSide;   // cells across
+  int32_t Height = DefaultSide;  // cells down
+  std::vector<uint8_t> BrushCells = std::vector<uint8_t>(DefaultSide * DefaultSide, 0);  // row-major, 0..255
+
+  uint8_t Cell(int32_t x, int32_t y) const { return BrushCells[static_cast<size_t>(y) * Width + x]; }
 };
 
 struct EditorState {
@@ -161,7 +167,7 @@ struct EditorState {
 
   // Brush, paint and tint
   bool PaintMaskActive = false;
-  BrushRecord Brush;
+  TBrush Brush;
   int32_t BrushSize = 50;
   float BrushSoftness = 1.0f;
   float TintOpacity = 0.0f, PaintOpacity = 0.0f;

@@ -77,8 +77,7 @@ void TMainEditor::FormCreate() {
   // 12. The seven layers exist from here on, empty until a photo is accepted.
   for (LayerRole role : LayerCreationOrder) state_.Layer(role).Release();
   // 13. Brush settings.
-  state_.BrushSize = 50;
-  state_.BrushSoftness = 1.0f;
+  ResetBrush();
   // 14.
   SetClearColour(0.5f, 1.0f, 0.5f, 1.0f);
   // 15. The element catalogue: the lists and the thumbnails; full pictures on first use.
@@ -155,6 +154,7 @@ void TMainEditor::closeEvent(QCloseEvent* event) {
 
 bool TMainEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ImageBack && event->type() == QEvent::MouseMove) ImageBackMouseMove();
+  if (BrushSliderEvent(watched, event)) return true;
   if (watched == Panel1View && event->type() == QEvent::Wheel &&
       PanelWheel(static_cast<QWheelEvent*>(event)))
     return true;

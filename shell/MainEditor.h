@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -32,11 +33,15 @@ class PanelDispatch;
 class Tool;
 struct ViewDrags;
 struct OutlineHooks;
+struct GestureHooks;
 }
 struct TileChange;
 namespace lowering {
 struct LowerHooks;
 }
+struct TileMask;
+class TBuffor_Rysowania;
+struct ColourChoice;
 namespace model {
 class ViewTransform;
 }
@@ -187,7 +192,18 @@ class TMainEditor : public SkinnedWindow {
   void UploadChange(const TileChange& change);
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
-  // Later parts of the editor fill these in.
+  // Copies the tiles into the open undo step before they are written.
+  void TouchTiles(TBuffor_Rysowania& layer, TileMask tiles);
+  // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
+  // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
+  // answer, each one undo step.
+  void CreatePaintTools();
+  tools::GestureHooks UndoStepHooks(std::string_view name, bool withRecords);
+  bool BrushSliderEvent(QObject* watched, QEvent* event);
+  void MoveBrushSlider(QLabel* track, QLabel* knob, int y);
+  // The start-up brush, with the knobs where they show it.
+  void ResetBrush();
+  void ChooserClosed();
   void ClearTint();
   void ClearPaint();
   // Lowering and final view (MainEditorLowering.cpp): "OBNI" and "KN" prepare the
@@ -212,4 +228,5 @@ class TMainEditor : public SkinnedWindow {
   std::vector<std::unique_ptr<tools::Tool>> tools_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
+  std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened
 };

@@ -41,6 +41,7 @@ void TMainEditor::CreateTools() {
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
   add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
   add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(LowerHooksForTools()));
+  CreatePaintTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
@@ -169,10 +170,7 @@ void TMainEditor::SlotAction(int32_t slot) {
     case SlotAction::MirrorDocument: MirrorDocument(); break;
     case SlotAction::SavePicture: SavePicture(); break;
     case SlotAction::PrintPicture: PrintPicture(); break;
-    case SlotAction::StartOutlineClearing:
-      if (*group == model::ToolGroup::Paint) state_.PaintMaskActive = false;
-      StartOutline(true, false);
-      break;
+    case SlotAction::StartOutlineClearing: StartOutline(true, false); break;
     case SlotAction::StartOutlineAdding: StartOutline(false, false); break;
     case SlotAction::StartOutlineSubtracting: StartOutline(false, true); break;
     case SlotAction::ClearOutlineTarget: ClearOutlineTarget(); break;
@@ -195,8 +193,6 @@ void TMainEditor::ShowPicker(const std::function<void()>& show) {
   BounceUpAll(nullptr);
 }
 
-void TMainEditor::OpenColourChooser() { ShowPicker(OnShowColourChooser); }
-
 void TMainEditor::OpenElementChooser() {
   const int32_t group = state_.ActiveElementGroup;
   ShowPicker([this, group] {
@@ -206,12 +202,7 @@ void TMainEditor::OpenElementChooser() {
 
 void TMainEditor::EnabledTrue() {
   setEnabled(true);
-  if (model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty()) {
-    const uint32_t colour = state_.TintColour.Colour;
-    state_.TintLayer.FillInterior(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-    state_.TintLayer.UploadTiles(false);
-  }
+  ChooserClosed();
 }
 
 tools::OutlineHooks TMainEditor::OutlineHooksForTools() {
@@ -222,18 +213,24 @@ tools::OutlineHooks TMainEditor::OutlineHooksForTools() {
                                       false) == DialogAnswer::Yes;
   };
   // A finished polygon is one undo step: the tiles it will write are copied first.
+  // Its records too: a paint-area polygon turns the paint area on.
   hooks.BeforeApply = [this](TBuffor_Rysowania& target, TileMask tiles) {
     history_->BeginStep(OutlineStep);
-    const LayerRole role = RoleOf(state_, target);
-    for (int32_t ty = 0; ty < TileMask::Grid; ++ty)
-      for (int32_t tx = 0; tx < TileMask::Grid; ++tx)
-        if (tiles.Has(tx, ty)) history_->TouchTile(role, tx, ty);
+    history_->SaveRecords();
+    TouchTiles(target, tiles);
   };
   hooks.Applied = [this](const TileChange& change) {
     if (history_->InStep()) history_->EndStep();
     UploadChange(change);
   };
   return hooks;
+}
+
+void TMainEditor::TouchTiles(TBuffor_Rysowania& layer, TileMask tiles) {
+  const LayerRole role = RoleOf(state_, layer);
+  for (int32_t ty = 0; ty < TileMask::Grid; ++ty)
+    for (int32_t tx = 0; tx < TileMask::Grid; ++tx)
+      if (tiles.Has(tx, ty)) history_->TouchTile(role, tx, ty);
 }
 
 void TMainEditor::UploadChange(const TileChange& change) {
@@ -248,8 +245,11 @@ void TMainEditor::StartOutline(bool clearing, bool subtracting) {
   const bool clears = clearing && target != nullptr && !target->IsEmpty();
   if (clears) {
     history_->BeginStep(ClearOutlineStep);
+    history_->SaveRecords();
     history_->TouchWholeLayer(RoleOf(state_, *target));
   }
+  // A cleared paint area limits the brush no more, until its next polygon.
+  if (clearing && target == &state_.PaintMask) state_.PaintMaskActive = false;
   const TileChange change = outline::StartOutline(state_, clears ? target : nullptr, subtracting);
   if (clears) history_->EndStep();
   UploadChange(change);
@@ -269,9 +269,6 @@ void TMainEditor::ClearOutlineTarget() {
   BounceUpAll(nullptr);
 }
 
-// The paint and tint work arrives with its own part of the editor.
-void TMainEditor::ClearTint() {}
-void TMainEditor::ClearPaint() {}
 
 void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) { dispatch_->MouseDown({x, y}, rightButton); }
 void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {

@@ -70,4 +70,13 @@ SoftnessSliderPosition SoftnessSlider(int32_t y, int32_t trackHeight) {
   return {y - 7, std::clamp(static_cast<float>(y) / static_cast<float>(trackHeight - 14), 0.0f, 1.0f)};
 }
 
+int32_t SizeSliderY(int32_t size, int32_t trackHeight) {
+  const double y = std::nearbyint(static_cast<double>(MaxBrushSize - size) / MaxBrushSize * (trackHeight - 14));
+  return KnobY(static_cast<int32_t>(y), trackHeight);
+}
+
+int32_t SoftnessSliderY(float softness, int32_t trackHeight) {
+  return KnobY(static_cast<int32_t>(std::nearbyint(softness * static_cast<float>(trackHeight - 14))), trackHeight);
+}
+
 }  // namespace brush

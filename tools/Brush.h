@@ -6,15 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-struct TBrush {
-  static constexpr int32_t DefaultSide = 128;  // the editor's brush: 16384 cells
-
-  int32_t Width = DefaultSide;   // cells across
-  int32_t Height = DefaultSide;  // cells down
-  std::vector<uint8_t> BrushCells = std::vector<uint8_t>(DefaultSide * DefaultSide, 0);  // row-major, 0..255
-
-  uint8_t Cell(int32_t x, int32_t y) const { return BrushCells[static_cast<size_t>(y) * Width + x]; }
-};
+#include "zmienne.h"  // TBrush
 
 namespace brush {
 
@@ -49,5 +41,9 @@ struct SoftnessSliderPosition {
 };
 SizeSliderPosition SizeSlider(int32_t y, int32_t trackHeight);
 SoftnessSliderPosition SoftnessSlider(int32_t y, int32_t trackHeight);
+// Where the knobs sit for a given brush: the track y the sliders above map back to the
+// same size and softness (held within the track's reach), so the knobs show the brush.
+int32_t SizeSliderY(int32_t size, int32_t trackHeight);
+int32_t SoftnessSliderY(float softness, int32_t trackHeight);
 
 }  // namespace brush

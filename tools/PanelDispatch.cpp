@@ -78,9 +78,12 @@ void PanelDispatch::MouseMove(PanelPoint p, bool rightButtonHeld) {
 
 void PanelDispatch::MouseUp(PanelPoint p) {
   state_.MouseIsDown = false;
-  // The lowering drag ends its gesture here, so a drag is one step of the history.
-  if (state_.ToolMode == ToolMode::ModeOutline || state_.ToolMode == ToolMode::ModeLower)
-    if (Tool* tool = ToolFor(state_.ToolMode)) tool->Release(state_, p);
+  // The outline commits on release; the stamps, opacity drags and the lowering drag end
+  // their gesture there, so each is one step of the history.
+  const ToolMode mode = state_.ToolMode;
+  if (mode == ToolMode::ModeOutline || mode == ToolMode::ModePaint || mode == ToolMode::ModeErase ||
+      mode == ToolMode::ModePaintOpacity || mode == ToolMode::ModeTintOpacity || mode == ToolMode::ModeLower)
+    if (Tool* tool = ToolFor(mode)) tool->Release(state_, p);
 }
 
 void PanelDispatch::DoubleClick(PanelPoint p) {

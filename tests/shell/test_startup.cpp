@@ -121,7 +121,7 @@ TEST_F(StartUp, MainWindowControlsSitAtTheirPlacesAndSkinnedButtonsTakeTheirPict
       {"ScrollBarY", m->ScrollBarY, {1008, 160, 9, 585}, false},
       {"volume bar", m->Image1, {884, 82, 106, 10}, true},
       {"volume knob", m->Image2, {949, 80, 17, 15}, true},
-      {"brush size knob", m->Image5, {21, 632, 17, 15}, false},
+      {"brush size knob", m->Image5, {21, 613, 17, 15}, false},  // where the start-up brush of size 50 puts it
       {"ImageProcess", m->ImageProcess, {476, 3, 91, 22}, false},
       {"ListBox1", m->ListBox1, {528, 0, 217, 33}, false},
       {"ImageBack", m->ImageBack, {0, 0, 1024, 746}, true},

@@ -357,4 +357,137 @@ TEST_F(OutlinePanel, ClearingTheSelectionIsOneUndoStep) {
   EXPECT_EQ(SelectionBytes(), before);
 }
 
+TEST_F(OutlinePanel, PaintAreaAndTintOutlinesLandOnTheirTargetAndUndoAsOneStep) {
+  struct Case {
+    const char* group;
+    TBuffor_Rysowania EditorState::*target;
+    bool alphaOnly;
+    bool turnsPaintAreaOn;
+  };
+  const Case cases[] = {{"ML", &EditorState::PaintMask, false, true}, {"MP", &EditorState::TintLayer, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    AcceptPhoto();
+    Click(GroupButton(c.group));
+    Click(main->ButtonImage16);  // slot 2: add to the group's target
+    TBuffor_Rysowania& target = state.*c.target;
+    ASSERT_EQ(state.OutlineTarget, &target);
+    state.PaintMaskActive = false;
+    const auto before = Layers();
+    const std::vector<uint8_t> inside(target.Pixel(150, 110), target.Pixel(150, 110) + 4);
+    ClickAt(50, 50);
+    ClickAt(250, 60);
+    DoubleClickAt(150, 220);
+    const uint8_t* p = target.Pixel(150, 110);
+    EXPECT_EQ(p[3], 255);
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(p[ch], c.alphaOnly ? inside[ch] : 255) << ch;
+    EXPECT_EQ(state.PaintMaskActive, c.turnsPaintAreaOn);
+    main->Undo();
+    EXPECT_TRUE(Layers() == before);
+    EXPECT_FALSE(state.PaintMaskActive);
+    main->Dispatch().CancelTool();
+  }
+}
+
+// Painting, erasing, the opacity drags and the clearing slots driven as a user would,
+// each undone and redone byte for byte on every layer.
+class PaintPanel : public OutlinePanel {
+ protected:
+  void EnterGroup(const char* caption) {
+    AcceptPhoto();
+    Click(GroupButton(caption));
+  }
+  void Drag(QPoint from, const std::vector<QPoint>& path) {
+    main->Panel1MouseMove(from.x(), from.y(), false);
+    main->Panel1MouseDown(from.x(), from.y(), false);
+    for (QPoint p : path) main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseUp(path.back().x(), path.back().y());
+  }
+};
+
+TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
+  struct Case {
+    const char* name;
+    const char* group;
+    int slot;   // 1-based
+    bool drag;  // a pointer gesture on the panel after arming the slot
+  };
+  const Case cases[] = {
+      {"paint stroke", "ML", 4, true},     {"eraser stroke", "ML", 7, true}, {"paint opacity", "ML", 6, true},
+      {"clear paint", "ML", 8, false},     {"tint opacity", "MP", 5, true},  {"clear tint", "MP", 6, false},
+      {"clear paint area", "ML", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterGroup(c.group);
+    state.PaintMaskActive = true;
+    state.PaintOpacity = 0.5f;
+    state.TintOpacity = 0.5f;
+    const auto before = Layers();
+    Click(main->ToolSlots()[c.slot - 1]);
+    if (c.drag) {
+      const QPoint from = PanelPointOf(100, 100);
+      Drag(from, {from + QPoint(3, -40), from + QPoint(30, -60), from + QPoint(60, -80)});
+    }
+    const auto after = Layers();
+    const float paintOpacity = state.PaintOpacity, tintOpacity = state.TintOpacity;
+    const bool active = state.PaintMaskActive;
+    EXPECT_TRUE(after != before || paintOpacity != 0.5f || tintOpacity != 0.5f);
+    main->Undo();
+    EXPECT_TRUE(Layers() == before);
+    EXPECT_EQ(state.PaintOpacity, 0.5f);
+    EXPECT_EQ(state.TintOpacity, 0.5f);
+    EXPECT_TRUE(state.PaintMaskActive);
+    EXPECT_FALSE(main->History().CanUndo());  // the gesture was one step
+    main->Redo();
+    EXPECT_TRUE(Layers() == after);
+    EXPECT_EQ(state.PaintOpacity, paintOpacity);
+    EXPECT_EQ(state.TintOpacity, tintOpacity);
+    EXPECT_EQ(state.PaintMaskActive, active);
+    main->Dispatch().CancelTool();
+  }
+}
+
+TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
+  EnterGroup("MP");
+  state.TintColour.Colour = 0x00112233;
+  const auto before = Layers();
+  Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
+  TColorChooser* chooser = formBack->ColorChooser();
+  ASSERT_TRUE(chooser->isVisible());
+  QTest::mouseClick(chooser->Image3, Qt::LeftButton, {}, QPoint(40, 200));  // a dark pick
+  Click(chooser->ButtonImage1);  // OK
+  ASSERT_TRUE(main->isEnabled());
+  const uint32_t chosen = state.TintColour.Colour;
+  ASSERT_NE(chosen, 0x00112233u);
+  EXPECT_EQ(state.TintLayer.Pixel(5, 5)[0], chosen & 0xFF);
+  const auto after = Layers();
+  main->Undo();
+  EXPECT_EQ(state.TintColour.Colour, 0x00112233u);
+  EXPECT_TRUE(Layers() == before);
+  EXPECT_FALSE(main->History().CanUndo());
+  main->Redo();
+  EXPECT_EQ(state.TintColour.Colour, chosen);
+  EXPECT_TRUE(Layers() == after);
+}
+
+TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {
+  EnterGroup("ML");
+  ASSERT_TRUE(main->Image3->isVisible());
+  // The knobs show size 50 and softness 1 before anything is touched.
+  EXPECT_EQ(main->Image5->y(), main->Image3->y() + 12);
+  EXPECT_EQ(main->Image6->y(), main->Image4->y() + 79);
+  EXPECT_EQ(state.Brush.Cell(64, 64), 252);
+  QTest::mousePress(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
+  QTest::mouseRelease(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
+  EXPECT_EQ(state.BrushSize, 27);
+  EXPECT_EQ(main->Image5->y(), main->Image3->y() + 43);
+  QTest::mousePress(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
+  QTest::mouseRelease(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
+  EXPECT_FLOAT_EQ(state.BrushSoftness, 7.0f / 86.0f);
+  // Size 27 with a soft rim of Round(27 x 7 / 86) = 2 cells: solid out to 25 cells.
+  EXPECT_EQ(state.Brush.Cell(64 + 24, 64), 255);
+  EXPECT_EQ(state.Brush.Cell(64 + 28, 64), 0);
+}
+
 }  // namespace

@@ -96,4 +96,14 @@ TEST(BrushSliders, TracksGiveSizesZeroToFiftyNineAndSoftnessUpToOne) {
   EXPECT_EQ(brush::SoftWidth(5, 0.5f), 2);             // 2.5: ties go to the even neighbour
 }
 
+TEST(BrushSliders, KnobsPlacedForABrushReadBackThatBrush) {
+  // Every size the track reaches, and the start-up brush of size 50 and softness 1.
+  for (int32_t size = 0; size <= 59; ++size)
+    EXPECT_EQ(brush::SizeSlider(brush::SizeSliderY(size, 100), 100).BrushSize, size) << size;
+  EXPECT_EQ(brush::SizeSlider(brush::SizeSliderY(brush::StartSize, 100), 100).KnobOffset, 12);
+  EXPECT_EQ(brush::SoftnessSlider(brush::SoftnessSliderY(1.0f, 100), 100).BrushSoftness, 1.0f);
+  EXPECT_EQ(brush::SoftnessSliderY(1.0f, 100), 86);
+  EXPECT_EQ(brush::SizeSliderY(64, 100), 7);  // beyond the track's reach: held at its top
+}
+
 }  // namespace

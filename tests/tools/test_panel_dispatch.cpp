@@ -76,8 +76,9 @@ TEST_F(DispatchFixture, StampsPressInsteadOfTheElementPress) {
   state.SelectedElement = 0;
   dispatch.MouseDown({5, 6}, false);
   dispatch.MouseMove({7, 8}, false);
-  // Painting is no element gesture, though an element is selected.
-  const std::vector<std::string> expected{"paint.press@5,6/0,0", "paint.drag@7,8/0,0"};
+  dispatch.MouseUp({7, 8});
+  // Painting is no element gesture, though an element is selected; the release ends it.
+  const std::vector<std::string> expected{"paint.press@5,6/0,0", "paint.drag@7,8/0,0", "paint.release@7,8/7,8"};
   EXPECT_EQ(log, expected);
 }
 

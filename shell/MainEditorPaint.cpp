@@ -1,0 +1,140 @@
+// Paint and tint on the main window: the brush, the eraser and the two opacity drags
+// registered with the panel's dispatcher, the size and softness sliders of the paint
+// group, clearing the paint or the tint, and the colour chooser's answer. Every one of
+// them is one undo step: a stroke or a drag from press to release, an action whole.
+#include <QMouseEvent>
+
+#include "Brush.h"
+#include "BrushStrokeTool.h"
+#include "GLPanelView.h"
+#include "MainEditor.h"
+#include "OpacityDragTool.h"
+#include "PaintActions.h"
+#include "PanelDispatch.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+using model::ToolMode;
+
+namespace {
+constexpr std::string_view PaintStrokeStep = "PaintStroke";
+constexpr std::string_view EraseStrokeStep = "EraseStroke";
+constexpr std::string_view OpacityStep = "Opacity";
+constexpr std::string_view ClearPaintStep = "ClearPaint";
+constexpr std::string_view ClearTintStep = "ClearTint";
+constexpr std::string_view ColourStep = "Colour";
+}  // namespace
+
+void TMainEditor::CreatePaintTools() {
+  using tools::BrushStrokeTool;
+  using tools::OpacityDragTool;
+  const auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
+    dispatch_->Register(mode, tool.get());
+    tools_.push_back(std::move(tool));
+  };
+  add(ToolMode::ModePaint,
+      std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Paint, UndoStepHooks(PaintStrokeStep, false)));
+  add(ToolMode::ModeErase,
+      std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, UndoStepHooks(EraseStrokeStep, false)));
+  add(ToolMode::ModePaintOpacity,
+      std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, UndoStepHooks(OpacityStep, true)));
+  add(ToolMode::ModeTintOpacity,
+      std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, UndoStepHooks(OpacityStep, true)));
+  for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->installEventFilter(this);
+}
+
+tools::GestureHooks TMainEditor::UndoStepHooks(std::string_view name, bool withRecords) {
+  tools::GestureHooks hooks;
+  hooks.Begin = [this, name, withRecords] {
+    history_->BeginStep(name);
+    if (withRecords) history_->SaveRecords();
+  };
+  hooks.Touch = [this](TBuffor_Rysowania& layer, TileMask tiles) { TouchTiles(layer, tiles); };
+  hooks.End = [this] {
+    if (history_->InStep()) history_->EndStep();
+  };
+  return hooks;
+}
+
+void TMainEditor::ResetBrush() {
+  state_.BrushSize = brush::StartSize;
+  state_.BrushSoftness = 1.0f;
+  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
+  Image5->move(Image5->x(), Image3->y() + brush::SizeSliderY(state_.BrushSize, Image3->height()) - 7);
+  Image6->move(Image6->x(), Image4->y() + brush::SoftnessSliderY(state_.BrushSoftness, Image4->height()) - 7);
+}
+
+bool TMainEditor::BrushSliderEvent(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (!(mouse->buttons() & Qt::LeftButton)) return false;
+  const int y = static_cast<int>(mouse->position().y());
+  // A track takes presses and moves; a knob only moves, measured on its track.
+  if (watched == Image3) MoveBrushSlider(Image3, Image5, y);
+  else if (watched == Image4) MoveBrushSlider(Image4, Image6, y);
+  else if (watched == Image5 && type == QEvent::MouseMove) MoveBrushSlider(Image3, Image5, y + Image5->y() - Image3->y());
+  else if (watched == Image6 && type == QEvent::MouseMove) MoveBrushSlider(Image4, Image6, y + Image6->y() - Image4->y());
+  else return false;
+  return true;
+}
+
+void TMainEditor::MoveBrushSlider(QLabel* track, QLabel* knob, int y) {
+  if (track == Image3) {
+    const brush::SizeSliderPosition at = brush::SizeSlider(y, track->height());
+    knob->move(knob->x(), track->y() + at.KnobOffset);
+    state_.BrushSize = at.BrushSize;
+  } else {
+    const brush::SoftnessSliderPosition at = brush::SoftnessSlider(y, track->height());
+    knob->move(knob->x(), track->y() + at.KnobOffset);
+    state_.BrushSoftness = at.BrushSoftness;
+  }
+  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
+}
+
+void TMainEditor::ClearPaint() {
+  if (!state_.PaintLayer.IsEmpty()) {
+    history_->BeginStep(ClearPaintStep);
+    history_->SaveRecords();
+    history_->TouchWholeLayer(LayerRole::PaintMask);
+    history_->TouchWholeLayer(LayerRole::Paint);
+  }
+  const std::array<TileChange, 2> changes = paint::ClearAllPaint(state_);
+  if (history_->InStep()) history_->EndStep();
+  for (const TileChange& change : changes) UploadChange(change);
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::ClearTint() {
+  if (!state_.TintLayer.IsEmpty()) {
+    history_->BeginStep(ClearTintStep);
+    history_->TouchWholeLayer(LayerRole::Tint);
+  }
+  const TileChange change = paint::ClearTint(state_);
+  if (history_->InStep()) history_->EndStep();
+  UploadChange(change);
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::OpenColourChooser() {
+  chooserBefore_ = state_.ChooserColour ? std::make_unique<ColourChoice>(*state_.ChooserColour) : nullptr;
+  ShowPicker(OnShowColourChooser);
+}
+
+void TMainEditor::ChooserClosed() {
+  const std::unique_ptr<ColourChoice> before = std::move(chooserBefore_);
+  ColourChoice* edited = state_.ChooserColour;
+  const bool colourChanged = before && edited && !(*before == *edited);
+  const bool recolours =
+      model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty();
+  if (!colourChanged && !recolours) return;
+  // The chooser's OK has already stored the colour: the step keeps the one it replaced.
+  history_->BeginStep(ColourStep);
+  if (colourChanged) std::swap(*before, *edited);
+  history_->SaveRecords();
+  if (colourChanged) std::swap(*before, *edited);
+  if (recolours) history_->TouchWholeLayer(LayerRole::Tint);
+  const TileChange change = recolours ? paint::RecolourTint(state_) : TileChange{};
+  history_->EndStep();
+  UploadChange(change);
+}

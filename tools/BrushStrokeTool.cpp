@@ -1,0 +1,41 @@
+#include "BrushStrokeTool.h"
+
+namespace tools {
+
+void BrushStrokeTool::Press(EditorState& state, PanelPoint) {
+  EndStroke();  // a press without its release (the button let go off the panel)
+  inStroke_ = true;
+  if (hooks_.Begin) hooks_.Begin();
+  Stamp(state);
+}
+
+void BrushStrokeTool::Drag(EditorState& state, PanelPoint) {
+  // A drag that began as a pan (Space) or elsewhere has no stroke to extend.
+  if (inStroke_) Stamp(state);
+}
+
+void BrushStrokeTool::Release(EditorState&, PanelPoint) { EndStroke(); }
+
+void BrushStrokeTool::Cancel(EditorState&) { EndStroke(); }
+
+void BrushStrokeTool::Stamp(EditorState& state) {
+  const TBrush& brush = state.Brush;
+  const paint::CellOrigin origin = paint::BrushOrigin(brush, paint::StampPointUnderPointer(state), state.Zoom);
+  if (state.PaintLayer.IsEmpty()) return;
+  // The four corner tiles cover every pixel the stamp can change.
+  const TileMask tiles = paint::StampTiles(brush, origin, state.PaintLayer);
+  if (hooks_.Touch && !tiles.Empty()) hooks_.Touch(state.PaintLayer, tiles);
+  const paint::StampLayers layers = paint::PaintLayers(state);
+  if (kind_ == Kind::Paint)
+    paint::StampPaint(brush, origin, state.PaintColour.Colour, layers);
+  else
+    paint::StampErase(brush, origin, layers);
+}
+
+void BrushStrokeTool::EndStroke() {
+  if (!inStroke_) return;
+  inStroke_ = false;
+  if (hooks_.End) hooks_.End();
+}
+
+}  // namespace tools

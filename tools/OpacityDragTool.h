@@ -1,0 +1,29 @@
+// The paint and tint opacity drags: dragging up 400 pixels raises the layer's opacity
+// from 0 to 1, held within 0 .. 1. The gesture begins with the first move that changes
+// the opacity, so a press that goes nowhere leaves nothing to undo.
+#pragma once
+
+#include "GestureHooks.h"
+#include "Tool.h"
+
+namespace tools {
+
+class OpacityDragTool : public Tool {
+ public:
+  enum class Layer { Paint, Tint };
+  OpacityDragTool(Layer layer, GestureHooks hooks) : layer_(layer), hooks_(std::move(hooks)) {}
+
+  void Drag(EditorState& state, PanelPoint p) override;
+  void Release(EditorState& state, PanelPoint) override;
+  void Cancel(EditorState& state) override;
+
+ private:
+  float& Opacity(EditorState& state) const;
+  void EndDrag();
+
+  Layer layer_;
+  GestureHooks hooks_;
+  bool inDrag_ = false;
+};
+
+}  // namespace tools
