@@ -1,7 +1,6 @@
 #include "MainEditor.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -11,6 +10,8 @@
 #include "Dialogs.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "MusicPlayer.h"
+#include "PlayList.h"
 #include "PanelDispatch.h"
 #include "Tool.h"
 #include "UndoHistory.h"
@@ -33,12 +34,8 @@ void TMainEditor::FormCreate() {
   SkinButtons(ProgramResources(), state_, "EDITMAIN");
   // 3.
   state_.AppDir = services_.ProgramFolder();
-  // 4. The play list: every MP3 of the music folder.
-  ListBox1->clear();
-  const QDir musicFolder(QString::fromStdString(DataPath(state_.AppDir, "music")));
-  for (const QString& name : musicFolder.entryList({"*.mp3"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-    ListBox1->addItem(musicFolder.filePath(name));
-  // 5. The audio device opens here once the player exists.
+  // 4. and 5. The play list from the music folder, and the audio device.
+  CreatePlayer();
   // 6. The photo group's tools.
   LoadTools("ZDJECIE");
   // 7. The window backdrop.
@@ -81,7 +78,9 @@ void TMainEditor::FormCreate() {
   // 14.
   SetClearColour(0.5f, 1.0f, 0.5f, 1.0f);
   // 15. The element catalogue loads here once it exists.
-  // 16. The first track starts here once the player exists.
+  // 16. The first track, at the volume of the thumb's place.
+  player_->StartFirstTrack(SliderVolume());
+  ShowTrack();
   // 17.
   Timer2->start();
   // 18.
@@ -132,12 +131,10 @@ void TMainEditor::ButtonImage26Click() {
 }
 
 void TMainEditor::FormClose() {
-  if (OnStopMusic) OnStopMusic();
-  state_.MusicStopped = true;
+  player_->Close();
   Timer2->stop();
   hide();
   ReleaseGL(state_);
-  // The audio device is released here once the player exists.
   if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }
@@ -153,6 +150,7 @@ void TMainEditor::closeEvent(QCloseEvent* event) {
 
 bool TMainEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ImageBack && event->type() == QEvent::MouseMove) ImageBackMouseMove();
+  if (VolumeSliderEvent(watched, event)) return true;
   if (watched == Panel1View && event->type() == QEvent::Wheel &&
       PanelWheel(static_cast<QWheelEvent*>(event)))
     return true;
