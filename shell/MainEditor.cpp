@@ -41,6 +41,9 @@ void TMainEditor::FormCreate() {
   // 7. The window backdrop.
   backdrop_ = ResourcePicture("RES_EDITMAIN_BACK");
   ImageBack->setPixmap(QPixmap::fromImage(backdrop_));
+  // The picture is taller than the window; a label would centre it and lift every
+  // drawn read-out and groove away from its control.
+  ImageBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ImageBack->setGeometry(rect());
   ImageBack->lower();
   // 8. Sliders. The knob's place uses the bar's design width, before its picture arrives.

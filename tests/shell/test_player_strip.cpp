@@ -12,6 +12,7 @@
 #include "MainEditor.h"
 #include "MusicPlayer.h"
 #include "RecordingAudio.h"
+#include "SkinnedWindow.h"
 
 namespace {
 
@@ -126,6 +127,18 @@ TEST_F(PlayerStrip, WithoutMusicOrSoundTheProgramRunsSilently) {
   m->Timer2Timer();
   EXPECT_EQ(m->Label2->text(), "-");
   EXPECT_FALSE(m->Player().HasStream());
+}
+
+TEST_F(PlayerStrip, TheTrackNumberSitsOnItsReadOutOfTheBackdrop) {
+  Start();
+  TMainEditor* m = Editor();
+  // The backdrop is taller than the window: it hangs from the top, never centred.
+  const QImage shown = m->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage backdrop = ResourcePicture("RES_EDITMAIN_BACK").convertToFormat(QImage::Format_RGB32);
+  const QRect number = m->Label2->geometry();
+  for (QPoint p : {number.topLeft() + QPoint(3, 2), number.bottomLeft() + QPoint(3, -2),
+                   number.bottomRight() - QPoint(3, 2)})
+    EXPECT_EQ(shown.pixel(p), backdrop.pixel(p)) << p.x() << "," << p.y();
 }
 
 TEST_F(PlayerStrip, AnEmptyFolderShowsADash) {
