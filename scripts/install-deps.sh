@@ -8,9 +8,10 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg-dev libpng-dev zlib1g-dev
-  libsdl2-mixer-dev
+  libsdl2-mixer-dev libsdl2-mixer-2.0-0
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
+  lame  # tests only: encodes the MP3 the audio test plays
   openbox x11-utils xdotool wmctrl
   fonts-dejavu-core fonts-dejavu-extra fonts-font-awesome
 )

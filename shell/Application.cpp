@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "FormBack.h"
 #include "GLPanelView.h"
+#include "SdlMixerAudio.h"
 #include "Theme.h"
 #include "zmienne.h"
 
@@ -22,6 +23,9 @@ int RunRestyler(int argc, char** argv) {
   CursorTable cursors;
   AppServices services{dialogs, cursors, [] { return ProgramFolder(); },
                        [] { QApplication::quit(); }};
+  // Bound before the windows exist and released after they have gone.
+  const std::unique_ptr<audio::AudioLibrary> audioLibrary = audio::BindSdlMixer();
+  services.Audio = audioLibrary.get();
 
   TFormBack formBack(state, services);
   formBack.show();

@@ -8,6 +8,9 @@
 
 class Dialogs;
 class CursorTable;
+namespace audio {
+class AudioLibrary;
+}
 
 struct AppServices {
   Dialogs& dialogs;
@@ -16,6 +19,8 @@ struct AppServices {
   std::function<std::string()> ProgramFolder;
   // Ends the event loop.
   std::function<void()> Terminate;
+  // The music's audio layer, outliving the windows; none plays nothing.
+  audio::AudioLibrary* Audio = nullptr;
 };
 
 // The program's entry, for main(): creates the backdrop with its splash, loads the

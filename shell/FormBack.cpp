@@ -15,6 +15,7 @@
 #include "GLPanelView.h"
 #include "IniFile.h"
 #include "MainEditor.h"
+#include "MusicPlayer.h"
 #include "NapisEditor.h"
 #include "RestoreForm.h"
 #include "SkinnedWindow.h"
@@ -120,9 +121,7 @@ void TFormBack::WireWindows() {
   TRestoreForm& retouch = *restoreForm_;
   editor.OnMinimiseRequested = [this] { MinimiseProgram(); };
   editor.OnLeaveRequested = [this] { Timer1->start(); };
-  editor.OnStopMusic = [this] {
-    if (StopTrack) StopTrack();
-  };
+  FadeStep = [&editor] { return editor.Player().ExitFadeStep(); };
   editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
   retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
   // The colour chooser answers the editor itself, through PickerDone.
@@ -181,10 +180,7 @@ void TFormBack::ShowCredits() {
 void TFormBack::resizeEvent(QResizeEvent*) { Image1->setGeometry(rect()); }
 
 void TFormBack::Timer1Timer() {
-  if (FadeTrackVolume) FadeTrackVolume(static_cast<float>(state_.FadeCounter) * state_.Volume / 100.0f);
-  state_.FadeCounter -= 1;
-  if (state_.FadeCounter <= 0) {
-    if (StopTrack) StopTrack();
+  if (!FadeStep || FadeStep()) {
     Timer1->stop();
     services_.Terminate();
   }

@@ -35,9 +35,8 @@ class TFormBack : public QWidget {
   // "X1": the backdrop goes to the task bar with every window shown over it.
   void MinimiseProgram();
 
-  // Set by the music player while a track is open: the fade's volume steps and its stop.
-  std::function<void(float volume)> FadeTrackVolume;
-  std::function<void()> StopTrack;
+  // One step of the exit fade, true once the music has faded out; wired to the player.
+  std::function<bool()> FadeStep;
 
   // The window set, in creation order; empty until the start timer has fired.
   TColorChooser* ColorChooser() const { return colorChooser_.get(); }

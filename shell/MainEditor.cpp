@@ -1,7 +1,6 @@
 #include "MainEditor.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -12,6 +11,8 @@
 #include "Dialogs.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "MusicPlayer.h"
+#include "PlayList.h"
 #include "PanelDispatch.h"
 #include "Tool.h"
 #include "UndoHistory.h"
@@ -34,17 +35,16 @@ void TMainEditor::FormCreate() {
   SkinButtons(ProgramResources(), state_, "EDITMAIN");
   // 3.
   state_.AppDir = services_.ProgramFolder();
-  // 4. The play list: every MP3 of the music folder.
-  ListBox1->clear();
-  const QDir musicFolder(QString::fromStdString(DataPath(state_.AppDir, "music")));
-  for (const QString& name : musicFolder.entryList({"*.mp3"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-    ListBox1->addItem(musicFolder.filePath(name));
-  // 5. The audio device opens here once the player exists.
+  // 4. and 5. The play list from the music folder, and the audio device.
+  CreatePlayer();
   // 6. The photo group's tools.
   LoadTools("ZDJECIE");
   // 7. The window backdrop.
   backdrop_ = ResourcePicture("RES_EDITMAIN_BACK");
   ImageBack->setPixmap(QPixmap::fromImage(backdrop_));
+  // The picture is taller than the window; a label would centre it and lift every
+  // drawn read-out and groove away from its control.
+  ImageBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ImageBack->setGeometry(rect());
   ImageBack->lower();
   // 8. Sliders. The knob's place uses the bar's design width, before its picture arrives.
@@ -82,7 +82,9 @@ void TMainEditor::FormCreate() {
   SetClearColour(0.5f, 1.0f, 0.5f, 1.0f);
   // 15. The element catalogue: the lists and the thumbnails; full pictures on first use.
   catalogue::LoadCatalogue(state_.Catalogue, DataPath(state_.AppDir, "data\\data.ini"));
-  // 16. The first track starts here once the player exists.
+  // 16. The first track, at the volume of the thumb's place.
+  player_->StartFirstTrack(SliderVolume());
+  ShowTrack();
   // 17.
   Timer2->start();
   // 18.
@@ -133,12 +135,10 @@ void TMainEditor::ButtonImage26Click() {
 }
 
 void TMainEditor::FormClose() {
-  if (OnStopMusic) OnStopMusic();
-  state_.MusicStopped = true;
+  player_->Close();
   Timer2->stop();
   hide();
   ReleaseGL(state_);
-  // The audio device is released here once the player exists.
   if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }
@@ -155,6 +155,7 @@ void TMainEditor::closeEvent(QCloseEvent* event) {
 bool TMainEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ImageBack && event->type() == QEvent::MouseMove) ImageBackMouseMove();
   if (BrushSliderEvent(watched, event)) return true;
+  if (VolumeSliderEvent(watched, event)) return true;
   if (watched == Panel1View && event->type() == QEvent::Wheel &&
       PanelWheel(static_cast<QWheelEvent*>(event)))
     return true;

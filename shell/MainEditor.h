@@ -45,13 +45,15 @@ struct ColourChoice;
 namespace model {
 class ViewTransform;
 }
+namespace music {
+class MusicPlayer;
+}
 
 // The file dialogs' filters: description|pattern pairs.
 // The save filter is the codecs' SavePictureFilter, shared with the retouch window.
 inline const char* const OpenPictureFilter =
     "All (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG Image File (*.jpg)|*.jpg|"
     "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png";
-inline const char* const OpenMusicFilter = "*.mp3|*.mp3";
 
 class TMainEditor : public SkinnedWindow {
   Q_OBJECT
@@ -63,7 +65,6 @@ class TMainEditor : public SkinnedWindow {
   // creates the window set.
   std::function<void()> OnMinimiseRequested;          // "X1"
   std::function<void()> OnLeaveRequested;             // start the exit fade
-  std::function<void()> OnStopMusic;                  // the window closes under the music
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
   // The pickers: the window has stored EnabledTrue in PickerDone before it asks.
   std::function<void()> OnShowColourChooser;
@@ -109,6 +110,16 @@ class TMainEditor : public SkinnedWindow {
   // bitmap, or print it on one page under the credit line.
   void SavePicture();
   void PrintPicture();
+  // The player strip (MainEditorMusic.cpp): play, stop, pause, next, choose files, the
+  // once-a-second advance and the volume slider at bar x.
+  void ButtonImage1Click();
+  void ButtonImage2Click();
+  void ButtonImage3Click();
+  void ButtonImage4Click();
+  void ButtonImage5Click();
+  void Timer2Timer();
+  void VolumeSliderAt(int barX);
+  music::MusicPlayer& Player() { return *player_; }
   // Releases every pressed latching tool button except `except` (may be null).
   void BounceUpAll(TButtonImage* except);
   // Photo group (MainEditorPhoto.cpp): tool slot 1 opens a photo for retouching; the
@@ -213,6 +224,11 @@ class TMainEditor : public SkinnedWindow {
   lowering::LowerHooks LowerHooksForTools();
   void UploadLoweringLayers(bool withBody);
   void BusyWhile(const std::function<void()>& work);
+  void CreatePlayer();        // MainEditorMusic.cpp
+  float SliderVolume() const;
+  bool VolumeSliderEvent(QObject* watched, QEvent* event);
+  void ShowPlayList();
+  void ShowTrack();
   void WireViewNavigation();  // MainEditorView.cpp
   void ApplyView(const model::ViewTransform& view);
   bool PanelWheel(QWheelEvent* event);
@@ -226,6 +242,7 @@ class TMainEditor : public SkinnedWindow {
   std::unique_ptr<model::UndoHistory> history_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
   std::vector<std::unique_ptr<tools::Tool>> tools_;
+  std::unique_ptr<music::MusicPlayer> player_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
   std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened

@@ -11,6 +11,7 @@
 #include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "AppFixture.h"
@@ -24,6 +25,7 @@
 #include "MainEditor.h"
 #include "NapisEditor.h"
 #include "QtPrinters.h"
+#include "RecordingAudio.h"
 #include "RestoreForm.h"
 #include "ScriptedDialogs.h"
 #include "XWindows.h"
@@ -167,12 +169,15 @@ TEST_F(StartUp, LeavingAnsweredNoChangesNothing) {
 }
 
 TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenEnds) {
+  RecordingAudio audio;
+  services.Audio = &audio;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("music"));
+  QFile(folder.filePath("music/a.mp3")).open(QIODevice::WriteOnly);
   Start();
   TMainEditor* m = formBack->MainEditor();
-  std::vector<float> volumes;
-  int stops = 0;
-  formBack->FadeTrackVolume = [&](float v) { volumes.push_back(v); };
-  formBack->StopTrack = [&] { ++stops; };
+  ASSERT_TRUE(audio.Playing());
+  const auto stops = [&] { return std::count(audio.Log.begin(), audio.Log.end(), "stop"); };
+  audio.Volumes.clear();
   state.Volume = 0.8f;
 
   dialogs.Answers = {DialogAnswer::Yes};
@@ -184,16 +189,20 @@ TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenEnds) {
   EXPECT_TRUE(formBack->Timer1->isActive());
   EXPECT_EQ(formBack->Timer1->interval(), 40);
 
+  EXPECT_TRUE(audio.Playing());  // the music plays on while it fades
+
   for (int step = 1; step < 100; ++step) formBack->Timer1Timer();
   EXPECT_EQ(terminated, 0);
-  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(stops(), 0);
   formBack->Timer1Timer();
   EXPECT_EQ(terminated, 1);
-  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(stops(), 1);
+  const std::vector<float>& volumes = audio.Volumes;
   ASSERT_EQ(volumes.size(), 100u);
   EXPECT_FLOAT_EQ(volumes.front(), 0.8f);
   EXPECT_FLOAT_EQ(volumes.back(), 0.008f);
   EXPECT_TRUE(std::is_sorted(volumes.rbegin(), volumes.rend()));
+  formBack.reset();  // the player's device before the audio layer
 }
 
 // The layers' real GL tiles, with every deletion noted in order.

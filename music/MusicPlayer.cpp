@@ -1,0 +1,112 @@
+#include "MusicPlayer.h"
+
+#include <filesystem>
+
+#include "zmienne.h"
+
+namespace music {
+
+MusicPlayer::MusicPlayer(EditorState& state, audio::AudioLibrary* library)
+    : state_(state), library_(library) {}
+
+// Members go in reverse order: the stream before its device.
+MusicPlayer::~MusicPlayer() = default;
+
+void MusicPlayer::Open(std::vector<std::string> playList) {
+  playList_ = std::move(playList);
+  if (library_ && !device_) device_ = library_->OpenDevice("", "");
+}
+
+void MusicPlayer::StartFirstTrack(float sliderVolume) {
+  sliderVolume_ = sliderVolume;
+  if (playList_.empty()) return;
+  OpenTrack(playList_[0]);
+  if (!stream_) return;
+  state_.TrackIndex = 0;
+  label_ = "1";
+  state_.Volume = sliderVolume_;
+  PlayCurrent();
+}
+
+void MusicPlayer::OpenTrack(const std::string& path) {
+  if (stream_) {
+    stream_->Stop();
+    stream_.reset();
+  }
+  std::error_code error;
+  if (!library_ || !device_ || !std::filesystem::exists(path, error)) return;
+  stream_ = library_->OpenSound(device_.get(), library_->OpenSampleSource(path), true);
+}
+
+void MusicPlayer::PlayCurrent() {
+  stream_->SetVolume(sliderVolume_);
+  stream_->Play();
+  state_.MusicStopped = false;
+}
+
+void MusicPlayer::Play() {
+  if (!stream_) return;
+  stream_->Play();
+  state_.MusicStopped = false;
+}
+
+void MusicPlayer::Stop() {
+  if (!stream_) return;
+  stream_->Stop();
+  stream_->Reset();
+  state_.MusicStopped = true;
+}
+
+void MusicPlayer::Pause() {
+  if (!stream_) return;
+  stream_->Stop();
+  state_.MusicStopped = true;
+}
+
+void MusicPlayer::Next() {
+  if (playList_.empty()) return;
+  const auto count = static_cast<int32_t>(playList_.size());
+  state_.TrackIndex = (state_.TrackIndex + 1) % count;
+  OpenTrack(playList_[static_cast<size_t>(state_.TrackIndex)]);
+  if (!stream_) return;
+  PlayCurrent();
+  label_ = std::to_string(state_.TrackIndex + 1);
+}
+
+void MusicPlayer::ChooseFiles(std::vector<std::string> files) {
+  if (files.empty()) return;
+  playList_ = std::move(files);
+  state_.TrackIndex = 0;
+  OpenTrack(playList_[0]);
+  if (!stream_) return;
+  label_ = "1";
+  PlayCurrent();
+}
+
+void MusicPlayer::Advance() {
+  if (stream_ && !stream_->IsPlaying() && !state_.MusicStopped) Next();
+}
+
+void MusicPlayer::SetSliderVolume(float volume) {
+  sliderVolume_ = volume;
+  if (!stream_) return;
+  state_.Volume = volume;
+  stream_->SetVolume(volume);
+}
+
+bool MusicPlayer::ExitFadeStep() {
+  if (stream_) stream_->SetVolume(static_cast<float>(state_.FadeCounter) * state_.Volume / 100.0f);
+  state_.FadeCounter -= 1;
+  if (state_.FadeCounter > 0) return false;
+  if (stream_) stream_->Stop();
+  return true;
+}
+
+void MusicPlayer::Close() {
+  if (stream_) stream_->Stop();
+  state_.MusicStopped = true;
+  stream_.reset();
+  device_.reset();
+}
+
+}  // namespace music
