@@ -115,6 +115,7 @@ void TFormBack::StartTimerTimer() {
   StartTimer->stop();
   setEnabled(false);
   ShowCredits();
+  if (!PhotoAtStart.isEmpty()) mainEditor_->OpenPhotoFile(PhotoAtStart);
 }
 
 void TFormBack::WireWindows() {

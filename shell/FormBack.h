@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,10 @@ class TFormBack : public QWidget {
 
   // "X1": the backdrop goes to the task bar with every window shown over it.
   void MinimiseProgram();
+
+  // A photo named on the command line: opened as if chosen in the open dialog once the
+  // window set exists.
+  QString PhotoAtStart;
 
   // Set by the music player while a track is open: the fade's volume steps and its stop.
   std::function<void(float volume)> FadeTrackVolume;

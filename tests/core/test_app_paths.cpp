@@ -1,13 +1,32 @@
-// Which language file the program reads: decided from the environment and from what
-// exists, so each case is a table row.
+// Where the program finds its folder and which language file it reads: both decided from
+// what exists, so each case is a table row of existing paths.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "AppPaths.h"
 #include "LanguageChoice.h"
 
 namespace {
+
+TEST(ProgramFolder, DataBesideTheProgramFileWinsOverAnInstalledCopy) {
+  const struct {
+    std::set<std::string> folders;
+    std::string expected;
+  } cases[] = {
+      {{"/opt/r/bin/data"}, "/opt/r/bin/"},
+      {{"/opt/r/bin/data", "/opt/r/bin/../share/restyler/data"}, "/opt/r/bin/"},
+      {{"/opt/r/bin/../share/restyler/data"}, "/opt/r/bin/../share/restyler/"},
+      // An empty share/restyler is not a program folder.
+      {{"/opt/r/bin/../share/restyler"}, "/opt/r/bin/"},
+      {{}, "/opt/r/bin/"},
+  };
+  for (const auto& c : cases) {
+    const auto isFolder = [&](const std::string& path) { return c.folders.count(path) > 0; };
+    EXPECT_EQ(ProgramFolderFor("/opt/r/bin/", isFolder), c.expected);
+  }
+}
 
 TEST(LanguageFile, MessagesFollowLcAllThenLcMessagesThenLang) {
   const struct {
