@@ -1,7 +1,7 @@
 // Draws the artwork into the folder given first, the program's data files (cursors,
 // credits picture, element catalogue) into the folder given second and the sample photos
-// into the folder given third, and writes art.qrc listing the pictures under their
-// resource names.
+// into the folder given third, the program's icon at the desktop's sizes into the folder
+// given fourth, and writes art.qrc listing the pictures under their resource names.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -13,6 +13,7 @@
 #include "CursorArt.h"
 #include "CursorTable.h"
 #include "Palette.h"
+#include "ProgramIcon.h"
 #include "SamplePhotos.h"
 #include "SkinTable.h"
 #include "SmallPictures.h"
@@ -66,13 +67,26 @@ bool DrawDataFiles(const QDir& data, QTextStream& err) {
   return ok;
 }
 
+bool DrawIcons(const QDir& icons, QTextStream& err) {
+  bool ok = true;
+  for (const int side : art::ProgramIconSizes) {
+    const QString folder = QStringLiteral("%1x%1/apps").arg(side);
+    const QString path = icons.filePath(folder + "/restyler.png");
+    if (!icons.mkpath(folder) || !art::ProgramIcon(side).save(path, "PNG")) {
+      err << "restyler_artgen: cannot write " << path << "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
-  if (argc < 4) {
-    err << "usage: restyler_artgen <picture folder> <data folder> <sample folder>\n";
+  if (argc < 5) {
+    err << "usage: restyler_artgen <picture folder> <data folder> <sample folder> <icon folder>\n";
     return 2;
   }
   QString fontError;
@@ -83,6 +97,7 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const QDir data(QString::fromLocal8Bit(argv[2]));
   const QDir samples(QString::fromLocal8Bit(argv[3]));
+  const QDir icons(QString::fromLocal8Bit(argv[4]));
   if (!out.mkpath(".") || !data.mkpath("cursors") || !samples.mkpath(".")) {
     err << "restyler_artgen: cannot create the output folders\n";
     return 1;
@@ -100,5 +115,6 @@ int main(int argc, char** argv) {
   QStringList sampleErrors;
   const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
   for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
-  return written && dataWritten && catalogueWritten && samplesWritten ? 0 : 1;
+  const bool iconsWritten = DrawIcons(icons, err);
+  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten ? 0 : 1;
 }

@@ -3,10 +3,18 @@
 // one place that turns them into the platform's form.
 #pragma once
 
+#include <functional>
 #include <string>
 
-// The folder of the running program file, ending with '/'.
+// The program folder, ending with '/': the running program file's own folder when its
+// data is beside it (a build, an unpacked copy), else the installed data folder
+// <prefix>/share/restyler/ of a program file installed as <prefix>/bin/restyler.
 std::string ProgramFolder();
+
+// The same choice for a program file in exeFolder (ending with '/'); isFolder answers
+// whether a path names an existing folder.
+std::string ProgramFolderFor(const std::string& exeFolder,
+                             const std::function<bool(const std::string& path)>& isFolder);
 
 // AppDir + relative, with "\" turned into "/" and doubled separators folded.
 std::string DataPath(const std::string& appDir, const std::string& relative);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "PhotoOrientation.h"
 #include "PictureFormats.h"
 
 QString ExtensionOf(const QString& name) {
@@ -32,7 +33,11 @@ LoadedPicture LoadPicture(const QString& path) {
     case PictureKind::Png: return DecodePng(path);
     case PictureKind::Jpeg: break;
   }
-  return DecodeJpeg(path);
+  LoadedPicture loaded = DecodeJpeg(path);
+  if (loaded.Error != PictureError::None) return loaded;
+  loaded.Picture = TurnedUpright(loaded.Picture, ExifOrientationOf(path));
+  if (loaded.Picture.isNull()) return {{}, PictureError::Format};
+  return loaded;
 }
 
 LoadedPicture RefusedForSize(int64_t width, int64_t height) {

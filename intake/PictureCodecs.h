@@ -28,6 +28,7 @@ struct LoadedPicture {
 };
 
 // ".bmp", ".jpg", ".jpeg", ".png" after lower-casing; anything else is a format error.
+// A JPEG comes out turned the way its EXIF orientation says the camera was held.
 LoadedPicture LoadPicture(const QString& path);
 
 enum class PictureKind { Jpeg, Bmp, Png };

@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 #include <QSurfaceFormat>
 
 #include "AppPaths.h"
@@ -28,6 +30,9 @@ int RunRestyler(int argc, char** argv) {
   services.Audio = audioLibrary.get();
 
   TFormBack formBack(state, services);
+  // Desktops pass the file to open as the one argument (the menu entry's "%f").
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) formBack.PhotoAtStart = QFileInfo(arguments[1]).absoluteFilePath();
   formBack.show();
   cursors.LoadFrom(QString::fromStdString(ProgramFolder()));
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <cstdlib>
 
 #include "AppPaths.h"
 #include "ColorChooser.h"
@@ -14,6 +15,8 @@
 #include "ElementsChooser.h"
 #include "GLPanelView.h"
 #include "IniFile.h"
+#include "Language.h"
+#include "LanguageChoice.h"
 #include "MainEditor.h"
 #include "MusicPlayer.h"
 #include "NapisEditor.h"
@@ -76,7 +79,7 @@ void TFormBack::FormCreate() {
 
 void TFormBack::StartTimerTimer() {
   state_.AppDir = services_.ProgramFolder();
-  state_.LangFile = IniFile::Open(DataPath(state_.AppDir, "\\lang.ini"));
+  UseLanguage(state_, MessagesLocale([](const char* name) { return std::getenv(name); }));
 
   colorChooser_ = std::make_unique<TColorChooser>(state_);
   created_.push_back(colorChooser_.get());
@@ -113,6 +116,7 @@ void TFormBack::StartTimerTimer() {
   StartTimer->stop();
   setEnabled(false);
   ShowCredits();
+  if (!PhotoAtStart.isEmpty()) mainEditor_->OpenPhotoFile(PhotoAtStart);
 }
 
 void TFormBack::WireWindows() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -37,6 +38,10 @@ class TFormBack : public QWidget {
 
   // One step of the exit fade, true once the music has faded out; wired to the player.
   std::function<bool()> FadeStep;
+
+  // A photo named on the command line: opened as if chosen in the open dialog once the
+  // window set exists.
+  QString PhotoAtStart;
 
   // The window set, in creation order; empty until the start timer has fired.
   TColorChooser* ColorChooser() const { return colorChooser_.get(); }

@@ -126,6 +126,8 @@ class TMainEditor : public SkinnedWindow {
   // retouched photo comes back here to become the document.
   void ButtonImage15Click();
   void OpenPhoto();
+  // What OpenPhoto does once a file is chosen; also a photo named on the command line.
+  void OpenPhotoFile(const QString& path);
   void AcceptPhoto(const QImage& photo);
 
   // Tool palette, panel dispatch and undo (MainEditorTools.cpp, MainEditorUndo.cpp).

@@ -44,21 +44,25 @@ void TMainEditor::OpenPhoto() {
     BounceUpAll(nullptr);
     return;
   }
+  OpenPhotoFile(*chosen);
+}
+
+void TMainEditor::OpenPhotoFile(const QString& chosen) {
   const auto missing = [this] {
     services_.dialogs.Error(this, LangString(state_, "Blad"), LangString(state_, "BrakPliku"));
     BounceUpAll(nullptr);
   };
-  if (!QFileInfo(*chosen).isFile()) return missing();
+  if (!QFileInfo(chosen).isFile()) return missing();
 
   // Decoded before anything changes, so that a file refused for its name or its data
   // leaves the current document's name and placed elements alone.
-  const LoadedPicture loaded = LoadPicture(*chosen);
+  const LoadedPicture loaded = LoadPicture(chosen);
   if (loaded.Error == PictureError::Missing) return missing();
   if (loaded.Error != PictureError::None || loaded.Picture.isNull() || !OnPhotoOpened) {
-    services_.dialogs.Error(this, LangString(state_, "Blad"), RefusalText(state_, loaded, *chosen));
+    services_.dialogs.Error(this, LangString(state_, "Blad"), RefusalText(state_, loaded, chosen));
     return;
   }
-  state_.PictureFileName = chosen->toStdString();
+  state_.PictureFileName = chosen.toStdString();
   state_.PlacedLast = -1;
 
   Timer1->stop();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "PhotoOrientation.h"
 #include "PictureCodecs.h"
 #include "PictureFormats.h"
 
@@ -122,13 +123,64 @@ class CorpusTest : public ::testing::Test {
   }
 };
 
+// A JPEG held sideways (EXIF orientations 5 to 8) shows with its stated sides swapped.
 TEST_F(CorpusTest, ValidFilesDecodeToTheSizeTheirHeadersState) {
   for (const CorpusFile& f : CorpusWhere({"load"})) {
     const QString path = CorpusDir + f.Path;
     const LoadedPicture loaded = LoadPicture(path);
     EXPECT_EQ(loaded.Error, PictureError::None) << f.Path.toStdString();
     EXPECT_EQ(loaded.Picture.format(), QImage::Format_RGB888) << f.Path.toStdString();
-    EXPECT_EQ(loaded.Picture.size(), HeaderSize(path)) << f.Path.toStdString();
+    const bool sideways = KindOfName(path) == PictureKind::Jpeg &&
+                          ExifOrientationOf(path) >= Orientation::Transposed;
+    const QSize stated = HeaderSize(path);
+    EXPECT_EQ(loaded.Picture.size(), sideways ? stated.transposed() : stated) << f.Path.toStdString();
+  }
+}
+
+// goexif's phone photos: one 40 x 80 picture stored in each of the eight EXIF
+// orientations shows the same way up from every file; an EXIF directory chain that
+// loops back on itself is read to its end; files cut off inside their EXIF segment are
+// refused by the decoder before any tag is read.
+TEST_F(CorpusTest, PhonePhotosShowTheWayTheCameraWasHeld) {
+  const QString dir = CorpusDir + "jpeg/goexif/";
+  const LoadedPicture reference = LoadPicture(dir + "f1-exif.jpg");
+  ASSERT_EQ(reference.Error, PictureError::None);
+  ASSERT_EQ(reference.Picture.size(), QSize(40, 80));
+  // The picture has no symmetry that would let a wrong turn pass for the right one.
+  EXPECT_GT(MeanDifference(reference.Picture, reference.Picture.mirrored(true, false)), 20);
+  EXPECT_GT(MeanDifference(reference.Picture, reference.Picture.mirrored(false, true)), 20);
+
+  const struct {
+    const char* file;
+    Orientation recorded;
+    PictureError error;
+  } cases[] = {
+      {"f1-exif.jpg", Orientation::Upright, PictureError::None},
+      {"f2-exif.jpg", Orientation::MirroredSideways, PictureError::None},
+      {"f3-exif.jpg", Orientation::UpsideDown, PictureError::None},
+      {"f4-exif.jpg", Orientation::MirroredUpsideDown, PictureError::None},
+      {"f5-exif.jpg", Orientation::Transposed, PictureError::None},
+      {"f6-exif.jpg", Orientation::TurnedRight, PictureError::None},
+      {"f7-exif.jpg", Orientation::Transversed, PictureError::None},
+      {"f8-exif.jpg", Orientation::TurnedLeft, PictureError::None},
+      {"infinite_loop_exif.jpg", Orientation::Upright, PictureError::None},
+      {"huge_tag_exif.jpg", Orientation::Upright, PictureError::Format},
+      {"max_uint32_exif.jpg", Orientation::Upright, PictureError::Format},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir + c.file;
+    EXPECT_EQ(ExifOrientationOf(path), c.recorded) << c.file;
+    const LoadedPicture loaded = LoadPicture(path);
+    EXPECT_EQ(loaded.Error, c.error) << c.file;
+    if (c.error != PictureError::None) {
+      EXPECT_TRUE(loaded.Picture.isNull()) << c.file;
+    } else if (QString(c.file).startsWith('f')) {
+      const double difference = MeanDifference(loaded.Picture, reference.Picture);
+      EXPECT_GE(difference, 0) << c.file << ": not 40 x 80 upright";
+      EXPECT_LE(difference, 4.0) << c.file;
+    } else {
+      EXPECT_EQ(loaded.Picture.size(), QSize(8, 8)) << c.file;
+    }
   }
 }
 
