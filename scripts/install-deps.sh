@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libjpeg-dev libpng-dev zlib1g-dev
+  libjpeg-dev libpng-dev zlib1g-dev libzip-dev
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils

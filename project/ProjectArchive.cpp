@@ -1,0 +1,157 @@
+#include "ProjectArchive.h"
+
+#include <QSaveFile>
+
+#include "LayerPng.h"
+#include "ProjectXml.h"
+#include "ZipArchive.h"
+
+namespace project {
+
+namespace {
+
+inline constexpr int32_t SizeLimit = 2048;  // the layers' 8 x 8 tiles of 256
+
+QByteArray PngOf(const QImage& rgb888) {
+  return EncodePng(rgb888.constBits(), rgb888.width(), rgb888.height(), 3,
+                   static_cast<size_t>(rgb888.bytesPerLine()));
+}
+
+// The photo's colours, opaque: what the merged picture shows when there is no capture.
+QImage PhotoPicture(const ProjectDocument& document) {
+  QImage picture(document.Width, document.Height, QImage::Format_RGB888);
+  const std::vector<uint8_t>* photo = nullptr;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    if (LayerEntries[k].Role == LayerRole::Photo) photo = &document.Layers[k];
+  for (int32_t y = 0; y < document.Height; ++y) {
+    uchar* to = picture.scanLine(y);
+    const uint8_t* from = photo->data() + static_cast<size_t>(document.Width) * 4 * y;
+    for (int32_t x = 0; x < document.Width; ++x)
+      for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
+  }
+  return picture;
+}
+
+ProjectError ErrorOf(ZipReader::Read read) {
+  return read == ZipReader::Read::TooLarge ? ProjectError::TooLarge : ProjectError::Unreadable;
+}
+
+}  // namespace
+
+bool SafeEntryName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find(':') != std::string::npos)
+    return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
+  std::vector<ZipEntryOut> entries;
+  entries.push_back({"mimetype", QByteArray(MimeType), false});
+  entries.push_back({StackEntry, WriteStackXml(document), true});
+  const size_t stride = static_cast<size_t>(document.Width) * 4;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    entries.push_back({LayerEntries[k].Src,
+                       EncodePng(document.Layers[k].data(), document.Width, document.Height, 4, stride),
+                       false});
+  const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
+                             .convertToFormat(QImage::Format_RGB888);
+  const QImage thumbnail =
+      picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_RGB888);
+  entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
+  entries.push_back({"mergedimage.png", PngOf(picture), false});
+  entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
+  for (size_t i = 0; i < document.OwnPictures.size(); ++i)
+    if (!document.OwnPictures[i].isEmpty())
+      entries.push_back({OwnPictureEntry(i), document.OwnPictures[i], false});
+  for (const ZipEntryOut& entry : entries)
+    if (entry.Data.isEmpty()) return {};
+  return BuildZip(entries);
+}
+
+SaveResult WriteProject(const QString& path, const QByteArray& archive) {
+  if (archive.isEmpty()) return {false, QStringLiteral("The project could not be packed.")};
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  if (file.write(archive) != archive.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {false, reason};
+  }
+  if (!file.commit()) return {false, file.errorString()};
+  return {true, {}};
+}
+
+LoadedProject ReadProject(const QString& path) {
+  LoadedProject loaded;
+  const auto fail = [&loaded](ProjectError error) {
+    loaded.Error = error;
+    loaded.Document = {};
+    return loaded;
+  };
+  ZipReader zip;
+  if (!zip.Open(path)) return fail(ProjectError::Unreadable);
+  for (const ZipEntryInfo& entry : zip.Entries())
+    if (!SafeEntryName(entry.Name)) return fail(ProjectError::UnsafePath);
+
+  QByteArray bytes;
+  if (zip.Entries().empty() || zip.Entries()[0].Name != "mimetype")
+    return fail(ProjectError::Foreign);
+  if (zip.Extract(0, MaxRecordEntry, bytes) != ZipReader::Read::Ok || bytes != MimeType)
+    return fail(ProjectError::Foreign);
+
+  const std::optional<size_t> stackIndex = zip.Find(StackEntry);
+  const std::optional<size_t> ownIndex = zip.Find(OwnRecordEntry);
+  if (!stackIndex || !ownIndex) return fail(ProjectError::Foreign);
+  if (const auto read = zip.Extract(*stackIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
+    return fail(ErrorOf(read));
+  const std::optional<Stack> stack = ParseStackXml(bytes);
+  if (!stack) return fail(ProjectError::Foreign);
+  std::vector<std::string> ownEntries;
+  if (const auto read = zip.Extract(*ownIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
+    return fail(ErrorOf(read));
+  ProjectDocument& document = loaded.Document;
+  if (!ParseOwnRecord(bytes, document, ownEntries)) return fail(ProjectError::Foreign);
+
+  if (document.Width != stack->Width || document.Height != stack->Height ||
+      document.Width > SizeLimit || document.Height > SizeLimit)
+    return fail(ProjectError::WrongSize);
+
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    const StackLayer* found = nullptr;
+    for (const StackLayer& layer : stack->Layers)
+      if (layer.Name == LayerEntries[k].Name) found = &layer;
+    if (!found) return fail(ProjectError::MissingLayer);
+    if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
+    const std::optional<size_t> index = zip.Find(found->Src);
+    if (!index) return fail(ProjectError::MissingLayer);
+    if (const auto read = zip.Extract(*index, MaxPictureEntry, bytes); read != ZipReader::Read::Ok)
+      return fail(ErrorOf(read));
+    switch (DecodeRgbaPng(bytes, document.Width, document.Height, document.Layers[k])) {
+      case PngDecode::Ok: break;
+      case PngDecode::WrongSize: return fail(ProjectError::WrongSize);
+      case PngDecode::Damaged: return fail(ProjectError::Unreadable);
+    }
+  }
+
+  document.OwnPictures.assign(document.Elements.size(), {});
+  for (size_t i = 0; i < ownEntries.size(); ++i) {
+    if (ownEntries[i].empty()) continue;
+    if (!SafeEntryName(ownEntries[i])) return fail(ProjectError::UnsafePath);
+    const std::optional<size_t> index = zip.Find(ownEntries[i]);
+    if (!index) return fail(ProjectError::MissingLayer);
+    if (const auto read = zip.Extract(*index, MaxPictureEntry, document.OwnPictures[i]);
+        read != ZipReader::Read::Ok)
+      return fail(ErrorOf(read));
+  }
+  return loaded;
+}
+
+}  // namespace project
