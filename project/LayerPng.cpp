@@ -1,6 +1,7 @@
 #include "LayerPng.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -51,6 +52,9 @@ QByteArray EncodePng(const uint8_t* rows, int32_t width, int32_t height, int32_t
   // photo gains little from slower settings for much more time.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_compression_level(png, 1);
+  // Runs only: a third of the time of the quickest full deflate, and masks, paint and
+  // the "up" differences of a photo are mostly runs anyway.
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   for (int32_t y = 0; y < height; ++y)
     png_write_row(png, const_cast<png_bytep>(rows + stride * static_cast<size_t>(y)));

@@ -1,6 +1,8 @@
 #include "ProjectArchive.h"
 
 #include <QSaveFile>
+#include <array>
+#include <future>
 
 #include "LayerPng.h"
 #include "ProjectXml.h"
@@ -55,18 +57,23 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<ZipEntryOut> entries;
   entries.push_back({"mimetype", QByteArray(MimeType), false});
   entries.push_back({StackEntry, WriteStackXml(document), true});
+  // The pictures are packed side by side: each is independent and most of the time.
   const size_t stride = static_cast<size_t>(document.Width) * 4;
+  std::vector<std::future<QByteArray>> layers;
   for (size_t k = 0; k < LayerEntries.size(); ++k)
-    entries.push_back({LayerEntries[k].Src,
-                       EncodePng(document.Layers[k].data(), document.Width, document.Height, 4, stride),
-                       false});
+    layers.push_back(std::async(std::launch::async, [&document, stride, k] {
+      return EncodePng(document.Layers[k].data(), document.Width, document.Height, 4, stride);
+    }));
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);
+  std::future<QByteArray> mergedPng = std::async(std::launch::async, [&picture] { return PngOf(picture); });
   const QImage thumbnail =
       picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
           .convertToFormat(QImage::Format_RGB888);
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    entries.push_back({LayerEntries[k].Src, layers[k].get(), false});
   entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
-  entries.push_back({"mergedimage.png", PngOf(picture), false});
+  entries.push_back({"mergedimage.png", mergedPng.get(), false});
   entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
   for (size_t i = 0; i < document.OwnPictures.size(); ++i)
     if (!document.OwnPictures[i].isEmpty())
@@ -124,6 +131,8 @@ LoadedProject ReadProject(const QString& path) {
       document.Width > SizeLimit || document.Height > SizeLimit)
     return fail(ProjectError::WrongSize);
 
+  // Unpacked one by one (the archive is not shared between threads), decoded side by side.
+  std::array<QByteArray, LayerEntries.size()> packed;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     const StackLayer* found = nullptr;
     for (const StackLayer& layer : stack->Layers)
@@ -132,14 +141,22 @@ LoadedProject ReadProject(const QString& path) {
     if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
     const std::optional<size_t> index = zip.Find(found->Src);
     if (!index) return fail(ProjectError::MissingLayer);
-    if (const auto read = zip.Extract(*index, MaxPictureEntry, bytes); read != ZipReader::Read::Ok)
+    if (const auto read = zip.Extract(*index, MaxPictureEntry, packed[k]); read != ZipReader::Read::Ok)
       return fail(ErrorOf(read));
-    switch (DecodeRgbaPng(bytes, document.Width, document.Height, document.Layers[k])) {
-      case PngDecode::Ok: break;
-      case PngDecode::WrongSize: return fail(ProjectError::WrongSize);
-      case PngDecode::Damaged: return fail(ProjectError::Unreadable);
-    }
   }
+  std::vector<std::future<PngDecode>> decoded;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    decoded.push_back(std::async(std::launch::async, [&, k] {
+      return DecodeRgbaPng(packed[k], document.Width, document.Height, document.Layers[k]);
+    }));
+  ProjectError layerError = ProjectError::None;
+  for (std::future<PngDecode>& result : decoded) {
+    const PngDecode outcome = result.get();
+    if (layerError != ProjectError::None) continue;
+    if (outcome == PngDecode::WrongSize) layerError = ProjectError::WrongSize;
+    if (outcome == PngDecode::Damaged) layerError = ProjectError::Unreadable;
+  }
+  if (layerError != ProjectError::None) return fail(layerError);
 
   document.OwnPictures.assign(document.Elements.size(), {});
   for (size_t i = 0; i < ownEntries.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -39,9 +40,11 @@ class ViewTransform;
 
 // The file dialogs' filters: description|pattern pairs.
 // The save filter is the codecs' SavePictureFilter, shared with the retouch window.
+// Projects are listed beside the photos: opening one goes on with the saved work.
 inline const char* const OpenPictureFilter =
-    "All (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG Image File (*.jpg)|*.jpg|"
-    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png";
+    "All (*.jpg;*.jpeg;*.bmp;*.png;*.ora)|*.jpg;*.jpeg;*.bmp;*.png;*.ora|JPEG Image File (*.jpg)|*.jpg|"
+    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png|"
+    "OpenRaster Project (*.ora)|*.ora";
 inline const char* const OpenMusicFilter = "*.mp3|*.mp3";
 
 class TMainEditor : public SkinnedWindow {
@@ -100,6 +103,14 @@ class TMainEditor : public SkinnedWindow {
   // bitmap, or print it on one page under the credit line.
   void SavePicture();
   void PrintPicture();
+  // Projects and before-and-after (MainEditorProject.cpp). Saving asks for a name when
+  // told to or when the document has none yet; opening replaces the document as
+  // accepting a photo does, and a refused file changes nothing.
+  void SaveProject(bool askName);
+  void OpenProject(const QString& path);
+  void SaveBeforeAfter();
+  // The accepted photo alone on the panel while `before` holds.
+  void ShowBefore(bool before);
   // Releases every pressed latching tool button except `except` (may be null).
   void BounceUpAll(TButtonImage* except);
   // Photo group (MainEditorPhoto.cpp): tool slot 1 opens a photo for retouching; the
@@ -200,4 +211,6 @@ class TMainEditor : public SkinnedWindow {
   std::vector<std::unique_ptr<tools::Tool>> tools_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
+  QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
+  std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
 };
