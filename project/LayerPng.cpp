@@ -34,9 +34,11 @@ void Silent(png_structp, png_const_charp) {}
 
 }  // namespace
 
-QByteArray EncodePng(const uint8_t* rows, int32_t width, int32_t height, int32_t channels,
-                     size_t stride) {
+QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t width,
+                     int32_t height, int32_t channels) {
   QByteArray out;
+  // Room for a picture that packs to half its size, so that appending rarely moves it.
+  out.reserve(static_cast<qsizetype>(width) * height * channels / 2 + 1024);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Silent);
   if (!png) return {};
   png_infop info = png_create_info_struct(png);
@@ -57,7 +59,7 @@ QByteArray EncodePng(const uint8_t* rows, int32_t width, int32_t height, int32_t
   png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   for (int32_t y = 0; y < height; ++y)
-    png_write_row(png, const_cast<png_bytep>(rows + stride * static_cast<size_t>(y)));
+    png_write_row(png, const_cast<png_bytep>(row(y)));
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return out;

@@ -4,14 +4,15 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace project {
 
-// rows: height rows of width x channels bytes, `stride` bytes apart. channels 3 or 4.
+// row(y): width x channels bytes of row y; channels 3 or 4.
 // Quick compression: a project is saved often and its layers are mostly flat.
-QByteArray EncodePng(const uint8_t* rows, int32_t width, int32_t height, int32_t channels,
-                     size_t stride);
+QByteArray EncodePng(const std::function<const uint8_t*(int32_t y)>& row, int32_t width,
+                     int32_t height, int32_t channels);
 
 enum class PngDecode { Ok, Damaged, WrongSize };
 // Decodes into width x height x 4 bytes of RGBA; any PNG colour type is accepted (an

@@ -15,19 +15,20 @@ namespace {
 inline constexpr int32_t SizeLimit = 2048;  // the layers' 8 x 8 tiles of 256
 
 QByteArray PngOf(const QImage& rgb888) {
-  return EncodePng(rgb888.constBits(), rgb888.width(), rgb888.height(), 3,
-                   static_cast<size_t>(rgb888.bytesPerLine()));
+  return EncodePng([&rgb888](int32_t y) { return rgb888.constScanLine(y); }, rgb888.width(),
+                   rgb888.height(), 3);
 }
+
 
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
   QImage picture(document.Width, document.Height, QImage::Format_RGB888);
-  const std::vector<uint8_t>* photo = nullptr;
+  size_t photo = 0;
   for (size_t k = 0; k < LayerEntries.size(); ++k)
-    if (LayerEntries[k].Role == LayerRole::Photo) photo = &document.Layers[k];
+    if (LayerEntries[k].Role == LayerRole::Photo) photo = k;
   for (int32_t y = 0; y < document.Height; ++y) {
     uchar* to = picture.scanLine(y);
-    const uint8_t* from = photo->data() + static_cast<size_t>(document.Width) * 4 * y;
+    const uint8_t* from = LayerRow(document, photo, y);
     for (int32_t x = 0; x < document.Width; ++x)
       for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
   }
@@ -58,11 +59,11 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   entries.push_back({"mimetype", QByteArray(MimeType), false});
   entries.push_back({StackEntry, WriteStackXml(document), true});
   // The pictures are packed side by side: each is independent and most of the time.
-  const size_t stride = static_cast<size_t>(document.Width) * 4;
   std::vector<std::future<QByteArray>> layers;
   for (size_t k = 0; k < LayerEntries.size(); ++k)
-    layers.push_back(std::async(std::launch::async, [&document, stride, k] {
-      return EncodePng(document.Layers[k].data(), document.Width, document.Height, 4, stride);
+    layers.push_back(std::async(std::launch::async, [&document, k] {
+      return EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
+                       document.Width, document.Height, 4);
     }));
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);

@@ -53,6 +53,9 @@ struct ProjectDocument {
   int32_t Width = 0, Height = 0;
   // Width x Height x 4 bytes each (red, green, blue, alpha), indexed like LayerEntries.
   std::array<std::vector<uint8_t>, LayerEntries.size()> Layers;
+  // Where a layer whose Layers entry is empty is read from, row by row, when the project
+  // is packed: saving reads the editor's layers in place instead of copying them.
+  std::array<std::function<const uint8_t*(int32_t y)>, LayerEntries.size()> LayerRows;
   // The live elements; OwnPicture is not kept in the file (a path of this machine).
   std::vector<PlacedElement> Elements;
   // PNG bytes of each element's own picture, empty for catalogue pictures.
@@ -65,8 +68,10 @@ struct ProjectDocument {
   ProjectView View;
 };
 
-// The document of `state` (which must have one). Own pictures are read from their files;
-// one that cannot be read is left out and the element keeps its catalogue name.
+// The document of `state` (which must have one). The layers are not copied: LayerRows
+// reads them from `state`, so the project is packed before the state changes. Own
+// pictures are read from their files; one that cannot be read is left out and the
+// element keeps its catalogue name.
 ProjectDocument TakeProject(const EditorState& state);
 
 // Puts a project into `state`: size, layers (sized and filled, not uploaded), elements,
@@ -75,6 +80,10 @@ ProjectDocument TakeProject(const EditorState& state);
 void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t element, const QByteArray& png)>&
                       storeOwnPicture);
+
+// Row y of layer k (Width x 4 bytes): from Layers when it holds the pixels, else from
+// where LayerRows reads.
+const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y);
 
 // The saved fields of two elements agree (not their textures nor the own picture's path).
 bool SameSavedElement(const PlacedElement& a, const PlacedElement& b);

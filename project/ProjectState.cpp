@@ -24,14 +24,14 @@ ProjectDocument TakeProject(const EditorState& state) {
   ProjectDocument document;
   document.Width = state.DocWidth;
   document.Height = state.DocHeight;
-  const size_t rowBytes = static_cast<size_t>(state.DocWidth) * 4;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
-    std::vector<uint8_t>& pixels = document.Layers[k];
-    pixels.assign(rowBytes * static_cast<size_t>(state.DocHeight), 0);
-    if (layer.IsEmpty() || layer.Width < state.DocWidth || layer.Height < state.DocHeight) continue;
-    for (int32_t y = 0; y < state.DocHeight; ++y)
-      std::memcpy(pixels.data() + rowBytes * y, layer.Pixel(0, y), rowBytes);
+    if (!layer.IsEmpty() && layer.Width >= state.DocWidth && layer.Height >= state.DocHeight) {
+      document.LayerRows[k] = [&layer](int32_t y) { return layer.Pixel(0, y); };
+    } else {
+      // A layer never sized (the lowering layers before any lowering) is transparent.
+      document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
+    }
   }
   const int32_t live = LiveCount(state);
   document.Elements.assign(state.PlacedElements.begin(), state.PlacedElements.begin() + live);
@@ -64,7 +64,7 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
     TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
     layer.SetSize(document.Width, document.Height);
     for (int32_t y = 0; y < document.Height; ++y)
-      std::memcpy(layer.Pixel(0, y), document.Layers[k].data() + rowBytes * y, rowBytes);
+      std::memcpy(layer.Pixel(0, y), LayerRow(document, k, y), rowBytes);
   }
   state.PlacedElements = document.Elements;
   state.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
@@ -86,6 +86,12 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
   state.FitZoom = document.View.FitZoom;
   state.ScrollX = document.View.ScrollX;
   state.ScrollY = document.View.ScrollY;
+}
+
+const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
+  if (!document.Layers[k].empty())
+    return document.Layers[k].data() + static_cast<size_t>(document.Width) * 4 * y;
+  return document.LayerRows[k](y);
 }
 
 bool SameSavedElement(const PlacedElement& a, const PlacedElement& b) {
