@@ -14,7 +14,8 @@ constexpr char16_t Search = 0xf002, Check = 0xf00c, Times = 0xf00d, SearchPlus =
                    Undo = 0xf0e2, ArrowCircleDown = 0xf0ab, FlagCheckered = 0xf11e,
                    Eraser = 0xf12d, DotCircleO = 0xf192, Refresh = 0xf021, PaintBrush = 0xf1fc,
                    Eyedropper = 0xf1fb, Sliders = 0xf1de, Trash = 0xf1f8, StickyNote = 0xf249,
-                   HandRockO = 0xf255, WindowClose = 0xf2d3, CheckCircle = 0xf058;
+                   HandRockO = 0xf255, WindowClose = 0xf2d3, CheckCircle = 0xf058,
+                   FileArchiveO = 0xf1c6, Columns = 0xf0db;
 }  // namespace fa
 
 const std::vector<ButtonState> kThreeStates{ButtonState::On, ButtonState::Off, ButtonState::Hover};
@@ -106,7 +107,9 @@ std::vector<ToolGroup> ToolGroups() {
       {"KONIEC",
        {{Fa(fa::FloppyO), "SAVE"},
         {Fa(fa::Print), "PRINT"},
-        {Fa(fa::WindowClose), "CLOSE"}}},
+        {Fa(fa::WindowClose), "CLOSE"},
+        {Fa(fa::FileArchiveO), "PROJECT"},
+        {Fa(fa::Columns), "COMPARE"}}},
   };
 }
 

@@ -66,7 +66,7 @@ uint64_t FrameKey(const EditorState& state) {
     << state.ScrollRangeX << state.ScrollRangeY << state.ViewOffsetX << state.ViewOffsetY
     << state.ViewWidth << state.ViewHeight << state.MouseX << state.MouseY << state.MouseIsDown
     << model::CodeOf(state.ToolMode) << state.CurrentGroup << state.ActiveElementGroup << state.SelectedElement
-    << state.SelectedCorner << state.Capturing << state.PaintOpacity << state.TintOpacity
+    << state.SelectedCorner << state.Capturing << state.ShowingBefore << state.PaintOpacity << state.TintOpacity
     << state.LowerAmount << state.BackdropTextures;
 
   const int32_t live = LiveElementCount(state);

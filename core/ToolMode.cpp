@@ -19,7 +19,7 @@ constexpr std::array<GroupEntry, ToolGroupCount> Groups{{
     {"NAPISY", 8},
     {"BREWKI", 9},
     {"HALOGENY", 9},
-    {"KONIEC", 3},
+    {"KONIEC", 5},
     {"OBNI", 4},
 }};
 

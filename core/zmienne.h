@@ -65,6 +65,11 @@ struct PlacedElement {
   int32_t Group = 0;
   ColourChoice Colour = ElementColourDefaultTemplate;
   ElementQuad Corners{};
+  // Where the picture came from, so that a saved project can find it again: the
+  // catalogue picture's name within the group's catalogue, or, for pictures made in the
+  // editor (captions, dropped stickers), a PNG file of the element's own.
+  std::string PictureName;
+  std::string OwnPicture;
 };
 
 // What each document layer holds; also the order the main window creates them in.
@@ -180,6 +185,7 @@ struct EditorState {
 
   // Lowering and capture
   float LowerAmount = 0.0f;
+  bool ShowingBefore = false;  // the accepted photo alone is shown while a key is held
   bool LowerMaskDirty = false;
   bool Capturing = false;
 
@@ -216,6 +222,9 @@ struct EditorState {
   int32_t FadeCounter = 100;
 
   TBuffor_Rysowania& Layer(LayerRole role);
+  const TBuffor_Rysowania& Layer(LayerRole role) const {
+    return const_cast<EditorState*>(this)->Layer(role);
+  }
 
  private:
   std::vector<uint8_t> outlineScratch_;

@@ -143,7 +143,11 @@ void DrawComposition(const EditorState& state, const ViewTransform& view, uint32
   glDisable(GL_BLEND);
   DrawBackdrop(state);
   glPushMatrix();
-  if (state.CurrentGroup != "OBNI" && state.CurrentGroup != "KONIEC")
+  if (state.ShowingBefore && !state.Capturing) {
+    // The photo's colours alone, opaque: the document as it was accepted.
+    TranslateToDocument(view);
+    DrawLayer(view, state.PhotoLayer, 255, 1, 0);
+  } else if (state.CurrentGroup != "OBNI" && state.CurrentGroup != "KONIEC")
     DrawNormalComposition(state, view, t, hoverOutlined);
   else
     DrawLoweringComposition(state, view, t);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -51,9 +52,11 @@ class MusicPlayer;
 
 // The file dialogs' filters: description|pattern pairs.
 // The save filter is the codecs' SavePictureFilter, shared with the retouch window.
+// Projects are listed beside the photos: opening one goes on with the saved work.
 inline const char* const OpenPictureFilter =
-    "All (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|JPEG Image File (*.jpg)|*.jpg|"
-    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png";
+    "All (*.jpg;*.jpeg;*.bmp;*.png;*.ora)|*.jpg;*.jpeg;*.bmp;*.png;*.ora|JPEG Image File (*.jpg)|*.jpg|"
+    "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|PNG Image File (*.png)|*.png|"
+    "OpenRaster Project (*.ora)|*.ora";
 
 class TMainEditor : public SkinnedWindow {
   Q_OBJECT
@@ -120,6 +123,14 @@ class TMainEditor : public SkinnedWindow {
   void Timer2Timer();
   void VolumeSliderAt(int barX);
   music::MusicPlayer& Player() { return *player_; }
+  // Projects and before-and-after (MainEditorProject.cpp). Saving asks for a name when
+  // told to or when the document has none yet; opening replaces the document as
+  // accepting a photo does, and a refused file changes nothing.
+  void SaveProject(bool askName);
+  void OpenProject(const QString& path);
+  void SaveBeforeAfter();
+  // The accepted photo alone on the panel while `before` holds.
+  void ShowBefore(bool before);
   // Releases every pressed latching tool button except `except` (may be null).
   void BounceUpAll(TButtonImage* except);
   // Photo group (MainEditorPhoto.cpp): tool slot 1 opens a photo for retouching; the
@@ -248,4 +259,6 @@ class TMainEditor : public SkinnedWindow {
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
   std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened
+  QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
+  std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
 };

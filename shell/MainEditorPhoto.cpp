@@ -53,6 +53,11 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
     BounceUpAll(nullptr);
   };
   if (!QFileInfo(chosen).isFile()) return missing();
+  if (QFileInfo(chosen).suffix().toLower() == "ora") {
+    OpenProject(chosen);
+    BounceUpAll(nullptr);
+    return;
+  }
 
   // Decoded before anything changes, so that a file refused for its name or its data
   // leaves the current document's name and placed elements alone.
@@ -82,6 +87,7 @@ void TMainEditor::AcceptPhoto(const QImage& photo) {
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
   // A new photo starts a new history: the old steps describe another document.
   History().Clear();
+  projectFileName_.clear();
   ScrollBarX->setMaximum(state_.ScrollRangeX);
   ScrollBarY->setMaximum(state_.ScrollRangeY);
   Timer1->start();

@@ -170,6 +170,8 @@ void TMainEditor::SlotAction(int32_t slot) {
     case SlotAction::MirrorDocument: MirrorDocument(); break;
     case SlotAction::SavePicture: SavePicture(); break;
     case SlotAction::PrintPicture: PrintPicture(); break;
+    case SlotAction::SaveProject: SaveProject(true); break;
+    case SlotAction::SaveBeforeAfter: SaveBeforeAfter(); break;
     case SlotAction::StartOutlineClearing: StartOutline(true, false); break;
     case SlotAction::StartOutlineAdding: StartOutline(false, false); break;
     case SlotAction::StartOutlineSubtracting: StartOutline(false, true); break;
@@ -286,12 +288,20 @@ void TMainEditor::keyPressEvent(QKeyEvent* event) {
     dispatch_->CancelTool();
     return;
   }
+  if (event->key() == Qt::Key_Backslash) {
+    if (!event->isAutoRepeat()) ShowBefore(true);
+    return;
+  }
   SkinnedWindow::keyPressEvent(event);
 }
 
 void TMainEditor::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
     dispatch_->SetSpaceHeld(false);
+    return;
+  }
+  if (event->key() == Qt::Key_Backslash && !event->isAutoRepeat()) {
+    ShowBefore(false);
     return;
   }
   SkinnedWindow::keyReleaseEvent(event);

@@ -31,6 +31,7 @@ void TMainEditor::WireViewNavigation() {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
   };
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPhoto(); });
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProject(false); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToFit(); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { ZoomOneToOne(); });
   // One notch of the wheel at the panel's centre; "=" is "+" without Shift.

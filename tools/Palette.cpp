@@ -55,7 +55,8 @@ const std::array<Column, model::ToolGroupCount> Columns{{
                   Arm(ToolMode::ModeElementColour), Arm(ToolMode::ModeElementOpacity),
                   Arm(ToolMode::ModeElementDelete)),
     // KONIEC
-    {Do(SlotAction::SavePicture), Do(SlotAction::PrintPicture), Do(SlotAction::ClosePicture)},
+    {Do(SlotAction::SavePicture), Do(SlotAction::PrintPicture), Do(SlotAction::ClosePicture),
+     Do(SlotAction::SaveProject), Do(SlotAction::SaveBeforeAfter)},
     // OBNI
     {Do(SlotAction::LowerWithMaskRebuild), Do(SlotAction::LowerMaskAdding),
      Do(SlotAction::LowerMaskSubtracting), Do(SlotAction::LowerMaskReset)},

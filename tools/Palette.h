@@ -22,6 +22,8 @@ enum class SlotAction : uint8_t {
   MirrorDocument,
   SavePicture,
   PrintPicture,
+  SaveProject,
+  SaveBeforeAfter,
   StartOutlineClearing,  // outline on the group's target, clearing it first, adding
   StartOutlineAdding,
   StartOutlineSubtracting,

@@ -364,9 +364,13 @@ TEST_F(PhotoFlow, TheOpenDialogListsEveryKindTheProgramOpens) {
     EXPECT_TRUE(all.contains(pattern)) << pattern;
     EXPECT_GE(parts.indexOf(pattern), 3) << pattern << " has its own entry";
   }
+  // Projects are listed too; everything else is a picture kind the codecs open.
+  EXPECT_TRUE(all.contains("*.ora"));
+  EXPECT_GE(parts.indexOf("*.ora"), 3);
   for (int i = 1; i < parts.size(); i += 2)
     for (const QString& pattern : parts[i].split(';'))
-      EXPECT_TRUE(KindOfName("car" + pattern.mid(1)).has_value()) << pattern.toStdString();
+      if (pattern != "*.ora")
+        EXPECT_TRUE(KindOfName("car" + pattern.mid(1)).has_value()) << pattern.toStdString();
 }
 
 // The error names the file; a picture refused for its size says its size and the limits.

@@ -43,7 +43,7 @@ TEST(ToolGroup, PolishNamesAndToolCountsOfTheResources) {
       {ToolGroup::Paint, "LAKIEROWANIE", 8},   {ToolGroup::Tint, "PRZYCIEMNIANIE", 6},
       {ToolGroup::Rims, "FELGI", 7},           {ToolGroup::Stickers, "NAKLEJKI", 9},
       {ToolGroup::Captions, "NAPISY", 8},      {ToolGroup::Trims, "BREWKI", 9},
-      {ToolGroup::FogLamps, "HALOGENY", 9},    {ToolGroup::Final, "KONIEC", 3},
+      {ToolGroup::FogLamps, "HALOGENY", 9},    {ToolGroup::Final, "KONIEC", 5},
       {ToolGroup::Lowering, "OBNI", 4},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(model::ToolGroupCount));

@@ -39,7 +39,7 @@ const ToolRange kToolRanges[] = {
     {"ZDJECIE", 4},  {"ZAZNACZANIE", 5}, {"LAKIEROWANIE", 9}, {"PRZYCIEMNIANIE", 7},
     {"FELGI", 8},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
     {"KLAMKI", 10},  {"WLEWY", 10},      {"NADKOLA", 10},     {"NAPISY", 9},
-    {"OBNI", 5},     {"KONIEC", 4},
+    {"OBNI", 5},     {"KONIEC", 6},
 };
 
 std::vector<Picture> PicturesTheWindowsAskFor() {

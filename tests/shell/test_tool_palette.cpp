@@ -132,6 +132,8 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
           EXPECT_TRUE(main->isEnabled());
           break;
         case SlotAction::SavePicture:
+        case SlotAction::SaveProject:
+        case SlotAction::SaveBeforeAfter:
           ASSERT_FALSE(dialogs.Log.empty());
           EXPECT_EQ(dialogs.Log.back().Kind, "save");
           break;

@@ -1,0 +1,175 @@
+#include "ProjectArchive.h"
+
+#include <QSaveFile>
+#include <array>
+#include <future>
+
+#include "LayerPng.h"
+#include "ProjectXml.h"
+#include "ZipArchive.h"
+
+namespace project {
+
+namespace {
+
+inline constexpr int32_t SizeLimit = 2048;  // the layers' 8 x 8 tiles of 256
+
+QByteArray PngOf(const QImage& rgb888) {
+  return EncodePng([&rgb888](int32_t y) { return rgb888.constScanLine(y); }, rgb888.width(),
+                   rgb888.height(), 3);
+}
+
+
+// The photo's colours, opaque: what the merged picture shows when there is no capture.
+QImage PhotoPicture(const ProjectDocument& document) {
+  QImage picture(document.Width, document.Height, QImage::Format_RGB888);
+  size_t photo = 0;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    if (LayerEntries[k].Role == LayerRole::Photo) photo = k;
+  for (int32_t y = 0; y < document.Height; ++y) {
+    uchar* to = picture.scanLine(y);
+    const uint8_t* from = LayerRow(document, photo, y);
+    for (int32_t x = 0; x < document.Width; ++x)
+      for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
+  }
+  return picture;
+}
+
+ProjectError ErrorOf(ZipReader::Read read) {
+  return read == ZipReader::Read::TooLarge ? ProjectError::TooLarge : ProjectError::Unreadable;
+}
+
+}  // namespace
+
+bool SafeEntryName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
+      name.find(':') != std::string::npos)
+    return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
+  std::vector<ZipEntryOut> entries;
+  entries.push_back({"mimetype", QByteArray(MimeType), false});
+  entries.push_back({StackEntry, WriteStackXml(document), true});
+  // The pictures are packed side by side: each is independent and most of the time.
+  std::vector<std::future<QByteArray>> layers;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    layers.push_back(std::async(std::launch::async, [&document, k] {
+      return EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
+                       document.Width, document.Height, 4);
+    }));
+  const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
+                             .convertToFormat(QImage::Format_RGB888);
+  std::future<QByteArray> mergedPng = std::async(std::launch::async, [&picture] { return PngOf(picture); });
+  const QImage thumbnail =
+      picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+          .convertToFormat(QImage::Format_RGB888);
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    entries.push_back({LayerEntries[k].Src, layers[k].get(), false});
+  entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
+  entries.push_back({"mergedimage.png", mergedPng.get(), false});
+  entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
+  for (size_t i = 0; i < document.OwnPictures.size(); ++i)
+    if (!document.OwnPictures[i].isEmpty())
+      entries.push_back({OwnPictureEntry(i), document.OwnPictures[i], false});
+  for (const ZipEntryOut& entry : entries)
+    if (entry.Data.isEmpty()) return {};
+  return BuildZip(entries);
+}
+
+SaveResult WriteProject(const QString& path, const QByteArray& archive) {
+  if (archive.isEmpty()) return {false, QStringLiteral("The project could not be packed.")};
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  if (file.write(archive) != archive.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return {false, reason};
+  }
+  if (!file.commit()) return {false, file.errorString()};
+  return {true, {}};
+}
+
+LoadedProject ReadProject(const QString& path) {
+  LoadedProject loaded;
+  const auto fail = [&loaded](ProjectError error) {
+    loaded.Error = error;
+    loaded.Document = {};
+    return loaded;
+  };
+  ZipReader zip;
+  if (!zip.Open(path)) return fail(ProjectError::Unreadable);
+  for (const ZipEntryInfo& entry : zip.Entries())
+    if (!SafeEntryName(entry.Name)) return fail(ProjectError::UnsafePath);
+
+  QByteArray bytes;
+  if (zip.Entries().empty() || zip.Entries()[0].Name != "mimetype")
+    return fail(ProjectError::Foreign);
+  if (zip.Extract(0, MaxRecordEntry, bytes) != ZipReader::Read::Ok || bytes != MimeType)
+    return fail(ProjectError::Foreign);
+
+  const std::optional<size_t> stackIndex = zip.Find(StackEntry);
+  const std::optional<size_t> ownIndex = zip.Find(OwnRecordEntry);
+  if (!stackIndex || !ownIndex) return fail(ProjectError::Foreign);
+  if (const auto read = zip.Extract(*stackIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
+    return fail(ErrorOf(read));
+  const std::optional<Stack> stack = ParseStackXml(bytes);
+  if (!stack) return fail(ProjectError::Foreign);
+  std::vector<std::string> ownEntries;
+  if (const auto read = zip.Extract(*ownIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
+    return fail(ErrorOf(read));
+  ProjectDocument& document = loaded.Document;
+  if (!ParseOwnRecord(bytes, document, ownEntries)) return fail(ProjectError::Foreign);
+
+  if (document.Width != stack->Width || document.Height != stack->Height ||
+      document.Width > SizeLimit || document.Height > SizeLimit)
+    return fail(ProjectError::WrongSize);
+
+  // Unpacked one by one (the archive is not shared between threads), decoded side by side.
+  std::array<QByteArray, LayerEntries.size()> packed;
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    const StackLayer* found = nullptr;
+    for (const StackLayer& layer : stack->Layers)
+      if (layer.Name == LayerEntries[k].Name) found = &layer;
+    if (!found) return fail(ProjectError::MissingLayer);
+    if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
+    const std::optional<size_t> index = zip.Find(found->Src);
+    if (!index) return fail(ProjectError::MissingLayer);
+    if (const auto read = zip.Extract(*index, MaxPictureEntry, packed[k]); read != ZipReader::Read::Ok)
+      return fail(ErrorOf(read));
+  }
+  std::vector<std::future<PngDecode>> decoded;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    decoded.push_back(std::async(std::launch::async, [&, k] {
+      return DecodeRgbaPng(packed[k], document.Width, document.Height, document.Layers[k]);
+    }));
+  ProjectError layerError = ProjectError::None;
+  for (std::future<PngDecode>& result : decoded) {
+    const PngDecode outcome = result.get();
+    if (layerError != ProjectError::None) continue;
+    if (outcome == PngDecode::WrongSize) layerError = ProjectError::WrongSize;
+    if (outcome == PngDecode::Damaged) layerError = ProjectError::Unreadable;
+  }
+  if (layerError != ProjectError::None) return fail(layerError);
+
+  document.OwnPictures.assign(document.Elements.size(), {});
+  for (size_t i = 0; i < ownEntries.size(); ++i) {
+    if (ownEntries[i].empty()) continue;
+    if (!SafeEntryName(ownEntries[i])) return fail(ProjectError::UnsafePath);
+    const std::optional<size_t> index = zip.Find(ownEntries[i]);
+    if (!index) return fail(ProjectError::MissingLayer);
+    if (const auto read = zip.Extract(*index, MaxPictureEntry, document.OwnPictures[i]);
+        read != ZipReader::Read::Ok)
+      return fail(ErrorOf(read));
+  }
+  return loaded;
+}
+
+}  // namespace project

@@ -1,0 +1,108 @@
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+#include "ProjectDocument.h"
+
+namespace project {
+
+namespace {
+
+int32_t LiveCount(const EditorState& state) {
+  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+}
+
+bool SameColour(const ColourChoice& a, const ColourChoice& b) {
+  return a.Colour == b.Colour && a.HueRed == b.HueRed && a.HueGreen == b.HueGreen &&
+         a.HueBlue == b.HueBlue && a.HueRow == b.HueRow && a.FieldX == b.FieldX &&
+         a.FieldY == b.FieldY;
+}
+
+}  // namespace
+
+ProjectDocument TakeProject(const EditorState& state) {
+  ProjectDocument document;
+  document.Width = state.DocWidth;
+  document.Height = state.DocHeight;
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
+    if (!layer.IsEmpty() && layer.Width >= state.DocWidth && layer.Height >= state.DocHeight) {
+      document.LayerRows[k] = [&layer](int32_t y) { return layer.Pixel(0, y); };
+    } else {
+      // A layer never sized (the lowering layers before any lowering) is transparent.
+      document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
+    }
+  }
+  const int32_t live = LiveCount(state);
+  document.Elements.assign(state.PlacedElements.begin(), state.PlacedElements.begin() + live);
+  document.OwnPictures.resize(document.Elements.size());
+  for (size_t i = 0; i < document.Elements.size(); ++i) {
+    PlacedElement& element = document.Elements[i];
+    if (!element.OwnPicture.empty()) {
+      QFile file(QString::fromStdString(element.OwnPicture));
+      if (file.open(QIODevice::ReadOnly)) document.OwnPictures[i] = file.readAll();
+    }
+    element.OwnPicture.clear();
+  }
+  document.PaintColour = state.PaintColour;
+  document.TintColour = state.TintColour;
+  document.PaintOpacity = state.PaintOpacity;
+  document.TintOpacity = state.TintOpacity;
+  document.LowerAmount = state.LowerAmount;
+  document.LowerMaskDirty = state.LowerMaskDirty;
+  document.PaintMaskActive = state.PaintMaskActive;
+  document.View = {state.Zoom, state.FitZoom, state.ScrollX, state.ScrollY};
+  return document;
+}
+
+void ApplyProject(EditorState& state, const ProjectDocument& document,
+                  const std::function<std::string(size_t, const QByteArray&)>& storeOwnPicture) {
+  state.DocWidth = document.Width;
+  state.DocHeight = document.Height;
+  const size_t rowBytes = static_cast<size_t>(document.Width) * 4;
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
+    layer.SetSize(document.Width, document.Height);
+    for (int32_t y = 0; y < document.Height; ++y)
+      std::memcpy(layer.Pixel(0, y), LayerRow(document, k, y), rowBytes);
+  }
+  state.PlacedElements = document.Elements;
+  state.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
+  state.SelectedElement = -1;
+  for (size_t i = 0; i < state.PlacedElements.size(); ++i) {
+    PlacedElement& element = state.PlacedElements[i];
+    element.OwnPicture.clear();
+    if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty() && storeOwnPicture)
+      element.OwnPicture = storeOwnPicture(i, document.OwnPictures[i]);
+  }
+  state.PaintColour = document.PaintColour;
+  state.TintColour = document.TintColour;
+  state.PaintOpacity = document.PaintOpacity;
+  state.TintOpacity = document.TintOpacity;
+  state.LowerAmount = document.LowerAmount;
+  state.LowerMaskDirty = document.LowerMaskDirty;
+  state.PaintMaskActive = document.PaintMaskActive;
+  state.Zoom = document.View.Zoom;
+  state.FitZoom = document.View.FitZoom;
+  state.ScrollX = document.View.ScrollX;
+  state.ScrollY = document.View.ScrollY;
+}
+
+const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
+  if (!document.Layers[k].empty())
+    return document.Layers[k].data() + static_cast<size_t>(document.Width) * 4 * y;
+  return document.LayerRows[k](y);
+}
+
+bool SameSavedElement(const PlacedElement& a, const PlacedElement& b) {
+  if (a.InUse != b.InUse || a.Alpha != b.Alpha || a.Group != b.Group ||
+      !SameColour(a.Colour, b.Colour) || a.PictureName != b.PictureName)
+    return false;
+  for (size_t c = 0; c < a.Corners.size(); ++c) {
+    const ElementCorner &p = a.Corners[c], &q = b.Corners[c];
+    if (p.X != q.X || p.Y != q.Y || p.U != q.U || p.V != q.V) return false;
+  }
+  return true;
+}
+
+}  // namespace project

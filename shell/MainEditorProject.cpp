@@ -1,0 +1,139 @@
+// The whole work kept and shared: the project saved as an OpenRaster file and opened
+// again exactly, and the accepted photo compared with the finished picture, on screen
+// while backslash is held or as one side-by-side picture. None of it is an undo step.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BeforeAfter.h"
+#include "Device.h"
+#include "Dialogs.h"
+#include "GLFuncs.h"
+#include "GLPanelView.h"
+#include "GLSurface.h"
+#include "MainEditor.h"
+#include "PictureCodecs.h"
+#include "ProjectArchive.h"
+#include "UndoHistory.h"
+#include "ViewTransform.h"
+#include "zmienne.h"
+
+namespace {
+
+inline const char* const ProjectFilter = "OpenRaster Project (*.ora)|*.ora";
+// Entry 2 is PNG here; SaveTargetFor counts PNG as entry 3 of the picture filter.
+inline const char* const BeforeAfterFilter =
+    "JPEG Image File (*.jpg)|*.jpg|PNG Image File (*.png)|*.png";
+
+const char* MessageKey(project::ProjectError error) {
+  using project::ProjectError;
+  switch (error) {
+    case ProjectError::Foreign: return "ProjektObcy";
+    case ProjectError::MissingLayer: return "ProjektBrak";
+    case ProjectError::WrongSize: return "ProjektRozmiar";
+    case ProjectError::TooLarge: return "ProjektZaDuzy";
+    case ProjectError::UnsafePath: return "ProjektSciezka";
+    case ProjectError::None:
+    case ProjectError::Unreadable: break;
+  }
+  return "ProjektUszkodzony";
+}
+
+// The element's picture on the card again: its own picture, or the catalogue picture of
+// its group by name once the catalogue has made that picture's textures.
+void BindTextures(EditorState& state, PlacedElement& element) {
+  element.Texture = element.GreyTexture = -1;
+  if (!element.OwnPicture.empty()) {
+    const QImage picture(QString::fromStdString(element.OwnPicture));
+    if (!picture.isNull()) element.Texture = element.GreyTexture = TextureFromGraphic(picture, true);
+    return;
+  }
+  if (element.Group < 0 || element.Group >= static_cast<int32_t>(state.Catalogue.size())) return;
+  for (const CataloguePicture& picture : state.Catalogue[element.Group].Pictures)
+    if (picture.Name == element.PictureName && picture.Loaded) {
+      element.Texture = picture.Texture;
+      element.GreyTexture = picture.GreyTexture;
+    }
+}
+
+}  // namespace
+
+void TMainEditor::SaveProject(bool askName) {
+  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+    QString path = projectFileName_;
+    if (askName || path.isEmpty()) {
+      const QString known = path.isEmpty() ? QString::fromStdString(state_.PictureFileName) : path;
+      const QString folder = known.isEmpty() ? QString() : QFileInfo(known).absolutePath();
+      const auto choice = services_.dialogs.SaveFile(this, folder, ProjectFilter);
+      if (!choice) {
+        BounceUpAll(nullptr);
+        return;
+      }
+      path = choice->FileName;
+      if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
+    }
+    const project::SaveResult saved = project::WriteProject(
+        path, project::BuildProject(project::TakeProject(state_), PrintToBMP()));
+    if (saved.Ok) projectFileName_ = path;
+    else services_.dialogs.Error(this, LangString(state_, "Blad"), saved.Message);
+  }
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::OpenProject(const QString& path) {
+  // Everything is read and checked before the document is touched.
+  const project::LoadedProject loaded = project::ReadProject(path);
+  if (loaded.Error != project::ProjectError::None) {
+    const QString file =
+        LangString(state_, "NazwaPliku").replace("%1", QDir::toNativeSeparators(path));
+    services_.dialogs.Error(this, LangString(state_, "Blad"),
+                            LangString(state_, MessageKey(loaded.Error)) + '\n' + file);
+    return;
+  }
+  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+  static int opened = 0;
+  const QString prefix = QString::number(++opened) + '-';
+  project::ApplyProject(state_, loaded.Document, [&](size_t element, const QByteArray& png) {
+    QFile file(projectPictures_->filePath(prefix + QString::number(element) + ".png"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
+    return file.fileName().toStdString();
+  });
+  for (int32_t i = 0; i <= state_.PlacedLast; ++i) BindTextures(state_, state_.PlacedElements[i]);
+  for (LayerRole role : LayerCreationOrder) state_.Layer(role).UploadTiles(false);
+
+  // As after accepting a photo: a new history, no tool armed, the saved view kept
+  // within the panel.
+  History().Clear();
+  state_.PictureFileName = path.toStdString();
+  state_.ToolMode = model::ToolMode::ModeNone;
+  state_.OutlineClosed = true;
+  state_.OutlineCount = 0;
+  projectFileName_ = path;
+  model::ViewTransform view = model::ViewTransform::FromState(state_);
+  view.UpdateScrollRanges();
+  ApplyView(view);
+  Timer1->start();
+}
+
+void TMainEditor::SaveBeforeAfter() {
+  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+    const QString photo = QString::fromStdString(state_.PictureFileName);
+    const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
+    if (const auto choice = services_.dialogs.SaveFile(this, folder, BeforeAfterFilter)) {
+      const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex == 2 ? 3 : 1);
+      const QImage both = BeforeAfter::SideBySide(BeforeAfter::AcceptedPhoto(state_), PrintToBMP());
+      const WriteResult written = WritePicture(both, target);
+      if (!written.Ok) services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
+    }
+  }
+  BounceUpAll(nullptr);
+}
+
+void TMainEditor::ShowBefore(bool before) {
+  const bool show = before && state_.DocWidth > 0 && state_.DocHeight > 0;
+  if (state_.ShowingBefore == show) return;
+  state_.ShowingBefore = show;
+  Panel1View->repaint();
+}

@@ -1,0 +1,156 @@
+// Projects and before-and-after through the real windows: the final view's tools and
+// Ctrl+S save the work, the open dialog takes it back without the retouch window and
+// without an undo step, a damaged file changes nothing, and backslash shows the photo.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cstring>
+
+#include "AppFixture.h"
+#include "FormBack.h"
+#include "GLSurface.h"
+#include "MainEditor.h"
+#include "PictureCodecs.h"
+#include "RestoreForm.h"
+#include "ScriptedDialogs.h"
+#include "UndoHistory.h"
+#include "zmienne.h"
+
+namespace {
+
+class ProjectFlow : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nBlad=Error\nProjektUszkodzony=Damaged project\nNazwaPliku=File: %1\n");
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    main = formBack->MainEditor();
+    restore = formBack->RestoreForm();
+  }
+
+  // A 120 x 80 document from a photo of smooth colours, with paint, a selection and an
+  // element.
+  void MakeDocument() {
+    QImage photo(120, 80, QImage::Format_RGB888);
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 120; ++x) photo.setPixel(x, y, qRgb(2 * x, 3 * y, 90));
+    const QString path = folder.filePath("car.png");
+    ASSERT_TRUE(photo.save(path, "PNG"));
+    dialogs.Files.push_back(path);
+    main->OpenPhoto();
+    ASSERT_TRUE(restore->isVisible());
+    dialogs.Answers = {DialogAnswer::No};
+    restore->ButtonImage3Click();
+    ASSERT_EQ(state.DocWidth, 120);
+    for (int y = 10; y < 30; ++y)
+      for (int x = 20; x < 60; ++x) {
+        std::memcpy(state.PaintLayer.Pixel(x, y), "\x10\x20\x30\x80", 4);
+        state.SelectionMask.Pixel(x, y)[3] = 255;
+        state.PhotoLayer.Pixel(x, y)[3] = 0;
+      }
+    // What the tools do after writing pixels: the card gets them, so the capture sees them.
+    if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+    for (TBuffor_Rysowania* layer : {&state.PaintLayer, &state.SelectionMask, &state.PhotoLayer})
+      layer->UploadTiles(false);
+    PlacedElement element;
+    element.Group = GroupRims;
+    element.PictureName = "rim01";
+    element.Corners = {{{10, 50, 0, 0}, {40, 50, 1, 0}, {40, 20, 1, 1}, {10, 20, 0, 1}}};
+    state.PlacedElements = {element};
+    state.PlacedLast = 0;
+  }
+
+  std::vector<std::vector<uint8_t>> LayerBytes() const {
+    std::vector<std::vector<uint8_t>> all;
+    for (LayerRole role : LayerCreationOrder) {
+      const TBuffor_Rysowania& layer = state.Layer(role);
+      std::vector<uint8_t> bytes;
+      for (int y = 0; y < state.DocHeight; ++y)
+        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
+      all.push_back(bytes);
+    }
+    return all;
+  }
+
+  size_t SaveDialogsShown() const {
+    return std::count_if(dialogs.Log.begin(), dialogs.Log.end(), [](const auto& a) { return a.Kind == "save"; });
+  }
+
+  TMainEditor* main = nullptr;
+  TRestoreForm* restore = nullptr;
+};
+
+TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
+  MakeDocument();
+  const auto saved = LayerBytes();
+  dialogs.Files.push_back(folder.filePath("work"));  // no extension: ".ora" is added
+  main->SaveProject(true);
+  const QString project = folder.filePath("work.ora");
+  ASSERT_TRUE(QFile::exists(project));
+  EXPECT_EQ(dialogs.Filters.back().toStdString().find("*.ora") != std::string::npos, true);
+
+  // Ctrl+S now saves there without asking.
+  state.PaintOpacity = 0.25f;
+  const size_t asked = SaveDialogsShown();
+  main->show();
+  main->activateWindow();
+  if (QTest::qWaitForWindowActive(main)) QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+  else main->SaveProject(false);  // no window manager to give the window the keys
+  EXPECT_EQ(SaveDialogsShown(), asked);
+
+  main->ClosePicture();
+  ASSERT_EQ(state.DocWidth, 0);
+  dialogs.Files.push_back(project);
+  main->OpenPhoto();
+  EXPECT_FALSE(restore->isVisible()) << "a project skips the retouch window";
+  ASSERT_EQ(state.DocWidth, 120);
+  EXPECT_EQ(LayerBytes(), saved);
+  ASSERT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.PlacedElements[0].PictureName, "rim01");
+  EXPECT_EQ(state.PlacedElements[0].Corners[2].Y, 20.0f);
+  EXPECT_EQ(state.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
+  EXPECT_FALSE(main->History().CanUndo()) << "opening starts a new history";
+  EXPECT_TRUE(main->Timer1->isActive());
+}
+
+TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
+  MakeDocument();
+  const auto before = LayerBytes();
+  const QString damaged = folder.filePath("damaged.ora");
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("PK\x03\x04 this is no archive");
+  file.close();
+  dialogs.Files.push_back(damaged);
+  main->OpenPhoto();
+  ASSERT_FALSE(dialogs.Log.empty());
+  EXPECT_EQ(dialogs.Log.back().Kind, "error");
+  EXPECT_TRUE(dialogs.Log.back().Text.startsWith("Damaged project\nFile: ")) << dialogs.Log.back().Text.toStdString();
+  EXPECT_EQ(state.DocWidth, 120);
+  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(LayerBytes(), before);
+}
+
+TEST_F(ProjectFlow, BeforeAndAfterPutsTheAcceptedPhotoBesideTheFinishedPicture) {
+  MakeDocument();
+  dialogs.Files.push_back(folder.filePath("compare"));
+  dialogs.SaveFilters.push_back(2);  // PNG
+  main->SaveBeforeAfter();
+  const LoadedPicture both = LoadPicture(folder.filePath("compare.png"));
+  ASSERT_EQ(both.Error, PictureError::None);
+  ASSERT_EQ(both.Picture.size(), QSize(240, 80));
+  // Inside the painted body: the photo on the left, the paint over it on the right.
+  EXPECT_EQ(both.Picture.pixel(30, 15), qRgb(60, 45, 90));
+  EXPECT_NE(both.Picture.pixel(120 + 30, 15), qRgb(60, 45, 90));
+  EXPECT_EQ(both.Picture.pixel(100, 70), both.Picture.pixel(220, 70)) << "untouched outside the body";
+
+  QTest::keyPress(main, Qt::Key_Backslash);
+  EXPECT_TRUE(state.ShowingBefore);
+  QTest::keyRelease(main, Qt::Key_Backslash);
+  EXPECT_FALSE(state.ShowingBefore);
+}
+
+}  // namespace

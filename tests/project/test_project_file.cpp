@@ -1,0 +1,301 @@
+// Project files: a document with every layer and a few elements comes back exactly,
+// the archive follows the OpenRaster layout, and damaged or foreign files are refused
+// with the reason the user is told.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <random>
+
+#include "MemoryDocument.h"
+#include "ProjectArchive.h"
+#include "ProjectXml.h"
+#include "ZipArchive.h"
+
+using namespace project;
+
+namespace {
+
+QByteArray PngBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
+}
+
+PlacedElement Element(int32_t group, const char* picture, float x, float y) {
+  PlacedElement element;
+  element.Group = group;
+  element.PictureName = picture;
+  element.Alpha = static_cast<uint8_t>(60 + group * 20);
+  element.Colour = {0x123456u + static_cast<uint32_t>(group), 1, 2, 3, 17, 40, 41};
+  // Corners that are not round numbers: a float written short would not come back.
+  for (int c = 0; c < 4; ++c)
+    element.Corners[c] = {x + c * 10.1f + 0.3333333f, y - c * 3.7f, c * 0.1f + 0.01f, 0.9f - c * 0.07f};
+  return element;
+}
+
+// A document with every layer holding its own noise (alpha included, so nothing can be
+// premultiplied away), a catalogue element and two with pictures of their own.
+struct SavedDocument {
+  QTemporaryDir dir;
+  MemoryDocument doc;
+  QByteArray stickerPng, captionPng;
+
+  SavedDocument(int32_t width = 300, int32_t height = 200) {
+    doc.Open(width, height);
+    doc.state.SurroundLayer.SetSize(width, height);
+    std::mt19937 random(7);
+    for (LayerRole role : LayerCreationOrder) {
+      TBuffor_Rysowania& layer = doc.state.Layer(role);
+      for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width * 4; ++x) layer.Pixel(0, y)[x] = static_cast<uint8_t>(random());
+    }
+    QImage sticker(40, 30, QImage::Format_ARGB32);
+    sticker.fill(qRgba(200, 10, 30, 128));
+    QImage caption(64, 16, QImage::Format_ARGB32);
+    caption.fill(qRgba(0, 0, 255, 255));
+    stickerPng = PngBytes(sticker);
+    captionPng = PngBytes(caption);
+    const auto store = [this](const char* name, const QByteArray& bytes) {
+      QFile file(dir.filePath(name));
+      file.open(QIODevice::WriteOnly);
+      file.write(bytes);
+      return file.fileName().toStdString();
+    };
+    EditorState& s = doc.state;
+    s.PlacedElements = {Element(GroupRims, "rim07", 10, 20), Element(GroupStickers, "", 50, 60),
+                        Element(GroupTrimsAndCaptions, "", 90, 100), Element(GroupFuelCaps, "cap", 1, 1)};
+    s.PlacedElements[1].OwnPicture = store("sticker.png", stickerPng);
+    s.PlacedElements[2].OwnPicture = store("caption.png", captionPng);
+    s.PlacedLast = 2;  // the fourth entry is beyond the live list
+    s.PaintColour = {0x00AABBCC, 9, 8, 7, 100, 12, 13};
+    s.TintColour = {0x00010203, 4, 5, 6, 200, 14, 15};
+    s.PaintOpacity = 0.8125f;
+    s.TintOpacity = 0.7f;
+    s.LowerAmount = 0.3333f;
+    s.LowerMaskDirty = true;
+    s.PaintMaskActive = true;
+    s.Zoom = 0.61f;
+    s.FitZoom = 0.5f;
+    s.ScrollX = 12;
+    s.ScrollY = 34;
+  }
+
+  QString Save(const QImage& merged = {}) {
+    const QString path = dir.filePath("car.ora");
+    const SaveResult saved = WriteProject(path, BuildProject(TakeProject(doc.state), merged));
+    EXPECT_TRUE(saved.Ok) << saved.Message.toStdString();
+    return path;
+  }
+};
+
+TEST(ProjectFile, OpeningRestoresEveryLayerByteForByteAndEveryElement) {
+  SavedDocument saved;
+  const QString path = saved.Save();
+  const LoadedProject loaded = ReadProject(path);
+  ASSERT_EQ(loaded.Error, ProjectError::None);
+
+  MemoryDocument other;
+  other.Open(5, 5);
+  other.state.PlacedElements.resize(9);
+  other.state.PlacedLast = 8;
+  QTemporaryDir pictures;
+  ApplyProject(other.state, loaded.Document, [&](size_t i, const QByteArray& png) {
+    QFile file(pictures.filePath(QString::number(i) + ".png"));
+    file.open(QIODevice::WriteOnly);
+    file.write(png);
+    return file.fileName().toStdString();
+  });
+
+  const EditorState &a = saved.doc.state, &b = other.state;
+  ASSERT_EQ(b.DocWidth, 300);
+  ASSERT_EQ(b.DocHeight, 200);
+  for (LayerRole role : LayerCreationOrder) {
+    const TBuffor_Rysowania &from = a.Layer(role), &to = b.Layer(role);
+    ASSERT_EQ(to.Width, 300);
+    for (int32_t y = 0; y < 200; ++y)
+      ASSERT_EQ(0, std::memcmp(from.Pixel(0, y), to.Pixel(0, y), 300 * 4))
+          << "layer " << static_cast<int>(role) << " row " << y;
+  }
+  ASSERT_EQ(b.PlacedLast, 2);
+  ASSERT_EQ(b.PlacedElements.size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(SameSavedElement(a.PlacedElements[i], b.PlacedElements[i])) << "element " << i;
+  EXPECT_TRUE(b.PlacedElements[0].OwnPicture.empty());
+  const auto contents = [](const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  EXPECT_EQ(contents(b.PlacedElements[1].OwnPicture), saved.stickerPng);
+  EXPECT_EQ(contents(b.PlacedElements[2].OwnPicture), saved.captionPng);
+
+  EXPECT_EQ(std::memcmp(&a.PaintColour, &b.PaintColour, sizeof(ColourChoice)), 0);
+  EXPECT_EQ(std::memcmp(&a.TintColour, &b.TintColour, sizeof(ColourChoice)), 0);
+  EXPECT_EQ(b.PaintOpacity, a.PaintOpacity);
+  EXPECT_EQ(b.TintOpacity, a.TintOpacity);
+  EXPECT_EQ(b.LowerAmount, a.LowerAmount);
+  EXPECT_TRUE(b.LowerMaskDirty);
+  EXPECT_TRUE(b.PaintMaskActive);
+  EXPECT_EQ(b.Zoom, a.Zoom);
+  EXPECT_EQ(b.FitZoom, a.FitZoom);
+  EXPECT_EQ(b.ScrollX, 12);
+  EXPECT_EQ(b.ScrollY, 34);
+}
+
+TEST(ProjectFile, FollowsTheOpenRasterLayout) {
+  SavedDocument saved(520, 260);
+  QImage merged(520, 260, QImage::Format_RGB888);
+  merged.fill(QColor(10, 200, 30));
+  const QString path = saved.Save(merged);
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  // The first local header: stored (method 0), no extra field, so that the media type
+  // sits at byte 38 where file-type sniffers look for it.
+  ASSERT_GT(bytes.size(), 54);
+  EXPECT_EQ(bytes.left(4), QByteArray("PK\x03\x04", 4));
+  EXPECT_EQ(bytes[8], 0);
+  EXPECT_EQ(bytes[9], 0);
+  EXPECT_EQ(bytes[28], 0);
+  EXPECT_EQ(bytes[29], 0);
+  EXPECT_EQ(bytes.mid(30, 8), "mimetype");
+  EXPECT_EQ(bytes.mid(38, 16), "image/openraster");
+
+  ZipReader zip;
+  ASSERT_TRUE(zip.Open(path));
+  ASSERT_EQ(zip.Entries()[0].Name, "mimetype");
+  EXPECT_TRUE(zip.Entries()[0].Stored);
+  QByteArray entry;
+  ASSERT_EQ(zip.Extract(*zip.Find("stack.xml"), 1 << 20, entry), ZipReader::Read::Ok);
+  const std::optional<Stack> stack = ParseStackXml(entry);
+  ASSERT_TRUE(stack);
+  EXPECT_EQ(stack->Width, 520);
+  EXPECT_EQ(stack->Height, 260);
+  ASSERT_EQ(stack->Layers.size(), LayerEntries.size());
+  EXPECT_EQ(stack->Layers.back().Name, "photo");  // the bottom of the stack
+  for (const StackLayer& layer : stack->Layers) {
+    EXPECT_EQ(layer.Src.rfind("data/", 0), 0u) << layer.Src;
+    const auto index = zip.Find(layer.Src);
+    ASSERT_TRUE(index) << layer.Src;
+    ASSERT_EQ(zip.Extract(*index, 64 << 20, entry), ZipReader::Read::Ok);
+    const QImage picture = QImage::fromData(entry, "PNG");
+    EXPECT_EQ(picture.size(), QSize(520, 260)) << layer.Src;
+  }
+  ASSERT_TRUE(zip.Find("Thumbnails/thumbnail.png"));
+  ASSERT_EQ(zip.Extract(*zip.Find("Thumbnails/thumbnail.png"), 1 << 20, entry), ZipReader::Read::Ok);
+  EXPECT_EQ(QImage::fromData(entry, "PNG").size(), QSize(256, 128));
+  ASSERT_TRUE(zip.Find("mergedimage.png"));
+  ASSERT_EQ(zip.Extract(*zip.Find("mergedimage.png"), 64 << 20, entry), ZipReader::Read::Ok);
+  const QImage mergedBack = QImage::fromData(entry, "PNG").convertToFormat(QImage::Format_RGB888);
+  EXPECT_EQ(mergedBack, merged);
+}
+
+// The archive's entries, to be damaged one way or another and packed again.
+std::vector<ZipEntryOut> EntriesOf(const QString& path) {
+  ZipReader zip;
+  EXPECT_TRUE(zip.Open(path));
+  std::vector<ZipEntryOut> entries;
+  for (size_t i = 0; i < zip.Entries().size(); ++i) {
+    ZipEntryOut entry{zip.Entries()[i].Name, {}, !zip.Entries()[i].Stored};
+    EXPECT_EQ(zip.Extract(i, 64 << 20, entry.Data), ZipReader::Read::Ok);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+ZipEntryOut& Named(std::vector<ZipEntryOut>& entries, const std::string& name) {
+  for (ZipEntryOut& entry : entries)
+    if (entry.Name == name) return entry;
+  throw std::runtime_error("no entry " + name);
+}
+
+void Drop(std::vector<ZipEntryOut>& entries, const std::string& name) {
+  std::erase_if(entries, [&](const ZipEntryOut& e) { return e.Name == name; });
+}
+
+void ReplaceIn(QByteArray& data, const char* from, const char* to) { data.replace(from, to); }
+
+TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithTheirReason) {
+  SavedDocument saved;
+  const QString good = saved.Save();
+  using Damage = std::function<void(std::vector<ZipEntryOut>&)>;
+  const struct {
+    const char* what;
+    Damage damage;
+    ProjectError expected;
+  } cases[] = {
+      {"intact", [](auto&) {}, ProjectError::None},
+      {"media type not first",
+       [](auto& e) { std::swap(e[0], e[1]); }, ProjectError::Foreign},
+      {"another media type", [](auto& e) { e[0].Data = "image/png"; }, ProjectError::Foreign},
+      {"another editor's file, no record of ours",
+       [](auto& e) { Drop(e, OwnRecordEntry); }, ProjectError::Foreign},
+      {"stack that is not XML", [](auto& e) { Named(e, "stack.xml").Data = "<image w="; },
+       ProjectError::Foreign},
+      {"layer file missing", [](auto& e) { Drop(e, "data/tint.png"); }, ProjectError::MissingLayer},
+      {"layer missing from the stack",
+       [](auto& e) { ReplaceIn(Named(e, "stack.xml").Data, "name=\"paint area\"", "name=\"x\""); },
+       ProjectError::MissingLayer},
+      {"own picture missing",
+       [](auto& e) { Drop(e, OwnPictureEntry(1)); }, ProjectError::MissingLayer},
+      {"layer of another size",
+       [](auto& e) { Named(e, "data/photo.png").Data = PngBytes(QImage(10, 10, QImage::Format_ARGB32)); },
+       ProjectError::WrongSize},
+      {"stack size unlike the record's",
+       [](auto& e) { ReplaceIn(Named(e, "stack.xml").Data, "w=\"300\"", "w=\"301\""); },
+       ProjectError::WrongSize},
+      {"document beyond the size limit",
+       [](auto& e) {
+         ReplaceIn(Named(e, "stack.xml").Data, "w=\"300\"", "w=\"4096\"");
+         ReplaceIn(Named(e, OwnRecordEntry).Data, "width=\"300\"", "width=\"4096\"");
+       },
+       ProjectError::WrongSize},
+      {"layer that unpacks beyond any document (zip bomb)",
+       [](auto& e) {
+         ZipEntryOut& photo = Named(e, "data/photo.png");
+         photo.Data = QByteArray(48 << 20, '\0');
+         photo.Compress = true;
+       },
+       ProjectError::TooLarge},
+      {"entry leaving the archive", [](auto& e) { e.push_back({"../../evil.png", "x", true}); },
+       ProjectError::UnsafePath},
+      {"stack source leaving the archive",
+       [](auto& e) {
+         ReplaceIn(Named(e, "stack.xml").Data, "data/photo.png", "data/../../photo.png");
+       },
+       ProjectError::UnsafePath},
+      {"layer that is no PNG", [](auto& e) { Named(e, "data/paint.png").Data = "not a picture"; },
+       ProjectError::Unreadable},
+  };
+  for (const auto& c : cases) {
+    std::vector<ZipEntryOut> entries = EntriesOf(good);
+    c.damage(entries);
+    const QString path = saved.dir.filePath("damaged.ora");
+    ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok) << c.what;
+    EXPECT_EQ(ReadProject(path).Error, c.expected) << c.what;
+  }
+
+  QFile file(good);
+  file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = file.readAll();
+  const struct {
+    const char* what;
+    QByteArray contents;
+  } raw[] = {{"not a zip", "just some text"}, {"cut short", bytes.left(bytes.size() / 2)}, {"empty", ""}};
+  for (const auto& c : raw) {
+    const QString path = saved.dir.filePath("raw.ora");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(c.contents);
+    out.close();
+    EXPECT_EQ(ReadProject(path).Error, ProjectError::Unreadable) << c.what;
+  }
+  EXPECT_EQ(ReadProject(saved.dir.filePath("absent.ora")).Error, ProjectError::Unreadable);
+}
+
+}  // namespace
