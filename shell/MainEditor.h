@@ -31,6 +31,7 @@ class PanelDispatch;
 class Tool;
 struct ViewDrags;
 struct OutlineHooks;
+class ElementRecolourTool;
 }
 struct TileChange;
 namespace model {
@@ -132,6 +133,10 @@ class TMainEditor : public SkinnedWindow {
   void Undo();
   void Redo();
   model::UndoHistory& History() { return *history_; }
+  // Your own stickers (MainEditorElements.cpp): a PNG, JPEG or bitmap file placed as a
+  // sticker centred on panel point (x, y), one undo step; a refused file is reported and
+  // changes nothing. False when nothing was placed.
+  bool PlaceSticker(const QString& path, int x, int y);
   tools::PanelDispatch& Dispatch() { return *dispatch_; }
 
   // View navigation (MainEditorView.cpp). The hidden scroll bars hold the scroll
@@ -167,6 +172,7 @@ class TMainEditor : public SkinnedWindow {
   void RenderFrame();  // MainEditorRender.cpp, like the tick
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp
+  void CreateElementTools();  // MainEditorElements.cpp: the element modes, sticker drops
   void SlotClick(int32_t slot, TButtonImage* button);
   void SlotAction(int32_t slot);
   void ShowPicker(const std::function<void()>& show);
@@ -200,4 +206,5 @@ class TMainEditor : public SkinnedWindow {
   std::vector<std::unique_ptr<tools::Tool>> tools_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
+  tools::ElementRecolourTool* recolourTool_ = nullptr;  // told when the colour chooser closes
 };

@@ -6,6 +6,7 @@
 
 #include "Device.h"
 #include "Dialogs.h"
+#include "ElementClickTools.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
@@ -39,6 +40,7 @@ void TMainEditor::CreateTools() {
   add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
   add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
+  CreateElementTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
@@ -201,6 +203,7 @@ void TMainEditor::OpenElementChooser() {
 
 void TMainEditor::EnabledTrue() {
   setEnabled(true);
+  if (recolourTool_) recolourTool_->PickerClosed(state_);
   if (model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty()) {
     const uint32_t colour = state_.TintColour.Colour;
     state_.TintLayer.FillInterior(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
