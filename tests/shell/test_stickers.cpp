@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "AppFixture.h"
+#include "ColorChooser.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
@@ -98,6 +99,39 @@ TEST_F(Stickers, ADroppedPngIsPlacedAtTheDropPointWithItsAlphaAndUndoneInOneStep
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(0, 0, 255));
   main->Redo();
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(255, 0, 0));
+}
+
+TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoStep) {
+  AcceptBluePhoto();
+  ASSERT_TRUE(Drop(WriteBandedPng(folder.path()), {400, 300}));
+  const int32_t own = state.PlacedElements[0].Texture;
+  state.PlacedElements[0].GreyTexture = own + 1000;  // told apart from its own picture
+  for (TButtonImage* button : main->findChildren<TButtonImage*>())
+    if (button->Caption() == "MN") QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
+  QTest::mouseClick(main->ToolSlots()[6], Qt::LeftButton, {}, {5, 5});
+  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeElementColour);
+
+  // Over the sticker (beside its centre, which lies on the quad's cut), a tick, a press.
+  main->Panel1MouseMove(405, 302, false);
+  main->Timer1Timer();
+  ASSERT_EQ(state.SelectedElement, 0);
+  main->Panel1MouseDown(405, 302, false);
+  TColorChooser* chooser = formBack->ColorChooser();
+  ASSERT_TRUE(chooser->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  QTest::mouseClick(chooser->Image3, Qt::LeftButton, {}, {120, 40});
+  QTest::mouseClick(chooser->ButtonImage1, Qt::LeftButton, {}, {5, 5});
+
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeElementColour);
+  EXPECT_EQ(state.PlacedElements[0].Texture, own + 1000);
+  EXPECT_NE(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  main->Undo();
+  ASSERT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.PlacedElements[0].Texture, own);
+  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  main->Undo();
+  EXPECT_EQ(state.PlacedLast, -1);
 }
 
 TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
