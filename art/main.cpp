@@ -1,6 +1,7 @@
 // Draws the artwork into the folder given first, the program's data files (cursors,
-// credits picture) into the folder given second and the sample photos into the folder
-// given third, and writes art.qrc listing the pictures under their resource names.
+// credits picture, element catalogue) into the folder given second and the sample photos
+// into the folder given third, and writes art.qrc listing the pictures under their
+// resource names.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -8,6 +9,7 @@
 #include "ArtSink.h"
 #include "Backdrops.h"
 #include "ButtonPainter.h"
+#include "CatalogueArt.h"
 #include "CursorArt.h"
 #include "CursorTable.h"
 #include "Palette.h"
@@ -92,8 +94,11 @@ int main(int argc, char** argv) {
   const bool written = sink.Finish();
   for (const QString& error : sink.Errors()) err << "restyler_artgen: " << error << "\n";
   const bool dataWritten = DrawDataFiles(data, err);
+  QStringList catalogueErrors;
+  const bool catalogueWritten = art::WriteCatalogue(data, catalogueErrors);
+  for (const QString& error : catalogueErrors) err << "restyler_artgen: " << error << "\n";
   QStringList sampleErrors;
   const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
   for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
-  return written && dataWritten && samplesWritten ? 0 : 1;
+  return written && dataWritten && catalogueWritten && samplesWritten ? 0 : 1;
 }

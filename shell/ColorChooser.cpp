@@ -93,7 +93,7 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
       type != QEvent::MouseButtonRelease)
     return SkinnedWindow::eventFilter(watched, event);
   if (watched == Image1) {
-    BackgroundMouse(event);
+    backgroundDrag_.Handle(*this, event);
     return true;
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
@@ -109,24 +109,6 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
     PickPointAt(at);
   }
   return true;
-}
-
-void TColorChooser::BackgroundMouse(QEvent* event) {
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      if (!moving_) {
-        moving_ = true;
-        pressPoint_ = at;
-      }
-      break;
-    // The background moves with the window, so the press point stays where it was.
-    case QEvent::MouseMove:
-      if (moving_) move(pos() + at - pressPoint_);
-      break;
-    default: moving_ = false; break;
-  }
 }
 
 void TColorChooser::ButtonImage1Click() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPoint>
 
+#include "BackgroundDrag.h"
 #include "ButtonImage.h"
 #include "ColourField.h"
 #include "SkinnedWindow.h"
@@ -45,7 +46,6 @@ class TColorChooser : public SkinnedWindow {
   void FormCreate();
   void PickHueAt(QPoint windowPoint);
   void PickPointAt(QPoint windowPoint);
-  void BackgroundMouse(QEvent* event);
   // Markers, field picture and swatch as the model has them.
   void ShowModel();
   void ShowSwatch();
@@ -54,6 +54,5 @@ class TColorChooser : public SkinnedWindow {
   EditorState& state_;
   colour_field::ColourChooserModel model_;
   QImage strip_;
-  bool moving_ = false;
-  QPoint pressPoint_;
+  BackgroundDrag backgroundDrag_;
 };

@@ -1,23 +1,73 @@
-// The element chooser window: six catalogue thumbnails of one group over its background
-// artwork. Browsing and placing arrive with the catalogue work.
+// The element chooser window: six thumbnails of the active catalogue group, a scroll
+// track with UP and DOWN, the number of the chosen picture, and OK, which places the
+// chosen picture as a new element in the middle of the view. The arithmetic lives in
+// ChooserScroll and ElementPlacement; the window shows it and passes the pointer on.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QPoint>
+#include <string>
+#include <array>
+#include <functional>
 
+#include "BackgroundDrag.h"
 #include "ButtonImage.h"
+#include "ChooserScroll.h"
 #include "SkinnedWindow.h"
 
 struct EditorState;
+struct PlacedElement;
+struct CatalogueGroup;
+class Dialogs;
 
 class TElementsChooser : public SkinnedWindow {
   Q_OBJECT
  public:
-  explicit TElementsChooser(EditorState& state);
+  TElementsChooser(EditorState& state, Dialogs& dialogs);
+
+  // Places the new element; the editor makes it one undo step. Unset, it is appended.
+  std::function<void(const PlacedElement&)> OnPlace;
+
+  // Frame picture for the tool group, top index from the group's FirstVisible, cells
+  // filled; called just before showing. The thumb and the frame stay where they were.
+  void LoadSettings();
+  void ShowElements();
+
+  void ButtonImage1Click();  // OK
+  void ButtonImage2Click();  // CANCEL
+  void ButtonImage3Click();  // UP
+  void ButtonImage4Click();  // DOWN
+
+  const catalogue::ChooserScroll& Scroll() const { return scroll_; }
 
   QLabel* Image1;  // background
+  QLabel *Image3, *Image4, *Image5, *Image8, *Image7, *Image6;  // cells 0 .. 5
+  QLabel* Image9;   // scroll track
+  QLabel* Image2;   // scroll thumb
+  QLabel* Image10;  // selection frame
   TButtonImage *ButtonImage1, *ButtonImage2, *ButtonImage3, *ButtonImage4;  // OK, CANCEL, UP, DOWN
+  QLabel* Label1;   // number of the chosen picture
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
+  std::array<QLabel*, catalogue::ChooserCells> Cells() const;
+  CatalogueGroup* ActiveGroup();
+  void SelectCell(QLabel* cell);
+  void ScrollByTrack(QPoint trackPoint);
+  void ShowThumb();
+  void ShowLabel();
+  void Finish();
+  // The error box for a full or grey picture that could not be read.
+  void ReportUnreadable(bool missing, const std::string& path);
+
   EditorState& state_;
+  Dialogs& dialogs_;
+  catalogue::ChooserScroll scroll_;
+  QImage frameRing_, frameSquare_;
+  BackgroundDrag backgroundDrag_;
 };

@@ -79,7 +79,7 @@ void TFormBack::StartTimerTimer() {
 
   colorChooser_ = std::make_unique<TColorChooser>(state_);
   created_.push_back(colorChooser_.get());
-  elementsChooser_ = std::make_unique<TElementsChooser>(state_);
+  elementsChooser_ = std::make_unique<TElementsChooser>(state_, services_.dialogs);
   created_.push_back(elementsChooser_.get());
   napisEditor_ = std::make_unique<TNapisEditor>(state_);
   created_.push_back(napisEditor_.get());
@@ -130,11 +130,16 @@ void TFormBack::WireWindows() {
     colorChooser_->LoadSettings();
     colorChooser_->show();
   };
-  // The other pickers' own settings and their completion arrive with their work.
-  editor.OnShowElementChooser = [this](int32_t) { elementsChooser_->show(); };
+  editor.OnShowElementChooser = [this](int32_t) {
+    elementsChooser_->LoadSettings();
+    elementsChooser_->show();
+  };
+  // The element chooser answers through PickerDone; placing is the editor's undo step.
+  elementsChooser_->OnPlace = [&editor](const PlacedElement& element) { editor.PlaceElement(element); };
+  // The caption editor's own settings and completion arrive with its work.
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
-  // Until the pickers edit anything, OK and CANCEL both close them and hand the editor
-  // back, so a picker never leaves the disabled editor waiting.
+  // Until the caption editor edits anything, OK and CANCEL both close it and hand the
+  // editor back, so it never leaves the disabled editor waiting.
   const auto closeOnAnswer = [this](SkinnedWindow& picker, TButtonImage& ok, TButtonImage& cancel) {
     const auto done = [this, &picker](TButtonImage*) {
       picker.hide();
@@ -143,7 +148,6 @@ void TFormBack::WireWindows() {
     ok.OnClick = done;
     cancel.OnClick = done;
   };
-  closeOnAnswer(*elementsChooser_, *elementsChooser_->ButtonImage1, *elementsChooser_->ButtonImage2);
   closeOnAnswer(*napisEditor_, *napisEditor_->ButtonImage1, *napisEditor_->ButtonImage2);
 }
 

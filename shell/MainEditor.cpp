@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "AppPaths.h"
+#include "Catalogue.h"
 #include "Clock.h"
 #include "Device.h"
 #include "Dialogs.h"
@@ -80,7 +81,8 @@ void TMainEditor::FormCreate() {
   state_.BrushSoftness = 1.0f;
   // 14.
   SetClearColour(0.5f, 1.0f, 0.5f, 1.0f);
-  // 15. The element catalogue loads here once it exists.
+  // 15. The element catalogue: the lists and the thumbnails; full pictures on first use.
+  catalogue::LoadCatalogue(state_.Catalogue, DataPath(state_.AppDir, "data\\data.ini"));
   // 16. The first track starts here once the player exists.
   // 17.
   Timer2->start();

@@ -21,6 +21,7 @@
 #include "SkinnedWindow.h"
 
 struct EditorState;
+struct PlacedElement;
 class GLPanelView;
 class QWheelEvent;
 namespace model {
@@ -124,6 +125,8 @@ class TMainEditor : public SkinnedWindow {
   void ButtonImage24Click();  // "MOVE"
   void EnabledTrue();
   void OpenElementChooser();
+  // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
+  void PlaceElement(const PlacedElement& element);
   void ClosePicture();
   void MirrorDocument();
   void Panel1MouseDown(int x, int y, bool rightButton);

@@ -27,8 +27,6 @@ using model::ToolMode;
 
 namespace {
 
-constexpr std::string_view PlaceStickerStep = "PlaceSticker";
-
 // The first local file among the dragged URLs whose name the codecs would open.
 std::optional<QString> PictureFileOf(const QMimeData* mime) {
   if (mime == nullptr || !mime->hasUrls()) return std::nullopt;
@@ -132,11 +130,13 @@ bool TMainEditor::PlaceSticker(const QString& path, int x, int y) {
   const elements::PictureWindow window{sticker.Useful.width(),  sticker.Useful.height(),
                                        sticker.Offset.x(),      sticker.Offset.y(),
                                        sticker.Texture.width(), sticker.Texture.height()};
-  history_->BeginStep(PlaceStickerStep);
-  history_->SaveRecords();
+  PlacedElement element;
+  element.Texture = texture;
   // Its own picture is its grey variant too: recolouring tints it as it is.
-  elements::Append(state_, texture, texture, GroupStickers,
-                   elements::QuadCentredAt(model::ViewTransform::FromState(state_), x, y, window));
-  history_->EndStep();
+  element.GreyTexture = texture;
+  element.Group = GroupStickers;
+  element.Colour = state_.ElementColourDefault;
+  element.Corners = elements::QuadCentredAt(model::ViewTransform::FromState(state_), x, y, window);
+  PlaceElement(element);
   return true;
 }

@@ -104,22 +104,6 @@ void Delete(EditorState& state, int32_t index) {
   state.SelectedElement = -1;
 }
 
-int32_t Append(EditorState& state, int32_t texture, int32_t greyTexture, int32_t group, const ElementQuad& corners) {
-  state.PlacedLast = LiveCount(state);
-  if (static_cast<int32_t>(state.PlacedElements.size()) < state.PlacedLast + 1)
-    state.PlacedElements.resize(state.PlacedLast + 1);
-  PlacedElement& element = state.PlacedElements[state.PlacedLast];
-  element = PlacedElement{};
-  element.InUse = 1;
-  element.Texture = texture;
-  element.GreyTexture = greyTexture;
-  element.Alpha = 255;
-  element.Group = group;
-  element.Colour = state.ElementColourDefault;
-  element.Corners = corners;
-  return state.PlacedLast;
-}
-
 ElementQuad QuadCentredAt(const model::ViewTransform& view, int32_t panelX, int32_t panelY,
                           const PictureWindow& picture) {
   ElementQuad quad{};

@@ -45,10 +45,6 @@ void MirrorFromPress(PlacedElement& element, const EditorState& state);
 // kept: catalogue pictures share theirs between elements.
 void Delete(EditorState& state, int32_t index);
 
-// A new live element at the end of the list: opaque, the default colour, the given group,
-// textures and corners. Returns its index.
-int32_t Append(EditorState& state, int32_t texture, int32_t greyTexture, int32_t group, const ElementQuad& corners);
-
 // Where a picture lies inside its texture: its size and top-left texel, and the texture's
 // size. Texture rows run bottom-up, as the texture makers store a picture with alpha.
 struct PictureWindow {

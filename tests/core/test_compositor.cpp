@@ -271,6 +271,33 @@ TEST_F(Composition, ThePhotosSecondPassConfinesStickersToTheBody) {
   }
 }
 
+TEST_F(Composition, ElementsAreTintedByTheirColourFadedByTheirAlphaAndMirroredByTheirCorners) {
+  // A black photo outside the body; a texture white on its left half, black on its right.
+  Document(200, 100, {&state.PhotoLayer});
+  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  QImage halves(4, 4, QImage::Format_RGB32);
+  halves.fill(Qt::black);
+  for (int y = 0; y < 4; ++y)
+    for (int x : {0, 1}) halves.setPixelColor(x, y, Qt::white);
+  panel->MakeCurrent();
+  const int32_t texture = TextureFromGraphic(halves, true);
+  Place(GroupRims, texture, Rectangle(0, 0, 100, 100));
+  state.PlacedElements[0].Colour.Colour = 0x0000FF;  // red, 0x00BBGGRR
+  state.PlacedElements[0].Alpha = 128;
+  state.CurrentGroup = "FELGI";
+  QImage image = Frame();
+  const auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 1 && a.green() == b.green() && a.blue() == b.blue();
+  };
+  EXPECT_TRUE(near(At(image, 10, 50), QColor(128, 0, 0))) << At(image, 10, 50).name().toStdString();
+  EXPECT_EQ(At(image, 90, 50), QColor(Qt::black));
+  // Mirrored as the mirror gesture leaves it: every X reflected about the centre.
+  for (ElementCorner& corner : state.PlacedElements[0].Corners) corner.X = 100 - corner.X;
+  image = Frame();
+  EXPECT_EQ(At(image, 10, 50), QColor(Qt::black));
+  EXPECT_TRUE(near(At(image, 90, 50), QColor(128, 0, 0))) << At(image, 90, 50).name().toStdString();
+}
+
 TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
   // The whole photo is body (alpha 0) and black, so a white layer drawn over it with
   // alpha a reads back as grey a.

@@ -9,6 +9,7 @@
 #include "ElementClickTools.h"
 #include "ElementDragTools.h"
 #include "ElementGestures.h"
+#include "ElementPlacement.h"
 #include "FrameDecisions.h"
 #include "PanelDispatch.h"
 #include "ToolsFixture.h"
@@ -57,7 +58,14 @@ class ElementTools : public tools_test::EditorFixture {
                             {cx + w / 2, cy + h / 2, 1, 0},
                             {cx + w / 2, cy - h / 2, 1, 1},
                             {cx - w / 2, cy - h / 2, 0, 1}}};
-    return elements::Append(state, texture, texture + 100, group, quad);
+    PlacedElement element;
+    element.Texture = texture;
+    element.GreyTexture = texture + 100;
+    element.Group = group;
+    element.Colour = ElementColourDefaultTemplate;
+    element.Corners = quad;
+    catalogue::AppendElement(state, element);
+    return state.PlacedLast;
   }
 
   PanelPoint Panel(float docX, float docY) const {
@@ -304,7 +312,10 @@ TEST_F(ElementTools, RecolourIsOneStepOnlyWhenTheChooserChangedSomething) {
 TEST(ElementGrey, OnlyStickersSwitchAndOnlyTheSelectedOne) {
   EditorState state;
   state.CurrentGroup = "FELGI";
-  elements::Append(state, 1, 2, GroupRims, {});
+  PlacedElement rim;
+  rim.Texture = 1;
+  rim.GreyTexture = 2;
+  catalogue::AppendElement(state, rim);
   state.SelectedElement = 0;
   EXPECT_FALSE(elements::SwitchStickerToGrey(state));
   state.CurrentGroup = "NAKLEJKI";

@@ -1,0 +1,178 @@
+// The element chooser through the real program, on a small catalogue written at test
+// time: opened by an element group's first tool, scrolled, a cell chosen, OK placing the
+// picture in the middle of the view as one undo step; a picture that cannot be read, and
+// groups the catalogue does not have.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "CatalogueFiles.h"
+#include "ElementPlacement.h"
+#include "ElementsChooser.h"
+#include "MainEditor.h"
+#include "SkinnedWindow.h"
+#include "zmienne.h"
+
+namespace {
+
+namespace files = catalogue_files;
+
+class ElementChooser : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WriteLang("[Strings]\nBlad=Error\nBrakPliku=No such file\nFormatPliku=Bad format\n"
+              "NazwaPliku=File: %1\n");
+    // Three groups only: the tool groups from fuel caps on find no catalogue group.
+    std::vector<files::Picture> fogLamps = files::Pictures("f", 2);
+    fogLamps[1].Big = false;
+    files::Write(appDir, {{"rims", files::Pictures("r", 8)},
+                          {"stickers", files::Pictures("s", 6)},
+                          {"foglamps", fogLamps}});
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    main = formBack->MainEditor();
+    chooser = formBack->ElementsChooser();
+    main->show();
+    main->AcceptPhoto(QImage(400, 300, QImage::Format_RGB888));
+  }
+
+  // The group's button, then its first tool: the chooser opens over the disabled editor.
+  void Open(const char* groupButton) {
+    for (TButtonImage* button : main->findChildren<TButtonImage*>())
+      if (button->Caption() == groupButton) Click(button);
+    Click(main->ToolSlots()[0]);
+    ASSERT_TRUE(chooser->isVisible());
+    ASSERT_FALSE(main->isEnabled());
+  }
+
+  static void Click(QWidget* widget, QPoint at = {5, 5}) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+  }
+  static void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+  }
+  void DragTrackTo(int y) {
+    Send(chooser->Image9, QEvent::MouseButtonPress, {6, 0}, Qt::LeftButton);
+    Send(chooser->Image9, QEvent::MouseMove, {6, y}, Qt::LeftButton);
+    Send(chooser->Image9, QEvent::MouseButtonRelease, {6, y}, Qt::NoButton);
+  }
+  static bool Shows(QLabel* cell) { return !cell->pixmap().isNull(); }
+
+  TMainEditor* main = nullptr;
+  TElementsChooser* chooser = nullptr;
+};
+
+TEST_F(ElementChooser, ScrollChooseAndPlaceThenUndoRemovesTheElement) {
+  Open("MF");
+  EXPECT_TRUE(Shows(chooser->Image3) && Shows(chooser->Image6));
+  EXPECT_EQ(chooser->Label1->text(), "1");
+  EXPECT_EQ(chooser->Image10->pixmap().toImage(), ResourcePicture("FELGI_SELECTED1").convertToFormat(
+                                                      chooser->Image10->pixmap().toImage().format()));
+
+  Click(chooser->ButtonImage4);  // DOWN twice: pictures 3 .. 8, thumb at the bottom
+  Click(chooser->ButtonImage4);
+  EXPECT_EQ(chooser->Label1->text(), "3");
+  EXPECT_EQ(chooser->Image2->y(), 32 + 135);
+  DragTrackTo(76);  // half way: top index 69 / 138 x 2 = 1, the thumb under the pointer
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 1);
+  EXPECT_EQ(chooser->Image2->y(), 32 + 69);
+  DragTrackTo(140);
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 2);
+  EXPECT_EQ(state.Catalogue[0].FirstVisible, 2);
+  Click(chooser->ButtonImage3);  // UP: not remembered
+  Click(chooser->Image7);        // cell 4: picture 1 + 4
+  EXPECT_EQ(chooser->Label1->text(), "6");
+  EXPECT_EQ(chooser->Image10->pos(), QPoint(104, 108));
+
+  Click(chooser->ButtonImage1);
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+  ASSERT_EQ(state.PlacedLast, 0);
+  const CataloguePicture& picture = state.Catalogue[0].Pictures[5];
+  EXPECT_TRUE(picture.Loaded);
+  const PlacedElement element = state.PlacedElements[0];
+  EXPECT_EQ(element.Group, GroupRims);
+  EXPECT_EQ(element.Texture, picture.Texture);
+  EXPECT_GT(element.Texture, 0);
+  EXPECT_EQ(element.GreyTexture, picture.Texture);
+  const ElementQuad expected = catalogue::PlacementQuad(state, picture);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(element.Corners[k].X, expected[k].X);
+
+  // The same picture again shares its texture; the reopened chooser starts from the
+  // dragged place, not from where UP left it.
+  Open("MF");
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 2);
+  EXPECT_EQ(chooser->Label1->text(), "7");
+  Click(chooser->ButtonImage3);
+  Click(chooser->ButtonImage1);
+  ASSERT_EQ(state.PlacedLast, 1);
+  EXPECT_EQ(state.PlacedElements[1].Texture, element.Texture);
+
+  main->Undo();
+  EXPECT_EQ(state.PlacedLast, 0);
+  main->Undo();
+  EXPECT_EQ(state.PlacedLast, -1);
+  main->Redo();
+  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_TRUE(dialogs.Log.empty());
+}
+
+TEST_F(ElementChooser, AnUnreadablePictureIsReportedAndTheChooserStaysOpen) {
+  Open("HAL");
+  EXPECT_EQ(chooser->Image10->pixmap().toImage(), ResourcePicture("FELGI_SELECTED2").convertToFormat(
+                                                      chooser->Image10->pixmap().toImage().format()));
+  Click(chooser->Image4);  // f2 has no full picture
+  Click(chooser->ButtonImage1);
+  ASSERT_EQ(dialogs.Log.size(), 1u);
+  EXPECT_EQ(dialogs.Log[0].Kind, "error");
+  EXPECT_TRUE(dialogs.Log[0].Text.startsWith("No such file\nFile: "));
+  EXPECT_TRUE(dialogs.Log[0].Text.endsWith("f2.png"));
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_FALSE(state.Catalogue[2].Pictures[1].Loaded);
+
+  // Cells past a short group's end show nothing, and OK there places nothing.
+  EXPECT_FALSE(Shows(chooser->Image5));
+  Click(chooser->Image5);
+  EXPECT_EQ(chooser->Label1->text(), "");
+  Click(chooser->ButtonImage1);
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_EQ(state.PlacedLast, -1);
+
+  Click(chooser->ButtonImage2);  // CANCEL hands the editor back
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(ElementChooser, AGroupTheCatalogueLacksShowsNothingAndClosingHandsTheEditorBack) {
+  Open("WLEW");
+  for (QLabel* cell : {chooser->Image3, chooser->Image4, chooser->Image5, chooser->Image6,
+                       chooser->Image7, chooser->Image8})
+    EXPECT_FALSE(Shows(cell));
+  EXPECT_EQ(chooser->Label1->text(), "");
+  Click(chooser->ButtonImage4);
+  DragTrackTo(120);
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 0);
+  Click(chooser->ButtonImage1);
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_EQ(state.PlacedLast, -1);
+
+  // Dragging the background moves the window; closing it answers the editor.
+  const QPoint before = chooser->pos();
+  Send(chooser->Image1, QEvent::MouseButtonPress, {150, 220}, Qt::LeftButton);
+  Send(chooser->Image1, QEvent::MouseMove, {170, 230}, Qt::LeftButton);
+  Send(chooser->Image1, QEvent::MouseButtonRelease, {170, 230}, Qt::NoButton);
+  EXPECT_EQ(chooser->pos(), before + QPoint(20, 10));
+  chooser->close();
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(main->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Moving a borderless window by its background: a press of any button starts, each move
+// shifts the window by the pointer's offset from the press point, a release ends.
+#pragma once
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QWidget>
+
+class BackgroundDrag {
+ public:
+  // `event` is a press, move or release on a background that moves with the window.
+  void Handle(QWidget& window, QEvent* event) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (!moving_) {
+          moving_ = true;
+          pressPoint_ = at;
+        }
+        break;
+      // The background moves with the window, so the press point stays where it was.
+      case QEvent::MouseMove:
+        if (moving_) window.move(window.pos() + at - pressPoint_);
+        break;
+      default: moving_ = false; break;
+    }
+  }
+
+ private:
+  bool moving_ = false;
+  QPoint pressPoint_;
+};
