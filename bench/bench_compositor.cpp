@@ -13,6 +13,7 @@
 #include "BrushStrokeTool.h"
 #include "Capture.h"
 #include "Compositor.h"
+#include "FrameDecisions.h"
 #include "FrameKey.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
@@ -147,6 +148,50 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   state.CurrentGroup = "FELGI";
 }
 BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
+
+// The tick at fit zoom with 200 placed elements over the whole document, every group,
+// most of them overlapping others: the hover decision over all of them, then the frame.
+void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  const std::vector<PlacedElement> kept = state.PlacedElements;
+  const int32_t keptLast = state.PlacedLast;
+  const PlacedElement model = kept.front();
+  state.PlacedElements.clear();
+  for (int i = 0; i < 200; ++i) {
+    PlacedElement element = model;
+    element.Group = i % ElementGroupCount;
+    element.Alpha = static_cast<uint8_t>(128 + i % 128);
+    const float x = static_cast<float>((i * 137) % (Side - 300)), y = static_cast<float>((i * 89) % (Side - 200));
+    const float w = 300, h = 200;
+    element.Corners = {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
+    state.PlacedElements.push_back(element);
+  }
+  state.PlacedLast = 199;
+  const float fit = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
+  state.Zoom = fit;
+  state.ScrollRangeX = state.ScrollRangeY = state.ScrollX = state.ScrollY = 0;
+  // The pointer over no element, so the hover search visits every one of its group.
+  state.MouseX = 5;
+  state.MouseY = 5;
+  uint32_t t = 0;
+  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
+  glFinish();
+  for (auto _ : bench) {
+    const int32_t hover = model::DecideFrame(state).HoverOutlined;
+    DrawComposition(state, model::ViewTransform::FromState(state), t += 50, hover);
+    glFinish();
+  }
+  state.PlacedElements = kept;
+  state.PlacedLast = keptLast;
+  state.MouseX = 400;
+  state.MouseY = 300;
+}
+BENCHMARK(BM_RenderTick_2048_200Elements)->Unit(benchmark::kMillisecond);
 
 // An idle tick: only the check whether the frame can differ, on the full document.
 void BM_RenderTick_2048_Idle(benchmark::State& bench) {

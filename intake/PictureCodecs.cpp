@@ -23,14 +23,16 @@ std::optional<PictureKind> KindOfName(const QString& name) {
   return std::nullopt;
 }
 
-LoadedPicture LoadPicture(const QString& path) {
+namespace {
+
+LoadedPicture Load(const QString& path, bool keepAlpha) {
   const QFileInfo file(path);
   if (!file.exists()) return {{}, PictureError::Missing};
   const std::optional<PictureKind> kind = KindOfName(path);
   if (!file.isFile() || !kind) return {{}, PictureError::Format};
   switch (*kind) {
     case PictureKind::Bmp: return DecodeBmp(path);
-    case PictureKind::Png: return DecodePng(path);
+    case PictureKind::Png: return DecodePng(path, keepAlpha);
     case PictureKind::Jpeg: break;
   }
   LoadedPicture loaded = DecodeJpeg(path);
@@ -39,6 +41,11 @@ LoadedPicture LoadPicture(const QString& path) {
   if (loaded.Picture.isNull()) return {{}, PictureError::Format};
   return loaded;
 }
+
+}  // namespace
+
+LoadedPicture LoadPicture(const QString& path) { return Load(path, false); }
+LoadedPicture LoadPictureKeepingAlpha(const QString& path) { return Load(path, true); }
 
 LoadedPicture RefusedForSize(int64_t width, int64_t height) {
   if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX)

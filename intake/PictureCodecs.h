@@ -30,6 +30,8 @@ struct LoadedPicture {
 // ".bmp", ".jpg", ".jpeg", ".png" after lower-casing; anything else is a format error.
 // A JPEG comes out turned the way its EXIF orientation says the camera was held.
 LoadedPicture LoadPicture(const QString& path);
+// As LoadPicture, but a PNG with transparency keeps it (Format_RGBA8888).
+LoadedPicture LoadPictureKeepingAlpha(const QString& path);
 
 enum class PictureKind { Jpeg, Bmp, Png };
 // The kind LoadPicture decodes a name as, or none when it refuses the name.

@@ -14,9 +14,10 @@ inline bool PictureSizeAllowed(int64_t width, int64_t height) {
          width * height <= MaxPicturePixels;
 }
 
-// Each decoder is handed an existing file; on success the picture is RGB888.
+// Each decoder is handed an existing file; on success the picture is RGB888 (a PNG
+// decoded keeping its alpha: RGBA8888 when the file has transparency).
 LoadedPicture DecodeJpeg(const QString& path);
-LoadedPicture DecodePng(const QString& path);
+LoadedPicture DecodePng(const QString& path, bool keepAlpha = false);
 LoadedPicture DecodeBmp(const QString& path);
 // The refusal of a picture whose header states a size PictureSizeAllowed refuses: too
 // large when both sides are at least 1, a plain format error otherwise.

@@ -78,7 +78,7 @@ bool DecodeStream(png_structp png, png_infop info, QImage& picture, int64_t& ref
 
 }  // namespace
 
-LoadedPicture DecodePng(const QString& path) {
+LoadedPicture DecodePng(const QString& path, bool keepAlpha) {
   LoadedPicture result;
   result.Error = PictureError::Format;
   std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
@@ -94,7 +94,7 @@ LoadedPicture DecodePng(const QString& path) {
     png_init_io(png, file);
     QImage picture;
     if (DecodeStream(png, info, picture, refusedWidth, refusedHeight)) {
-      result.Picture = FlattenOntoWhite(picture);
+      result.Picture = keepAlpha ? picture : FlattenOntoWhite(picture);
       if (!result.Picture.isNull()) result.Error = PictureError::None;
     }
   }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "Device.h"
+#include "ElementGestures.h"
 #include "zmienne.h"
 
 namespace cf = colour_field;
@@ -112,8 +113,9 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
 
 void TColorChooser::ButtonImage1Click() {
   if (state_.ChooserColour) model_.StoreInto(*state_.ChooserColour);
-  // Here, in the sticker group with an element selected, the selected sticker switches
-  // to its grey texture; that arrives with the placed elements.
+  // A recoloured sticker is drawn from its grey variant, so the colour is not mixed
+  // with the printed one.
+  elements::SwitchStickerToGrey(state_);
   Finish();
 }
 

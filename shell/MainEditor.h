@@ -35,6 +35,7 @@ class Tool;
 struct ViewDrags;
 struct OutlineHooks;
 struct GestureHooks;
+class ElementRecolourTool;
 }
 struct TileChange;
 namespace lowering {
@@ -167,6 +168,10 @@ class TMainEditor : public SkinnedWindow {
   void Undo();
   void Redo();
   model::UndoHistory& History() { return *history_; }
+  // Your own stickers (MainEditorElements.cpp): a PNG, JPEG or bitmap file placed as a
+  // sticker centred on panel point (x, y), one undo step; a refused file is reported and
+  // changes nothing. False when nothing was placed.
+  bool PlaceSticker(const QString& path, int x, int y);
   tools::PanelDispatch& Dispatch() { return *dispatch_; }
 
   // View navigation (MainEditorView.cpp). The hidden scroll bars hold the scroll
@@ -202,6 +207,7 @@ class TMainEditor : public SkinnedWindow {
   void RenderFrame();  // MainEditorRender.cpp, like the tick
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp
+  void CreateElementTools();  // MainEditorElements.cpp: the element modes, sticker drops
   void SlotClick(int32_t slot, TButtonImage* button);
   void SlotAction(int32_t slot);
   void ShowPicker(const std::function<void()>& show);
@@ -261,4 +267,5 @@ class TMainEditor : public SkinnedWindow {
   std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened
   QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
   std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
+  tools::ElementRecolourTool* recolourTool_ = nullptr;  // told when the colour chooser closes
 };

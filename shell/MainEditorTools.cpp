@@ -6,6 +6,7 @@
 
 #include "Device.h"
 #include "Dialogs.h"
+#include "ElementClickTools.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
 #include "Lowering.h"
@@ -42,6 +43,7 @@ void TMainEditor::CreateTools() {
   add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
   add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(LowerHooksForTools()));
   CreatePaintTools();
+  CreateElementTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
@@ -204,6 +206,9 @@ void TMainEditor::OpenElementChooser() {
 
 void TMainEditor::EnabledTrue() {
   setEnabled(true);
+  // The element recolour closes its step first and lets go of the element's colour, so
+  // the chooser's own step below never records it twice.
+  if (recolourTool_) recolourTool_->PickerClosed(state_);
   ChooserClosed();
 }
 

@@ -40,6 +40,17 @@ bool PanelDispatch::IsElementGesture(ToolMode mode) {
   }
 }
 
+bool PanelDispatch::IsElementMode(ToolMode mode) {
+  return IsElementGesture(mode) || mode == ToolMode::ModeElementDelete ||
+         mode == ToolMode::ModeElementMirror || mode == ToolMode::ModeElementColour;
+}
+
+Tool* PanelDispatch::ElementToolFor(ToolMode mode) const {
+  if (IsElementMode(mode))
+    if (Tool* tool = ToolFor(mode)) return tool;
+  return elementTool_;
+}
+
 void PanelDispatch::CancelTool() {
   if (Tool* tool = ToolFor(state_.ToolMode)) tool->Cancel(state_);
   state_.ToolMode = ToolMode::ModeNone;
@@ -56,8 +67,8 @@ void PanelDispatch::MouseDown(PanelPoint p, bool rightButton) {
   const ToolMode mode = state_.ToolMode;
   if (mode == ToolMode::ModePaint || mode == ToolMode::ModeErase) {
     if (Tool* stamp = ToolFor(mode)) stamp->Press(state_, p);
-  } else if (elementTool_) {
-    elementTool_->Press(state_, p);
+  } else if (Tool* element = ElementToolFor(mode)) {
+    element->Press(state_, p);
   }
 }
 
@@ -69,8 +80,8 @@ void PanelDispatch::MouseMove(PanelPoint p, bool rightButtonHeld) {
     if (state_.MouseIsDown && DragsByMode(drag))
       if (Tool* tool = ToolFor(drag)) tool->Drag(state_, p);
     if (state_.MouseIsDown && state_.SelectedElement != -1 && !rightButtonHeld && !spaceHeld_ &&
-        IsElementGesture(state_.ToolMode) && elementTool_)
-      elementTool_->Drag(state_, p);
+        IsElementGesture(state_.ToolMode))
+      if (Tool* element = ElementToolFor(state_.ToolMode)) element->Drag(state_, p);
   }
   state_.MouseX = p.X;
   state_.MouseY = p.Y;
@@ -78,11 +89,12 @@ void PanelDispatch::MouseMove(PanelPoint p, bool rightButtonHeld) {
 
 void PanelDispatch::MouseUp(PanelPoint p) {
   state_.MouseIsDown = false;
-  // The outline commits on release; the stamps, opacity drags and the lowering drag end
-  // their gesture there, so each is one step of the history.
+  // The outline commits on release; the stamps, opacity drags, the lowering drag and the
+  // element gestures end their gesture there, so each is one step of the history.
   const ToolMode mode = state_.ToolMode;
-  if (mode == ToolMode::ModeOutline || mode == ToolMode::ModePaint || mode == ToolMode::ModeErase ||
-      mode == ToolMode::ModePaintOpacity || mode == ToolMode::ModeTintOpacity || mode == ToolMode::ModeLower)
+  if (IsElementMode(mode) || mode == ToolMode::ModeOutline || mode == ToolMode::ModePaint ||
+      mode == ToolMode::ModeErase || mode == ToolMode::ModePaintOpacity || mode == ToolMode::ModeTintOpacity ||
+      mode == ToolMode::ModeLower)
     if (Tool* tool = ToolFor(mode)) tool->Release(state_, p);
 }
 

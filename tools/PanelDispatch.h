@@ -22,8 +22,10 @@ class PanelDispatch {
   // The tool behind a mode; null leaves the mode quiet.
   void Register(model::ToolMode mode, Tool* tool);
   Tool* ToolFor(model::ToolMode mode) const;
-  // Presses that are not stamps go to the placed elements' tool family; its Drag runs the
-  // element gestures while an element is selected.
+  // Presses that are not stamps go to the placed elements' tool family: the tool
+  // registered for an element mode, otherwise this one (the press bookkeeping). The
+  // element gestures' drags go the same way while an element is selected, and an element
+  // mode's tool hears the release.
   void SetElementTool(Tool* tool) { elementTool_ = tool; }
   // Called after a cancel has reset the mode, so the window can release its tool buttons.
   std::function<void()> OnCancel;
@@ -46,6 +48,8 @@ class PanelDispatch {
   model::ToolMode DragMode() const;
   static bool DragsByMode(model::ToolMode mode);
   static bool IsElementGesture(model::ToolMode mode);
+  static bool IsElementMode(model::ToolMode mode);
+  Tool* ElementToolFor(model::ToolMode mode) const;
 
   EditorState& state_;
   std::array<Tool*, 256> tools_{};

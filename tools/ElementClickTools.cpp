@@ -1,0 +1,55 @@
+#include "ElementClickTools.h"
+
+#include "ElementGestures.h"
+
+namespace tools {
+
+namespace {
+
+bool SameLook(const PlacedElement& a, const PlacedElement& b) {
+  const ColourChoice &x = a.Colour, &y = b.Colour;
+  return a.Texture == b.Texture && x.Colour == y.Colour && x.HueRed == y.HueRed &&
+         x.HueGreen == y.HueGreen && x.HueBlue == y.HueBlue && x.HueRow == y.HueRow &&
+         x.FieldX == y.FieldX && x.FieldY == y.FieldY;
+}
+
+}  // namespace
+
+void ElementDeleteTool::Pressed(EditorState& state, PlacedElement&, PanelPoint) {
+  state.MouseIsDown = false;
+  BeforeChange();
+  elements::Delete(state, state.SelectedElement);
+  FinishChange();
+}
+
+void ElementMirrorTool::Pressed(EditorState& state, PlacedElement& element, PanelPoint) {
+  state.MouseIsDown = false;
+  BeforeChange();
+  elements::MirrorFromPress(element, state);
+  FinishChange();
+}
+
+void ElementRecolourTool::Pressed(EditorState& state, PlacedElement& element, PanelPoint) {
+  state.MouseIsDown = false;
+  open_ = Before{state.SelectedElement, element};
+  state.ChooserColour = &element.Colour;
+  if (Hooks().ShowColourChooser) Hooks().ShowColourChooser();
+}
+
+void ElementRecolourTool::PickerClosed(EditorState& state) {
+  if (!open_) return;
+  const Before before = *std::exchange(open_, std::nullopt);
+  if (before.Index >= elements::LiveCount(state)) return;
+  PlacedElement& element = state.PlacedElements[before.Index];
+  // The chooser wrote into the element itself; no later edit may reach it through there.
+  if (state.ChooserColour == &element.Colour) state.ChooserColour = nullptr;
+  if (SameLook(element, before.Element)) return;
+  // The step must copy the element as it was before the chooser opened.
+  const PlacedElement chosen = element;
+  element = before.Element;
+  BeforeChange();
+  state.PlacedElements[before.Index] = chosen;
+  FinishChange();
+}
+
+}  // namespace tools

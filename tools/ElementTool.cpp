@@ -1,0 +1,42 @@
+#include "ElementTool.h"
+
+#include "ElementGestures.h"
+#include "UndoHistory.h"
+
+namespace tools {
+
+void ElementTool::Press(EditorState& state, PanelPoint p) {
+  FinishChange();
+  const model::ViewTransform view = model::ViewTransform::FromState(state);
+  pressed_ = elements::CapturePress(state, view, p.X, p.Y) ? state.SelectedElement : -1;
+  if (PlacedElement* element = elements::Selected(state)) Pressed(state, *element, p);
+}
+
+void ElementTool::Drag(EditorState& state, PanelPoint p) {
+  if (PlacedElement* element = elements::Selected(state)) Step(state, *element, p);
+}
+
+void ElementTool::Release(EditorState&, PanelPoint) {
+  FinishChange();
+  pressed_ = -1;
+}
+
+void ElementTool::Cancel(EditorState&) {
+  FinishChange();
+  pressed_ = -1;
+}
+
+void ElementTool::BeforeChange() {
+  if (changing_ || hooks_.History == nullptr) return;
+  hooks_.History->BeginStep(StepName());
+  hooks_.History->SaveRecords();
+  changing_ = true;
+}
+
+void ElementTool::FinishChange() {
+  if (!changing_) return;
+  changing_ = false;
+  if (hooks_.History->InStep()) hooks_.History->EndStep();
+}
+
+}  // namespace tools

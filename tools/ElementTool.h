@@ -1,0 +1,62 @@
+// The placed elements' tool family. Every press on the panel outside the stamping modes
+// does the element press bookkeeping (DragCorners, RotateStartAngle); each element mode
+// then adds its own press (delete, mirror, recolour) or its own drag step (move, scale,
+// rotate, corner, fade). A gesture is one undo step from its first change to the release.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "Tool.h"
+#include "ViewTransform.h"
+
+namespace model {
+class UndoHistory;
+}
+
+namespace tools {
+
+// What the element tools need from the window.
+struct ElementHooks {
+  // Every change is recorded here; null records nothing.
+  model::UndoHistory* History = nullptr;
+  // The move's edge scroll for the pointer at (x, y): the window scrolls its view (and its
+  // scroll bars) and returns the change it made. Unset, the state's view scrolls alone.
+  std::function<model::ScrollChange(int32_t x, int32_t y)> EdgeScroll;
+  // Shows the colour chooser on the element's colour; ChooserColour and PickerDone are set.
+  std::function<void()> ShowColourChooser;
+};
+
+// The bookkeeping alone: the press of every mode that is not an element mode.
+class ElementTool : public Tool {
+ public:
+  explicit ElementTool(ElementHooks hooks = {}) : hooks_(std::move(hooks)) {}
+  void Press(EditorState& state, PanelPoint p) final;
+  void Drag(EditorState& state, PanelPoint p) final;
+  void Release(EditorState& state, PanelPoint p) override;
+  void Cancel(EditorState& state) override;
+
+ protected:
+  // After the bookkeeping, with the selected element (never null).
+  virtual void Pressed(EditorState&, PlacedElement&, PanelPoint) {}
+  // One drag event moving the pointer from (MouseX, MouseY) to p, on the selected element.
+  virtual void Step(EditorState&, PlacedElement&, PanelPoint) {}
+  // The undo step's name, for gestures that change the element.
+  virtual std::string_view StepName() const { return {}; }
+
+  // Opens the gesture's undo step before its first change; later calls do nothing.
+  void BeforeChange();
+  // Closes the step the gesture opened, if any.
+  void FinishChange();
+  // Whether the press captured DragCorners from `index`.
+  bool PressedOn(int32_t index) const { return pressed_ == index; }
+  const ElementHooks& Hooks() const { return hooks_; }
+
+ private:
+  ElementHooks hooks_;
+  int32_t pressed_ = -1;  // the element DragCorners came from at this press
+  bool changing_ = false;
+};
+
+}  // namespace tools
