@@ -25,6 +25,7 @@ PlacedElement NewElement(const EditorState& state, const CataloguePicture& pictu
   element.InUse = 1;
   element.Texture = picture.Texture;
   element.GreyTexture = picture.GreyTexture;
+  element.PictureName = picture.Name;
   element.Alpha = 255;
   element.Group = state.ActiveElementGroup;
   element.Colour = state.ElementColourDefault;

@@ -59,3 +59,18 @@ TexturePixels PixelsFromMask(const QImage& bitmap) {
   }
   return pixels;
 }
+
+QImage GraphicFromMask(const QImage& bitmap) {
+  if (bitmap.isNull()) return {};
+  const QImage converted = bitmap.convertToFormat(QImage::Format_RGB888);
+  QImage graphic(converted.size(), QImage::Format_RGBA8888);
+  for (int32_t y = 0; y < converted.height(); ++y) {
+    const uint8_t* source = converted.constScanLine(y);
+    uint8_t* target = graphic.scanLine(y);
+    for (int32_t x = 0; x < converted.width(); ++x, source += 3, target += 4) {
+      target[0] = target[1] = target[2] = 255;
+      target[3] = static_cast<uint8_t>(255 - source[2]);
+    }
+  }
+  return graphic;
+}

@@ -17,3 +17,6 @@ struct TexturePixels {
 TexturePixels PixelsFromGraphic(const QImage& picture);
 // RGBA white, alpha 255 minus the blue byte; picture row y at texture row Height - 1 - y.
 TexturePixels PixelsFromMask(const QImage& bitmap);
+// The mask as a picture file can hold it: white, with the alpha the mask's texture has,
+// so that PixelsFromGraphic of it gives the same texture as PixelsFromMask of the mask.
+QImage GraphicFromMask(const QImage& bitmap);

@@ -140,8 +140,8 @@ void TFormBack::WireWindows() {
   // The pickers answer through PickerDone; placing is the editor's undo step.
   elementsChooser_->OnPlace = [&editor](const PlacedElement& element) { editor.PlaceElement(element); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
-  napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption) {
-    editor.PlaceElement(caption);
+  napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption, const QImage& picture) {
+    editor.PlaceOwnElement(caption, picture);
   };
 }
 

@@ -159,6 +159,9 @@ class TMainEditor : public SkinnedWindow {
   void OpenElementChooser();
   // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
   void PlaceElement(const PlacedElement& element);
+  // A caption or a dropped sticker: its picture is kept for the session, so that a saved
+  // project carries it (MainEditorProject.cpp).
+  void PlaceOwnElement(PlacedElement element, const QImage& picture);
   void ClosePicture();
   void MirrorDocument();
   void Panel1MouseDown(int x, int y, bool rightButton);

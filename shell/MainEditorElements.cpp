@@ -137,6 +137,6 @@ bool TMainEditor::PlaceSticker(const QString& path, int x, int y) {
   element.Group = GroupStickers;
   element.Colour = state_.ElementColourDefault;
   element.Corners = elements::QuadCentredAt(model::ViewTransform::FromState(state_), x, y, window);
-  PlaceElement(element);
+  PlaceOwnElement(element, sticker.Texture);
   return true;
 }

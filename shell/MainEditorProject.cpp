@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "BeforeAfter.h"
+#include "Catalogue.h"
 #include "Device.h"
 #include "Dialogs.h"
 #include "GLFuncs.h"
@@ -41,7 +42,7 @@ const char* MessageKey(project::ProjectError error) {
 }
 
 // The element's picture on the card again: its own picture, or the catalogue picture of
-// its group by name once the catalogue has made that picture's textures.
+// its group by name, whose textures are made now if no placement has made them yet.
 void BindTextures(EditorState& state, PlacedElement& element) {
   element.Texture = element.GreyTexture = -1;
   if (!element.OwnPicture.empty()) {
@@ -50,14 +51,31 @@ void BindTextures(EditorState& state, PlacedElement& element) {
     return;
   }
   if (element.Group < 0 || element.Group >= static_cast<int32_t>(state.Catalogue.size())) return;
-  for (const CataloguePicture& picture : state.Catalogue[element.Group].Pictures)
-    if (picture.Name == element.PictureName && picture.Loaded) {
-      element.Texture = picture.Texture;
-      element.GreyTexture = picture.GreyTexture;
-    }
+  std::vector<CataloguePicture>& pictures = state.Catalogue[element.Group].Pictures;
+  for (int32_t index = 0; index < static_cast<int32_t>(pictures.size()); ++index) {
+    const CataloguePicture& picture = pictures[index];
+    if (picture.Name.empty() || picture.Name != element.PictureName) continue;
+    const catalogue::TextureLoad load = catalogue::LoadPictureTextures(
+        state.Catalogue, state.AppDir, element.Group, index, element.Group == GroupStickers,
+        [](const QImage& full) { return TextureFromGraphic(full, true); });
+    if (load.Result != catalogue::TextureLoad::Loaded) return;
+    element.Texture = picture.Texture;
+    element.GreyTexture = picture.GreyTexture;
+    return;
+  }
 }
 
 }  // namespace
+
+void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) {
+  if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+  static int kept = 0;
+  const QString path = projectPictures_->filePath("own-" + QString::number(++kept) + ".png");
+  // Without its file the element still works in this session; only a saved project
+  // would lack its picture, so placing never fails for it.
+  if (projectPictures_->isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
+  PlaceElement(element);
+}
 
 void TMainEditor::SaveProject(bool askName) {
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {

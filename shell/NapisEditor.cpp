@@ -9,6 +9,7 @@
 #include "ElementPlacement.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
+#include "TexturePixels.h"
 #include "zmienne.h"
 
 namespace {
@@ -57,16 +58,16 @@ void TNapisEditor::ComboBox1Change() {
 }
 
 int32_t TNapisEditor::CaptionTexture(const QString& text, const QString& family, int* width,
-                                     int* height) {
+                                     int* height, QImage* mask) {
   // Measured at the density the screen shows text at, as the text box does.
   const QScreen* shown = screen();
   const double pixelsPerInch = shown ? shown->logicalDotsPerInchY() : caption::DefaultPixelsPerInch;
   const caption::CaptionFit fit = caption::FitCaption(text, family, pixelsPerInch);
-  const QImage mask = caption::RenderCaptionMask(text, family, fit, pixelsPerInch);
+  *mask = caption::RenderCaptionMask(text, family, fit, pixelsPerInch);
   *width = fit.Width;
   *height = fit.Height;
   if (state_.GLWindowHandle == nullptr || !state_.GLWindowHandle->MakeCurrent()) return -1;
-  return TextureFromMask(mask, true);
+  return TextureFromMask(*mask, true);
 }
 
 void TNapisEditor::ButtonImage1Click() {
@@ -77,8 +78,9 @@ void TNapisEditor::ButtonImage1Click() {
     return;
   }
   int width = 0, height = 0;
+  QImage mask;
   const int32_t texture = CaptionTexture(caption::CaptionString(Edit1->text()),
-                                         ComboBox1->SelectedFamily(), &width, &height);
+                                         ComboBox1->SelectedFamily(), &width, &height, &mask);
   if (texture < 0) return;
   // Placed like a catalogue picture whose useful area is the text's extent in the middle
   // of the 512 x 512 bitmap. Each caption owns its texture, so the grey one is the same.
@@ -89,7 +91,7 @@ void TNapisEditor::ButtonImage1Click() {
   picture.BigHeight = caption::MaskSide;
   picture.Texture = picture.GreyTexture = texture;
   const PlacedElement element = catalogue::NewElement(state_, picture);
-  if (OnPlaceElement) OnPlaceElement(element);
+  if (OnPlaceElement) OnPlaceElement(element, GraphicFromMask(mask));
   else catalogue::AppendElement(state_, element);
   Finish();
 }

@@ -24,7 +24,8 @@ class TNapisEditor : public SkinnedWindow {
 
   // Appends the finished caption to the document, as one undo step. Without it the
   // caption is appended directly.
-  std::function<void(const PlacedElement&)> OnPlaceElement;
+  // The caption with its own picture (the mask as a white picture with alpha).
+  std::function<void(const PlacedElement&, const QImage& picture)> OnPlaceElement;
 
   void ComboBox1Change();
   void ButtonImage1Click();  // OK
@@ -43,7 +44,8 @@ class TNapisEditor : public SkinnedWindow {
  private:
   void FormCreate();
   // Renders the caption and uploads its texture; -1 when there is no GL context.
-  int32_t CaptionTexture(const QString& text, const QString& family, int* width, int* height);
+  int32_t CaptionTexture(const QString& text, const QString& family, int* width, int* height,
+                         QImage* mask);
   void Finish();
 
   EditorState& state_;

@@ -106,4 +106,17 @@ TEST(TexturePixels, NullPictureGivesNoPixels) {
   }
 }
 
+// A mask kept as a picture file (a caption in a saved project) gives back the very
+// texture the mask gave.
+TEST(MaskAsGraphic, GivesTheMasksTexture) {
+  QImage mask(5, 3, QImage::Format_RGB888);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) mask.setPixel(x, y, qRgb(7 * x, 11 * y, 60 * x + 13 * y));
+  const TexturePixels fromMask = PixelsFromMask(mask);
+  const TexturePixels fromGraphic = PixelsFromGraphic(GraphicFromMask(mask));
+  EXPECT_EQ(fromGraphic.Width, fromMask.Width);
+  EXPECT_EQ(fromGraphic.Height, fromMask.Height);
+  EXPECT_EQ(fromGraphic.Bytes, fromMask.Bytes);
+}
+
 }  // namespace

@@ -9,7 +9,11 @@
 #include <cstring>
 
 #include "AppFixture.h"
+#include "Catalogue.h"
+#include "CatalogueFiles.h"
+#include "ElementPlacement.h"
 #include "FormBack.h"
+#include "GLFuncs.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
@@ -114,6 +118,49 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   EXPECT_EQ(state.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
   EXPECT_FALSE(main->History().CanUndo()) << "opening starts a new history";
   EXPECT_TRUE(main->Timer1->isActive());
+}
+
+// What a user places in a session (a catalogue rim, a caption or dropped sticker with a
+// picture of its own) comes back drawable after the project is opened in a new session,
+// where no placement has made the catalogue picture's textures yet.
+TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
+  MakeDocument();
+  catalogue::LoadCatalogue(state.Catalogue,
+                           catalogue_files::Write(appDir, {{"rims", {{"spoked"}, {"mesh"}}}}));
+  ASSERT_EQ(state.Catalogue.size(), 1u);
+  if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+  ASSERT_EQ(catalogue::LoadPictureTextures(state, GroupRims, 1, [](const QImage& full) {
+              return TextureFromGraphic(full, true);
+            }).Result, catalogue::TextureLoad::Loaded);
+  PlacedElement rim = catalogue::NewElement(state, state.Catalogue[0].Pictures[1]);
+  EXPECT_EQ(rim.PictureName, "mesh");
+  state.PlacedElements.clear();
+  state.PlacedLast = -1;
+  main->PlaceElement(rim);
+  QImage own(32, 16, QImage::Format_RGBA8888);
+  own.fill(QColor(255, 255, 255, 0));
+  for (int x = 4; x < 28; ++x) own.setPixelColor(x, 8, QColor(255, 255, 255, 200));
+  PlacedElement caption = rim;
+  caption.Group = GroupTrimsAndCaptions;
+  caption.PictureName.clear();
+  main->PlaceOwnElement(caption, own);
+  ASSERT_EQ(state.PlacedLast, 1);
+
+  dialogs.Files.push_back(folder.filePath("session.ora"));
+  main->SaveProject(true);
+  main->ClosePicture();
+  // A new session: the catalogue is read again, no picture has textures yet.
+  catalogue::LoadCatalogue(state.Catalogue, appDir + "data/data.ini");
+  ASSERT_FALSE(state.Catalogue[0].Pictures[1].Loaded);
+  dialogs.Files.push_back(folder.filePath("session.ora"));
+  main->OpenPhoto();
+  ASSERT_EQ(state.PlacedLast, 1);
+  EXPECT_TRUE(state.Catalogue[0].Pictures[1].Loaded);
+  EXPECT_EQ(state.PlacedElements[0].Texture, state.Catalogue[0].Pictures[1].Texture);
+  EXPECT_GE(state.PlacedElements[0].Texture, 0);
+  EXPECT_GE(state.PlacedElements[1].Texture, 0);
+  const QImage back(QString::fromStdString(state.PlacedElements[1].OwnPicture));
+  EXPECT_EQ(back.convertToFormat(QImage::Format_RGBA8888), own);
 }
 
 TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
