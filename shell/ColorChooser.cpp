@@ -102,12 +102,9 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
   const QPoint at = picture->mapTo(this, mouse->position().toPoint());
   const bool leftHeld = mouse->buttons() & Qt::LeftButton;
   const bool overStrip = watched == Image2 || watched == Image4;
-  if (type == QEvent::MouseMove && leftHeld) {
-    overStrip ? PickHueAt(at) : PickPointAt(at);
-  } else if (type == QEvent::MouseButtonPress && watched == Image3 &&
-             mouse->button() == Qt::LeftButton) {
-    PickPointAt(at);
-  }
+  // A click picks as well as a drag does: a user who clicks a hue expects to get it.
+  const bool leftPressed = type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+  if ((type == QEvent::MouseMove && leftHeld) || leftPressed) overStrip ? PickHueAt(at) : PickPointAt(at);
   return true;
 }
 

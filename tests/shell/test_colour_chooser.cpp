@@ -128,6 +128,20 @@ TEST_F(ColourChooser, AHueDragAndAFieldClickThenOkStoreThatColourAndHandTheEdito
   EXPECT_EQ(cf::Pack({p[0], p[1], p[2]}), picked);
 }
 
+// A click on the strip picks its hue as a drag there does, so the first click a user
+// makes on the colour they want is not lost.
+TEST_F(ColourChooser, AClickOnTheStripPicksItsHue) {
+  Open(StartColourTemplate);
+  Click(chooser->Image3, {200, 20});
+  Click(chooser->Image2, {10, 0});
+  EXPECT_EQ(chooser->Image4->pos(), QPoint(260, 7 + 0 - 6));
+  const QRgb strip = chooser->Image2->pixmap().toImage().pixel(cf::StripSampleColumn, 0);
+  const cf::Rgb hue{static_cast<uint8_t>(qRed(strip)), static_cast<uint8_t>(qGreen(strip)),
+                    static_cast<uint8_t>(qBlue(strip))};
+  EXPECT_TRUE(ShownField() == ExpectedField(hue));
+  EXPECT_EQ(ShownSwatch(), cf::Pack(cf::FieldColour(hue, 200, 20)));
+}
+
 TEST_F(ColourChooser, CancelAndClosingLeaveTheColourButHandTheEditorBack) {
   const cf::Rgb red = cf::HueStripColour(0);
   const ColourChoice stored{cf::Pack(cf::FieldColour(red, 30, 30)), red.Red, red.Green, red.Blue,
