@@ -73,9 +73,11 @@ TileChange ClearOutlineTarget(EditorState& state, TBuffor_Rysowania& layer) {
   return FillWithZero(layer);
 }
 
-OutlinePoint PointUnderPointer(const EditorState& state) {
-  return {DocumentCoordinate(state.MouseX, state.ScrollX, state.ViewOffsetX, state.Zoom, state.DocWidth),
-          DocumentCoordinate(state.MouseY, state.ScrollY, state.ViewOffsetY, state.Zoom, state.DocHeight)};
+OutlinePoint PointUnderPointer(const EditorState& state) { return PointAtPanel(state, state.MouseX, state.MouseY); }
+
+OutlinePoint PointAtPanel(const EditorState& state, int32_t x, int32_t y) {
+  return {DocumentCoordinate(x, state.ScrollX, state.ViewOffsetX, state.Zoom, state.DocWidth),
+          DocumentCoordinate(y, state.ScrollY, state.ViewOffsetY, state.Zoom, state.DocHeight)};
 }
 
 void MoveRubberBand(EditorState& state, OutlinePoint point) {
@@ -106,6 +108,9 @@ TileChange CommitPoint(EditorState& state) {
     RasteriseEdge(Scratch(state), from.x, from.y, to.x, to.y);
   }
   state.OutlineCount = n + 1;
+  // The band starts at the new point: until the pointer moves, the entry after it would
+  // hold whatever an earlier polygon left there (a line to the picture's corner).
+  if (n + 2 <= MaxCommittedPoints + 1) state.OutlinePoints[n + 2] = state.OutlinePoints[n + 1];
   return {};
 }
 

@@ -43,6 +43,8 @@ TileChange ClearOutlineTarget(EditorState& state, TBuffor_Rysowania& layer);
 // The document point under the stored pointer: Trunc((Mouse + Scroll - ViewOffset) / Zoom)
 // on each axis, clamped to 0 .. DocWidth and 0 .. DocHeight (both ends included).
 OutlinePoint PointUnderPointer(const EditorState& state);
+// The document point under a panel position.
+OutlinePoint PointAtPanel(const EditorState& state, int32_t x, int32_t y);
 
 // Mouse move while armed: the rubber-band entry OutlineCount + 1 follows `point`.
 void MoveRubberBand(EditorState& state, OutlinePoint point);

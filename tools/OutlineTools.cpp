@@ -8,7 +8,10 @@ void OutlineTool::Hover(EditorState& state, PanelPoint) {
   outline::MoveRubberBand(state, outline::PointUnderPointer(state));
 }
 
-void OutlineTool::Release(EditorState& state, PanelPoint) {
+void OutlineTool::Release(EditorState& state, PanelPoint at) {
+  // The point goes where the button was let go: the lagging band may still hold the
+  // position of the event before, far away after a quick jump and click.
+  if (state.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
       if (hooks_.ConfirmFinish && hooks_.ConfirmFinish()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OutlineTool.h"
+#include "OutlineTools.h"
 #include "ToolsFixture.h"
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(OutlineTest, ReleaseNearTheFirstPointCommitsUntilTwoPointsExist) {
   Click({100, 50});
   Click({52, 51}, false);  // answered No: committed as a point
   EXPECT_EQ(state.OutlineCount, 4);
+}
+
+// On the panel: a quick jump and click commits the point where the button came up, not
+// the lagging band's, and the band of the next edge starts at that point rather than at
+// whatever the table held after it (a line to the picture's corner until the next move).
+TEST_F(OutlineTest, APointGoesWhereTheButtonCameUpAndTheNextBandStartsThere) {
+  Arm(state.SelectionMask, false);
+  tools::OutlineTool tool({});
+  state.OutlinePoints[2] = {0, 0};
+  state.MouseX = 10;
+  state.MouseY = 10;
+  tool.Hover(state, {10, 10});
+  tool.Release(state, {60, 40});
+  ASSERT_EQ(state.OutlineCount, 1);
+  EXPECT_EQ(state.OutlinePoints[1].x, 60);
+  EXPECT_EQ(state.OutlinePoints[1].y, 40);
+  EXPECT_EQ(state.OutlinePoints[2].x, 60);
+  EXPECT_EQ(state.OutlinePoints[2].y, 40);
+  tool.Release(state, {90, 70});
+  EXPECT_EQ(state.OutlineCount, 2);
+  EXPECT_EQ(state.OutlinePoints[2].x, 90);
+  EXPECT_EQ(state.OutlinePoints[3].y, 70);
 }
 
 TEST_F(OutlineTest, PolygonWithoutAreaChangesNothing) {
