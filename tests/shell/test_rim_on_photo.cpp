@@ -81,10 +81,6 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   EXPECT_LT(asTurned, 8.0) << "the picture shows the placed rim turned about its centre";
   EXPECT_GT(asPlaced, 2 * asTurned) << "and not as it was placed";
   EXPECT_EQ(MeanDifference(photo, turned, QRect(0, 0, 60, 60)), 0.0);
-  if (qEnvironmentVariableIsSet("RESTYLER_KEEP_PICTURES")) {
-    placed.save(qEnvironmentVariable("RESTYLER_KEEP_PICTURES") + "/rim_placed.png");
-    turned.save(qEnvironmentVariable("RESTYLER_KEEP_PICTURES") + "/rim_turned.png");
-  }
   for (const ScriptedDialogs::Asked& asked : dialogs.Log) EXPECT_NE(asked.Kind, "error") << asked.Text.toStdString();
 }
 
