@@ -5,6 +5,8 @@
 #include <deque>
 #include <vector>
 
+#include <QPrinter>
+
 #include "Dialogs.h"
 
 class ScriptedDialogs : public Dialogs {
@@ -19,6 +21,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<QString> Filters;           // the filter every file dialog was shown with
   std::vector<Asked> Log;
   std::vector<QString> Opened;            // OpenInViewer paths
+  std::optional<QString> PrintToPdf;      // when set, Print answers OK with a PDF file here
 
   DialogAnswer Question(QWidget*, const QString& caption, const QString& text, bool) override {
     Log.push_back({"question", caption, text});
@@ -47,9 +50,12 @@ class ScriptedDialogs : public Dialogs {
     if (!f) return std::nullopt;
     return SaveChoice{*f, entry};
   }
-  bool Print(QWidget*, QPrinter&) override {
+  bool Print(QWidget*, QPrinter& printer) override {
     Log.push_back({"print", {}, {}});
-    return false;
+    if (!PrintToPdf) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*PrintToPdf);
+    return true;
   }
   void OpenInViewer(const QString& path) override { Opened.push_back(path); }
 
