@@ -1,6 +1,6 @@
 // The orientation tag through libexif. The loader reads the file only up to the EXIF
-// segment. The data is taken as it stands: "following the specification" would make
-// libexif add the tags it expects, with made-up values.
+// segment. The data is taken as it stands: libexif's fix-up option would add the tags
+// it expects, with made-up values.
 #include <QFile>
 
 #include "PhotoOrientation.h"

@@ -88,14 +88,9 @@ void TColorChooser::PickPointAt(QPoint windowPoint) {
 }
 
 bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (!BackgroundDrag::IsPointerEvent(event)) return SkinnedWindow::eventFilter(watched, event);
+  if (backgroundDrag_.HandleOn(Image1, watched, *this, event)) return true;
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return SkinnedWindow::eventFilter(watched, event);
-  if (watched == Image1) {
-    backgroundDrag_.Handle(*this, event);
-    return true;
-  }
   auto* mouse = static_cast<QMouseEvent*>(event);
   auto* picture = static_cast<QWidget*>(watched);
   // A marker passes the pointer on to what lies under it, in window coordinates.

@@ -123,14 +123,9 @@ void TElementsChooser::ButtonImage4Click() {
 }
 
 bool TElementsChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (!BackgroundDrag::IsPointerEvent(event)) return SkinnedWindow::eventFilter(watched, event);
+  if (backgroundDrag_.HandleOn(Image1, watched, *this, event)) return true;
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-      type != QEvent::MouseButtonRelease)
-    return SkinnedWindow::eventFilter(watched, event);
-  if (watched == Image1) {
-    backgroundDrag_.Handle(*this, event);
-    return true;
-  }
   auto* mouse = static_cast<QMouseEvent*>(event);
   const bool leftHeld = mouse->buttons() & Qt::LeftButton;
   if (watched == Image9 || watched == Image2) {

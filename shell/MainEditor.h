@@ -144,7 +144,7 @@ class TMainEditor : public SkinnedWindow {
 
   // Tool palette, panel dispatch and undo (MainEditorTools.cpp, MainEditorUndo.cpp).
   void GroupButtonClick(TButtonImage* button);
-  // The slot handlers by the design's names; 17 and 18 serve slots 4 and 3.
+  // The slot handlers by their controls' names; 17 and 18 serve slots 4 and 3.
   void ButtonImage16Click();
   void ButtonImage17Click();
   void ButtonImage18Click();

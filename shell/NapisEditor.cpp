@@ -104,12 +104,7 @@ void TNapisEditor::Finish() {
 }
 
 bool TNapisEditor::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (watched == Image1 && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
-                            type == QEvent::MouseButtonRelease)) {
-    drag_.Handle(*this, event);
-    return true;
-  }
+  if (drag_.HandleOn(Image1, watched, *this, event)) return true;
   return SkinnedWindow::eventFilter(watched, event);
 }
 

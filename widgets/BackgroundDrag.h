@@ -9,6 +9,19 @@
 
 class BackgroundDrag {
  public:
+  // The pointer events a window's pictures and background react to.
+  static bool IsPointerEvent(const QEvent* event) {
+    const QEvent::Type type = event->type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+  }
+
+  // Handles `event` when it is a pointer event on `background`; tells whether it was.
+  bool HandleOn(const QObject* background, const QObject* watched, QWidget& window, QEvent* event) {
+    if (watched != background || !IsPointerEvent(event)) return false;
+    Handle(window, event);
+    return true;
+  }
+
   // `event` is a press, move or release on a background that moves with the window.
   void Handle(QWidget& window, QEvent* event) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
