@@ -15,6 +15,7 @@
 #include "NapisEditor.h"
 #include "OpenRasterComposer.h"
 #include "PhotoJourney.h"
+#include "ProjectDocument.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ class ProjectStack : public PhotoJourney {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(main->Panel1View, &drop);
     ASSERT_TRUE(drop.isAccepted());
+  }
+
+  std::vector<std::vector<uint8_t>> LayerBytes() const {
+    std::vector<std::vector<uint8_t>> all;
+    for (LayerRole role : LayerCreationOrder) {
+      const TBuffor_Rysowania& layer = state.Layer(role);
+      std::vector<uint8_t> bytes;
+      for (int y = 0; y < state.DocHeight; ++y)
+        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
+      all.push_back(bytes);
+    }
+    return all;
   }
 
   // Saved under a new name; the stack composed and compared with the merged picture.
@@ -130,6 +143,18 @@ TEST_F(ProjectStack, EverySavedStageComposesInAnotherEditorToItsMergedPicture) {
   EXPECT_LT(SavedStackDifference("lowered"), 1.0);
   Group("KN");
   EXPECT_LT(SavedStackDifference("final"), 1.0);
+
+  // The last file opens again as the document it was saved from.
+  const std::vector<std::vector<uint8_t>> layers = LayerBytes();
+  const std::vector<PlacedElement> elements(state.PlacedElements.begin(), state.PlacedElements.begin() + 3);
+  main->ClosePicture();
+  ASSERT_EQ(state.DocWidth, 0);
+  dialogs.Files.push_back(folder.filePath("final.ora"));
+  main->OpenPhoto();
+  ASSERT_EQ(state.DocWidth, 1024);
+  EXPECT_TRUE(LayerBytes() == layers) << "a layer changed on the way";
+  ASSERT_EQ(state.PlacedLast, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(project::SameSavedElement(state.PlacedElements[i], elements[i])) << i;
 }
 
 }  // namespace
