@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <array>
+#include <cstring>
 #include <future>
 
 #include "LayerPng.h"
@@ -20,12 +21,16 @@ QByteArray PngOf(const QImage& rgb888) {
 }
 
 
+size_t IndexOf(LayerRole role) {
+  size_t k = 0;
+  while (k + 1 < LayerEntries.size() && LayerEntries[k].Role != role) ++k;
+  return k;
+}
+
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
   QImage picture(document.Width, document.Height, QImage::Format_RGB888);
-  size_t photo = 0;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    if (LayerEntries[k].Role == LayerRole::Photo) photo = k;
+  const size_t photo = IndexOf(LayerRole::Photo);
   for (int32_t y = 0; y < document.Height; ++y) {
     uchar* to = picture.scanLine(y);
     const uint8_t* from = LayerRow(document, photo, y);
@@ -33,6 +38,88 @@ QImage PhotoPicture(const ProjectDocument& document) {
       for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
   }
   return picture;
+}
+
+// a x b / 255, rounded: an alpha cut down by another.
+uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// The PNG of one layer of the stack. Each call has its own row buffer, so layers can be
+// packed side by side.
+QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer) {
+  const int32_t width = document.Width, height = document.Height;
+  const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
+  std::vector<uint8_t> row;
+  switch (layer.Source) {
+    case LayerSource::Document:
+      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4);
+    case LayerSource::OpaquePhoto:
+      row.resize(static_cast<size_t>(width) * 3);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t* from = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
+            return row.data();
+          },
+          width, height, 3);
+    case LayerSource::PhotoAlpha:
+      row.assign(static_cast<size_t>(width) * 4, 0);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t* from = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) row[x * 4 + 3] = from[x * 4 + 3];
+            return row.data();
+          },
+          width, height, 4);
+    case LayerSource::PaintedBody:
+      row.resize(static_cast<size_t>(width) * 4);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t *from = LayerRow(document, paint, y), *cover = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) {
+              std::memcpy(&row[x * 4], from + x * 4, 3);
+              row[x * 4 + 3] = Scaled(from[x * 4 + 3], 255 - cover[x * 4 + 3]);
+            }
+            return row.data();
+          },
+          width, height, 4);
+    case LayerSource::Element: {
+      const PlacedPicture& placed = document.ElementPictures[layer.Index];
+      const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
+      const bool toBody = IsConfinedToBody(document.Elements[layer.Index].Group);
+      row.resize(static_cast<size_t>(picture.width()) * 4);
+      return EncodePng(
+          [&](int32_t y) {
+            std::memcpy(row.data(), picture.constScanLine(y), row.size());
+            if (!toBody) return row.data();
+            // Off the document nothing shows; on it, only where the photo is the body.
+            const int32_t docY = placed.Y + y;
+            const uint8_t* cover = docY >= 0 && docY < height ? LayerRow(document, photo, docY) : nullptr;
+            for (int32_t x = 0; x < picture.width(); ++x) {
+              const int32_t docX = placed.X + x;
+              const uint8_t outside = cover && docX >= 0 && docX < width ? cover[docX * 4 + 3] : 255;
+              row[x * 4 + 3] = Scaled(row[x * 4 + 3], 255 - outside);
+            }
+            return row.data();
+          },
+          picture.width(), picture.height(), 4);
+    }
+    case LayerSource::LoweredPicture: {
+      const QImage opaque = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
+      row.resize(static_cast<size_t>(width) * 3);
+      return EncodePng(
+          [&](int32_t y) {
+            const uchar* from = opaque.constScanLine(y);
+            for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
+            return row.data();
+          },
+          width, height, 3);
+    }
+    case LayerSource::LoweredBody: {
+      const QImage body = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
+      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4);
+    }
+  }
+  return {};
 }
 
 ProjectError ErrorOf(ZipReader::Read read) {
@@ -58,21 +145,21 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<ZipEntryOut> entries;
   entries.push_back({"mimetype", QByteArray(MimeType), false});
   entries.push_back({StackEntry, WriteStackXml(document), true});
+  const StackLayout layout = LayoutOf(document);
+  std::vector<const StackEntryOut*> layers;
+  for (const auto* part : {&layout.Lowering, &layout.Picture, &layout.Working})
+    for (const StackEntryOut& layer : *part) layers.push_back(&layer);
   // The pictures are packed side by side: each is independent and most of the time.
-  std::vector<std::future<QByteArray>> layers;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    layers.push_back(std::async(std::launch::async, [&document, k] {
-      return EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
-                       document.Width, document.Height, 4);
-    }));
+  std::vector<std::future<QByteArray>> packed;
+  for (const StackEntryOut* layer : layers)
+    packed.push_back(std::async(std::launch::async, [&document, layer] { return StackLayerPng(document, *layer); }));
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);
   std::future<QByteArray> mergedPng = std::async(std::launch::async, [&picture] { return PngOf(picture); });
   const QImage thumbnail =
       picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
           .convertToFormat(QImage::Format_RGB888);
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    entries.push_back({LayerEntries[k].Src, layers[k].get(), false});
+  for (size_t i = 0; i < layers.size(); ++i) entries.push_back({layers[i]->Src, packed[i].get(), false});
   entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
   entries.push_back({"mergedimage.png", mergedPng.get(), false});
   entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
@@ -126,29 +213,45 @@ LoadedProject ReadProject(const QString& path) {
   if (const auto read = zip.Extract(*ownIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
     return fail(ErrorOf(read));
   ProjectDocument& document = loaded.Document;
-  if (!ParseOwnRecord(bytes, document, ownEntries)) return fail(ProjectError::Foreign);
+  int version = 0;
+  if (!ParseOwnRecord(bytes, document, ownEntries, &version)) return fail(ProjectError::Foreign);
 
   if (document.Width != stack->Width || document.Height != stack->Height ||
       document.Width > SizeLimit || document.Height > SizeLimit)
     return fail(ProjectError::WrongSize);
 
   // Unpacked one by one (the archive is not shared between threads), decoded side by side.
-  std::array<QByteArray, LayerEntries.size()> packed;
-  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+  // The last layer of a name counts: the working layers lie at the bottom of the stack.
+  const auto unpack = [&](const char* name, QByteArray& into) {
     const StackLayer* found = nullptr;
     for (const StackLayer& layer : stack->Layers)
-      if (layer.Name == LayerEntries[k].Name) found = &layer;
-    if (!found) return fail(ProjectError::MissingLayer);
-    if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
+      if (layer.Name == name) found = &layer;
+    if (!found) return ProjectError::MissingLayer;
+    if (!SafeEntryName(found->Src)) return ProjectError::UnsafePath;
     const std::optional<size_t> index = zip.Find(found->Src);
-    if (!index) return fail(ProjectError::MissingLayer);
-    if (const auto read = zip.Extract(*index, MaxPictureEntry, packed[k]); read != ZipReader::Read::Ok)
-      return fail(ErrorOf(read));
-  }
+    if (!index) return ProjectError::MissingLayer;
+    const auto read = zip.Extract(*index, MaxPictureEntry, into);
+    return read == ZipReader::Read::Ok ? ProjectError::None : ErrorOf(read);
+  };
+  std::array<QByteArray, LayerEntries.size()> packed;
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    if (const ProjectError error = unpack(LayerEntries[k].Name, packed[k]); error != ProjectError::None)
+      return fail(error);
+  // Since version 2 the photo layer is opaque and its alpha lies apart.
+  const bool alphaApart = version >= 2;
+  QByteArray packedAlpha;
+  if (alphaApart)
+    if (const ProjectError error = unpack(PhotoAlphaName, packedAlpha); error != ProjectError::None)
+      return fail(error);
+  std::vector<uint8_t> photoAlpha;
   std::vector<std::future<PngDecode>> decoded;
   for (size_t k = 0; k < LayerEntries.size(); ++k)
     decoded.push_back(std::async(std::launch::async, [&, k] {
       return DecodeRgbaPng(packed[k], document.Width, document.Height, document.Layers[k]);
+    }));
+  if (alphaApart)
+    decoded.push_back(std::async(std::launch::async, [&] {
+      return DecodeRgbaPng(packedAlpha, document.Width, document.Height, photoAlpha);
     }));
   ProjectError layerError = ProjectError::None;
   for (std::future<PngDecode>& result : decoded) {
@@ -158,6 +261,10 @@ LoadedProject ReadProject(const QString& path) {
     if (outcome == PngDecode::Damaged) layerError = ProjectError::Unreadable;
   }
   if (layerError != ProjectError::None) return fail(layerError);
+  if (alphaApart) {
+    std::vector<uint8_t>& photo = document.Layers[IndexOf(LayerRole::Photo)];
+    for (size_t i = 3; i < photo.size(); i += 4) photo[i] = photoAlpha[i];
+  }
 
   document.OwnPictures.assign(document.Elements.size(), {});
   for (size_t i = 0; i < ownEntries.size(); ++i) {
