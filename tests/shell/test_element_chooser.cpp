@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "CatalogueFiles.h"
@@ -29,7 +30,9 @@ class ElementChooser : public AppFixture {
     // Three groups only: the tool groups from fuel caps on find no catalogue group.
     std::vector<files::Picture> fogLamps = files::Pictures("f", 2);
     fogLamps[1].Big = false;
-    files::Write(appDir, {{"rims", files::Pictures("r", 8)},
+    std::vector<files::Picture> rims = files::Pictures("r", 8);
+    for (files::Picture& rim : rims) rim.H = rim.W;  // round, so square
+    files::Write(appDir, {{"rims", rims},
                           {"stickers", files::Pictures("s", 6)},
                           {"foglamps", fogLamps}});
     formBack = std::make_unique<TFormBack>(state, services);
@@ -64,6 +67,26 @@ class ElementChooser : public AppFixture {
   }
   static bool Shows(QLabel* cell) { return !cell->pixmap().isNull(); }
 
+  // A photo of the size given, in a plain colour.
+  void Accept(int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(QColor(90, 100, 110));
+    main->AcceptPhoto(photo);
+  }
+  // The first rim, placed by the chooser's OK.
+  PlacedElement PlaceRim() {
+    Open("MF");
+    Click(chooser->Image3);
+    Click(chooser->ButtonImage1);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_GE(state.PlacedLast, 0);
+    return state.PlacedElements[std::max(state.PlacedLast, 0)];
+  }
+  static QPointF Centre(const PlacedElement& element) {
+    QPointF sum;
+    for (const ElementCorner& c : element.Corners) sum += QPointF(c.X, c.Y);
+    return sum / 4.0;
+  }
   TMainEditor* main = nullptr;
   TElementsChooser* chooser = nullptr;
 };
@@ -173,6 +196,47 @@ TEST_F(ElementChooser, AGroupTheCatalogueLacksShowsNothingAndClosingHandsTheEdit
   chooser->close();
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_TRUE(main->isEnabled());
+}
+
+// The chooser's OK puts the element on the picture, in the middle of what the panel shows
+// of it: a fitted photo sits between bands of the centring offset (wide ones beside a
+// portrait), and a zoomed one shows only the part scrolled to.
+TEST_F(ElementChooser, OkPlacesTheElementInTheMiddleOfWhatIsSeenOfThePhoto) {
+  struct Case {
+    const char* name;
+    int width, height;
+    enum { Fitted, OneToOne, Two } zoom;
+    int scrollX, scrollY;
+    QPointF centre;  // in document pixels
+  } cases[] = {
+      {"portrait fitted", 1512, 2016, Case::Fitted, 0, 0, {756, 1008}},
+      {"landscape fitted", 2048, 1536, Case::Fitted, 0, 0, {1024, 768}},
+      {"one to one, scrolled", 2048, 1536, Case::OneToOne, 300, 200, {747.5, 490.5}},
+      {"zoom 2, scrolled", 1024, 680, Case::Two, 100, 50, {273.75, 170.25}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Accept(c.width, c.height);
+    if (c.zoom != Case::Fitted) main->ZoomOneToOne();
+    if (c.zoom == Case::Two) {
+      state.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+      main->ZoomIn();
+      ASSERT_EQ(state.Zoom, 2.0f);
+    }
+    main->ScrollBarX->setValue(c.scrollX);
+    main->ScrollBarY->setValue(c.scrollY);
+    ASSERT_EQ(state.ScrollX, c.scrollX);
+    ASSERT_EQ(state.ScrollY, c.scrollY);
+    main->Timer1Timer();
+    if (c.zoom == Case::Fitted) ASSERT_NE(state.ViewOffsetX, 0.0f);
+
+    const PlacedElement rim = PlaceRim();
+    EXPECT_NEAR(Centre(rim).x(), c.centre.x(), 0.01);
+    EXPECT_NEAR(Centre(rim).y(), c.centre.y(), 0.01);
+    // Half the 256 x 256 useful area on screen, whatever the zoom.
+    EXPECT_NEAR((rim.Corners[1].X - rim.Corners[0].X) * state.Zoom, 128, 0.01);
+    EXPECT_NEAR((rim.Corners[0].Y - rim.Corners[3].Y) * state.Zoom, 128, 0.01);
+  }
 }
 
 }  // namespace
