@@ -52,8 +52,9 @@ TEST(ChooserScroll, OnlyDraggingIsRememberedAndShortGroupsNeverScroll) {
     std::vector<Step> steps;
   } cases[] = {
       {20, {{Open, 0, 0, 0, 0}, {Down, 0, 1, 10, 0}, {Down, 0, 2, 19, 0}, {Up, 0, 1, 10, 0},
-            {Open, 0, 0, 10, 0},  // reopened at the last dragged place; the thumb stays
-            {Drag, 76, 7, 69, 7}, {Down, 0, 8, 77, 7}, {Open, 0, 7, 77, 7},
+            {Open, 0, 0, 0, 0},  // reopened at the last dragged place; the thumb with it
+            {Drag, 76, 7, 69, 7}, {Open, 0, 7, 69, 7},  // the dragged thumb stays
+            {Down, 0, 8, 77, 7}, {Open, 0, 7, 68, 7},
             {Up, 0, 6, 58, 7}, {Drag, 0, 0, 0, 0}, {Up, 0, 0, 0, 0}}},
       {7, {{Open, 0, 0, 0, 0}, {Down, 0, 1, 135, 0}, {Down, 0, 1, 135, 0}, {Drag, 145, 1, 131, 1}}},
       {6, {{Open, 0, 0, 0, 0}, {Down, 0, 0, 0, 0}, {Drag, 138, 0, 0, 0}, {Up, 0, 0, 0, 0}}},
@@ -74,6 +75,35 @@ TEST(ChooserScroll, OnlyDraggingIsRememberedAndShortGroupsNeverScroll) {
       EXPECT_EQ(scroll.ThumbOffset(), s.thumb) << "n " << c.n << " step " << i;
       EXPECT_EQ(group.FirstVisible, s.firstVisible) << "n " << c.n << " step " << i;
     }
+  }
+}
+
+// One chooser serves every group: opened on another group, the thumb shows that group's
+// row, not the place the previous group's drag left it.
+TEST(ChooserScroll, TheThumbFollowsTheRowShownWhenAnotherGroupOpens) {
+  CatalogueGroup rims = GroupOf(20), stickers = GroupOf(6), lamps = GroupOf(34);
+  lamps.FirstVisible = 7;
+  ChooserScroll scroll;
+  scroll.Open(&rims);
+  scroll.DragTrack(130, &rims);
+  ASSERT_EQ(scroll.TopIndex(), 12);
+  ASSERT_EQ(scroll.ThumbOffset(), 123);
+  const struct {
+    CatalogueGroup* group;
+    int32_t top, thumb;
+  } openings[] = {
+      {&stickers, 0, 0},
+      {&lamps, 7, 34},  // round(7 / 28 x 135), where DOWN would have put it
+      {nullptr, 0, 0},
+      {&rims, 12, 116},  // round(12 / 14 x 135): the drag's place was left behind
+  };
+  for (const auto& o : openings) {
+    scroll.Open(o.group);
+    EXPECT_EQ(scroll.TopIndex(), o.top) << o.top;
+    EXPECT_EQ(scroll.ThumbOffset(), o.thumb) << o.top;
+    EXPECT_EQ(TopIndexForTrackRow(scroll.ThumbOffset() + TrackMargin, o.group ? o.group->PictureCount : 0),
+              o.top)
+        << "a drag from the thumb where it stands keeps the row";
   }
 }
 

@@ -239,4 +239,24 @@ TEST_F(ElementChooser, OkPlacesTheElementInTheMiddleOfWhatIsSeenOfThePhoto) {
   }
 }
 
+// The chooser serves every element group: opened on another group its thumb shows that
+// group's row, not where the previous group's drag left it.
+TEST_F(ElementChooser, OpeningAnotherGroupPutsTheThumbAtTheRowShown) {
+  Open("MF");
+  DragTrackTo(140);  // the rims' last row
+  ASSERT_EQ(chooser->Scroll().TopIndex(), 2);
+  ASSERT_EQ(chooser->Image2->y(), 32 + 131);
+  Click(chooser->ButtonImage2);
+
+  Open("MN");  // six stickers: nothing to scroll, the first row
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 0);
+  EXPECT_EQ(chooser->Image2->y(), 32);
+  Click(chooser->ButtonImage2);
+
+  Open("MF");  // back at the rims' dragged row, where UP and DOWN show it
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 2);
+  EXPECT_EQ(chooser->Image2->y(), 32 + 135);
+  Click(chooser->ButtonImage2);
+}
+
 }  // namespace
