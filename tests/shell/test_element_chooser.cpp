@@ -87,6 +87,23 @@ class ElementChooser : public AppFixture {
     for (const ElementCorner& c : element.Corners) sum += QPointF(c.X, c.Y);
     return sum / 4.0;
   }
+  // The panel pixel showing a document point, with the offsets the tick decides.
+  QPoint PanelPointOf(QPointF document) {
+    main->Timer1Timer();
+    return {static_cast<int>(std::lround(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX)),
+            static_cast<int>(std::lround(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY))};
+  }
+  // The pointer rests at `from` for a tick (which picks the element under it), presses,
+  // moves along `path` and comes up at its end.
+  void DragOnPanel(QPoint from, const std::vector<QPoint>& path) {
+    main->Panel1MouseMove(from.x(), from.y(), false);
+    main->Panel1MouseMove(from.x(), from.y(), false);
+    main->Timer1Timer();
+    main->Panel1MouseDown(from.x(), from.y(), false);
+    for (QPoint p : path) main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseUp(path.back().x(), path.back().y());
+  }
+
   TMainEditor* main = nullptr;
   TElementsChooser* chooser = nullptr;
 };
@@ -257,6 +274,39 @@ TEST_F(ElementChooser, OpeningAnotherGroupPutsTheThumbAtTheRowShown) {
   EXPECT_EQ(chooser->Scroll().TopIndex(), 2);
   EXPECT_EQ(chooser->Image2->y(), 32 + 135);
   Click(chooser->ButtonImage2);
+}
+
+// The two triangles of a quad share its diagonal from corner 0 to corner 2; on a square
+// rim that line runs through the centre. A press there grabs the rim like any other.
+TEST_F(ElementChooser, APressOnTheDiagonalThroughTheRimsCentreGrabsIt) {
+  Accept(400, 300);
+  const PlacedElement placed = PlaceRim();
+  const ElementCorner c0 = placed.Corners[0], c2 = placed.Corners[2];
+  struct Case {
+    const char* name;
+    int slot;
+    double along;  // how far from corner 0 to corner 2 the press is
+  } cases[] = {{"move at the centre", 2, 0.5}, {"move", 2, 0.25}, {"scale", 3, 0.25}, {"rotate", 4, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(main->ToolSlots()[c.slot - 1]);
+    const QPointF on(c0.X + (c2.X - c0.X) * c.along, c0.Y + (c2.Y - c0.Y) * c.along);
+    const QPoint from = PanelPointOf(on);
+    // The press lands exactly on the diagonal.
+    ASSERT_EQ((from.x() - state.ViewOffsetX) / state.Zoom, on.x());
+    ASSERT_EQ((from.y() - state.ViewOffsetY) / state.Zoom, on.y());
+    DragOnPanel(from, {from + QPoint(5, 5), from + QPoint(10, 10), from + QPoint(20, 10)});
+    const PlacedElement& now = state.PlacedElements[0];
+    bool changed = false;
+    for (int k = 0; k < 4; ++k)
+      changed = changed || now.Corners[k].X != placed.Corners[k].X || now.Corners[k].Y != placed.Corners[k].Y;
+    EXPECT_TRUE(changed);
+    main->Undo();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(state.PlacedElements[0].Corners[k].X, placed.Corners[k].X);
+      EXPECT_EQ(state.PlacedElements[0].Corners[k].Y, placed.Corners[k].Y);
+    }
+  }
 }
 
 }  // namespace
