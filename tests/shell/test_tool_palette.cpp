@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
@@ -336,6 +337,42 @@ TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneS
     EXPECT_EQ(SelectionBytes(), before);
     main->Dispatch().CancelTool();
   }
+}
+
+// A pie slice that fills the table: its centre, then 999 points on an arc of 300 degrees.
+// The release after them, near point 1 and answered No, has no room for another point:
+// the polygon is finished as it stands, as one undo step, and its tiles reach the card.
+TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
+  ArmSelectionOutline();
+  const std::vector<uint8_t> before = SelectionBytes();
+  ClickAt(150, 130);
+  for (int k = 0; k < 999; ++k) {
+    const double angle = 300.0 / 998.0 * k * M_PI / 180.0;
+    ClickAt(static_cast<int>(std::lround(150 + 100 * std::cos(angle))),
+            static_cast<int>(std::lround(130 + 90 * std::sin(angle))));
+  }
+  ASSERT_EQ(state.OutlineCount, 1000);
+  ASSERT_TRUE(dialogs.Log.empty());
+  ASSERT_FALSE(main->History().CanUndo());
+  const uint64_t revision = state.SelectionMask.Revision;
+
+  dialogs.Answers.push_back(DialogAnswer::No);
+  ClickAt(152, 131);
+  ASSERT_EQ(dialogs.Log.size(), 1u);
+  EXPECT_EQ(dialogs.Log[0].Kind, "question");
+  EXPECT_EQ(state.OutlineCount, 0);
+  const std::vector<uint8_t> after = SelectionBytes();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(SelectionAlpha(107, 152), 255);
+  EXPECT_GT(state.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
+  for (uint8_t dirty : state.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
+
+  ASSERT_TRUE(main->History().CanUndo());
+  main->Undo();
+  EXPECT_EQ(SelectionBytes(), before);
+  EXPECT_FALSE(main->History().CanUndo()) << "one step";
+  main->Redo();
+  EXPECT_EQ(SelectionBytes(), after);
 }
 
 TEST_F(OutlinePanel, ATwoPointPolygonChangesNothing) {
