@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "AppFixture.h"
@@ -508,6 +509,39 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   main->Redo();
   EXPECT_EQ(state.TintColour.Colour, chosen);
   EXPECT_TRUE(Layers() == after);
+}
+
+// The tint's first slot empties the tinted area for a fresh outline. The colour stays in
+// force: the new polygon shows in the chosen tint at once, not in black until the colour
+// chooser is closed again.
+TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
+  EnterGroup("MP");
+  state.TintColour.Colour = 0x00204080;  // red 0x80, green 0x40, blue 0x20
+  const auto before = Layers();
+  Click(main->ToolSlots()[0]);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+  ASSERT_EQ(state.OutlineTarget, &state.TintLayer);
+  for (int y : {0, 100, 259})
+    for (int x : {0, 150, 299}) {
+      const uint8_t* p = state.TintLayer.Pixel(x, y);
+      EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{0x80, 0x40, 0x20, 0}))
+          << x << "," << y;
+    }
+  const auto cleared = Layers();
+
+  ClickAt(50, 50);
+  ClickAt(250, 60);
+  DoubleClickAt(150, 220);
+  const uint8_t* inside = state.TintLayer.Pixel(150, 110);
+  EXPECT_EQ((std::array<int, 3>{inside[0], inside[1], inside[2]}), (std::array<int, 3>{0x80, 0x40, 0x20}));
+  EXPECT_GE(inside[3], 254);  // one softened polygon on an empty area
+  EXPECT_EQ(state.TintColour.Colour, 0x00204080u);
+
+  main->Undo();  // the polygon
+  EXPECT_TRUE(Layers() == cleared);
+  main->Undo();  // the clearing
+  EXPECT_TRUE(Layers() == before);
+  EXPECT_FALSE(main->History().CanUndo());
 }
 
 TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {

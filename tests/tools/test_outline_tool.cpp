@@ -1,6 +1,7 @@
 // The outline tool on an editor state: points, closing, applying to the target layer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -354,13 +355,29 @@ TEST_F(OutlineTest, StartingClearsOnlyAnIdleOutline) {
   EXPECT_TRUE(state.OutlineClosed);
   EXPECT_TRUE(state.OutlineScratch() == edges) << "an abandoned outline leaves its edges";
 
-  state.SelectionMask.Fill(0xFFFFFFFF);
-  const TileChange cleared = outline::StartOutline(state, &state.SelectionMask, false);
-  EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.SelectionMask));
-  EXPECT_EQ(state.SelectionMask.Pixel(5, 5)[0], 0);
-  EXPECT_FALSE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
-  for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
+  // Slot 1 empties the target. The tint keeps its colour, so the polygons added next
+  // show in the chosen tint rather than in black.
+  state.TintColour.Colour = 0x00203040;
+  const struct {
+    TBuffor_Rysowania* Layer;
+    std::array<uint8_t, 4> Cleared;
+  } targets[] = {{&state.SelectionMask, {0, 0, 0, 0}},
+                 {&state.PaintMask, {0, 0, 0, 0}},
+                 {&state.TintLayer, {0x40, 0x30, 0x20, 0}}};
+  for (const auto& t : targets) {
+    outline::AbandonOutline(state);
+    t.Layer->Fill(0xFFFFFFFF);
+    const TileChange cleared = outline::StartOutline(state, t.Layer, false);
+    EXPECT_EQ(cleared.Layer, t.Layer);
+    EXPECT_EQ(cleared.Tiles, TileMask::AllOf(*t.Layer));
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(5, 5), std::pair(299, 199)}) {
+      const uint8_t* p = t.Layer->Pixel(x, y);
+      EXPECT_EQ((std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]}), t.Cleared) << x << "," << y;
+    }
+    EXPECT_FALSE(state.OutlineClosed);
+    EXPECT_EQ(state.OutlineCount, 0);
+    for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
+  }
 }
 
 }  // namespace
