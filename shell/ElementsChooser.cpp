@@ -75,6 +75,7 @@ CatalogueGroup* TElementsChooser::ActiveGroup() {
 void TElementsChooser::LoadSettings() {
   Image10->setPixmap(QPixmap::fromImage(state_.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
   scroll_.Open(ActiveGroup());
+  ShowThumb();
   ShowElements();
 }
 
