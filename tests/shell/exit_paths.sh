@@ -16,7 +16,9 @@ program=$1
 way=$2
 
 fade_ms=4000    # the exit fade: 100 steps of 40 ms
-at_once_ms=1000
+# "At once": the close is taken and the process, GL contexts and all, is gone. A second
+# on an idle machine; the half second more covers a suite running beside it on two cores.
+at_once_ms=1500
 # How long past its bound the program is given before it is killed, so that a failure
 # reports how late it was and never hangs the suite.
 patience_ms=${EXIT_PATHS_PATIENCE_MS:-5000}
@@ -25,6 +27,7 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 pid=
+answered=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   rm -rf "$runtime"
@@ -59,6 +62,8 @@ answer_yes() {
   question=$(window_named Question) || fail "no question"
   xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
   xdotool key --clearmodifiers Return
+  now_ms
+  answered=$NOW
 }
 
 # The fade begins once the answer has been taken, which the user sees as the main window
@@ -71,9 +76,10 @@ await_editor_gone() {
 }
 
 # Fails unless the program ends by itself with status 0 within $1 ms of $2 (ms since the
-# epoch). A watchdog ends it $patience_ms past the bound.
+# epoch), and not before $3 ms (a fade that was skipped). A watchdog ends it $patience_ms
+# past the bound.
 expect_end_within() {
-  local bound=$1 since=$2 watchdog status
+  local bound=$1 since=$2 least=${3:-0} watchdog status
   now_ms
   ( sleep "$(( (since + bound + patience_ms - NOW) / 1000 + 1 ))"; kill -9 "$pid" ) 2>/dev/null &
   watchdog=$!
@@ -84,10 +90,12 @@ expect_end_within() {
   kill "$watchdog" 2>/dev/null
   wait "$watchdog" 2>/dev/null
   local elapsed=$(( NOW - since ))
-  echo "$way: ended with status $status after ${elapsed} ms (bound ${bound} ms)"
+  echo "$way: ended with status $status after ${elapsed} ms (bound ${bound} ms)" \
+       "${answered:+, $(( NOW - answered )) ms after the answer key}"
   [ "$status" -ne 137 ] || fail "still running ${elapsed} ms after the way out; killed"
   [ "$status" -eq 0 ] || fail "exit status $status"
   [ "$elapsed" -le "$bound" ] || fail "ended after ${elapsed} ms, bound ${bound} ms"
+  [ "$elapsed" -ge "$least" ] || fail "ended after ${elapsed} ms, before the fade could run"
 }
 
 # English texts whatever the machine's locale: the question is found by its caption.
@@ -114,7 +122,7 @@ case $way in
     xdotool click 1
     answer_yes
     await_editor_gone
-    expect_end_within $(( fade_ms + 1000 )) "$NOW"
+    expect_end_within $(( fade_ms + 1000 )) "$NOW" $(( fade_ms * 3 / 4 ))
     ;;
   backdrop_close)
     backdrop=$(window_named Restyler) || fail "no backdrop"
@@ -122,7 +130,7 @@ case $way in
     wmctrl -i -c "$backdrop" || fail "wmctrl could not ask for the close"
     answer_yes
     await_editor_gone
-    expect_end_within $(( fade_ms + 1000 )) "$NOW"
+    expect_end_within $(( fade_ms + 1000 )) "$NOW" $(( fade_ms * 3 / 4 ))
     ;;
   retouch_close)
     retouch=$(window_named Restore) || fail "the photo did not open in the retouch window"
