@@ -63,6 +63,12 @@ struct ToolCursor {
   bool HasFile = true;
 };
 
+// What the tool shows over the picture while it is armed, besides an open outline.
+enum class ToolOverlay : uint8_t {
+  HoverFrame,      // the white frame of the element under the pointer
+  ElementHandles,  // every element of the group framed, with a handle on each corner
+};
+
 struct ToolRow {
   const char* Name;  // what the tool is, in a few words
   model::ToolGroup Group;
@@ -76,6 +82,7 @@ struct ToolRow {
   const char* Keys;  // a shortcut in QKeySequence's portable text, "" for none
   uint8_t Events;
   const char* Button = "";  // caption of a tool's own button (Slot 0)
+  ToolOverlay Overlay = ToolOverlay::HoverFrame;
 };
 
 namespace table {
@@ -115,7 +122,8 @@ constexpr ToolRow ElementRotate(ToolGroup group) {
   return {"element rotate", group, 4, A::ArmMode, ToolMode::ModeElementRotate, "ROTATE", {1}, "", PressDragRelease};
 }
 constexpr ToolRow ElementCorner(ToolGroup group) {
-  return {"element corner", group, 5, A::ArmMode, ToolMode::ModeElementCorner, "CORNERS", {3}, "", PressDragRelease};
+  return {"element corner", group, 5, A::ArmMode, ToolMode::ModeElementCorner, "CORNERS", {3}, "", PressDragRelease,
+          "", ToolOverlay::ElementHandles};
 }
 constexpr ToolRow ElementMirror(ToolGroup group, int8_t slot) {
   return {"element mirror", group, slot, A::ArmMode, ToolMode::ModeElementMirror, "MIRROR", {5}, "", Press};
