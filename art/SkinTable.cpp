@@ -1,5 +1,9 @@
 #include "SkinTable.h"
 
+#include <string_view>
+
+#include "ToolTable.h"
+
 namespace art {
 namespace {
 
@@ -22,96 +26,75 @@ const std::vector<ButtonState> kThreeStates{ButtonState::On, ButtonState::Off, B
 
 constexpr QSize kKey(72, 43);
 
-struct Tool {
+// The artwork's picture list: every picture a tool's button can carry, by the name the
+// tool table gives it.
+struct ToolPicture {
+  const char* name;
   Glyph glyph;
   const char* label;
 };
 
-// The tools every element group shares after its own "place" tool, in slot order.
-std::vector<Tool> ElementTools(Tool place, bool mirror, bool colour) {
-  std::vector<Tool> tools{place,
-                          {Fa(fa::Arrows), "MOVE"},
-                          {Fa(fa::Expand), "SCALE"},
-                          {Fa(fa::RotateRight), "ROTATE"},
-                          {Drawn(Shape::Corners), "CORNERS"}};
-  if (mirror) tools.push_back({Drawn(Shape::Mirror), "MIRROR"});
-  if (colour) tools.push_back({Fa(fa::Eyedropper), "COLOUR"});
-  tools.push_back({Fa(fa::Sliders), "OPACITY"});
-  tools.push_back({Fa(fa::Trash), "DELETE"});
-  return tools;
-}
-
-// The caption editor's tools: colour comes before opacity there.
-std::vector<Tool> CaptionTools() {
-  return {{Fa(fa::Font, Badge::Plus), "NEW TEXT"},
-          {Fa(fa::Arrows), "MOVE"},
-          {Fa(fa::Expand), "SCALE"},
-          {Fa(fa::RotateRight), "ROTATE"},
-          {Drawn(Shape::Corners), "CORNERS"},
-          {Fa(fa::Eyedropper), "COLOUR"},
-          {Fa(fa::Sliders), "OPACITY"},
-          {Fa(fa::Trash), "DELETE"}};
-}
-
-struct ToolGroup {
-  const char* name;
-  std::vector<Tool> tools;  // slot 1 first; resource number = slot + 1
+const ToolPicture kToolPictures[] = {
+    {"ZOOM", Fa(fa::Search), "ZOOM"},
+    {"PAN", Fa(fa::Arrows), "PAN"},
+    {"OPEN PHOTO", Fa(fa::FolderOpen), "OPEN PHOTO"},
+    {"CLOSE", Fa(fa::WindowClose), "CLOSE"},
+    {"MIRROR", Drawn(Shape::Mirror), "MIRROR"},
+    {"NEW BODY", Drawn(Shape::Outline), "NEW BODY"},
+    {"NEW AREA", Drawn(Shape::Outline), "NEW AREA"},
+    {"ADD", Drawn(Shape::Outline, Badge::Plus), "ADD"},
+    {"SUBTRACT", Drawn(Shape::Outline, Badge::Minus), "SUBTRACT"},
+    {"CLEAR", Drawn(Shape::Outline, Badge::Cross), "CLEAR"},
+    {"BRUSH", Fa(fa::PaintBrush), "BRUSH"},
+    {"COLOUR", Fa(fa::Eyedropper), "COLOUR"},
+    {"OPACITY", Fa(fa::Sliders), "OPACITY"},
+    {"ERASER", Fa(fa::Eraser), "ERASER"},
+    {"CLEAR PAINT", Fa(fa::PaintBrush, Badge::Cross), "CLEAR PAINT"},
+    {"TINT COLOUR", Fa(fa::Eyedropper), "TINT COLOUR"},
+    {"CLEAR TINT", Fa(fa::Adjust, Badge::Cross), "CLEAR TINT"},
+    {"PLACE RIM", Drawn(Shape::Rim, Badge::Plus), "PLACE RIM"},
+    {"PLACE STICKER", Fa(fa::StickyNote, Badge::Plus), "PLACE"},
+    {"PLACE TRIM", Fa(fa::Eye, Badge::Plus), "PLACE"},
+    {"PLACE FOG LAMP", Fa(fa::LightbulbO, Badge::Plus), "PLACE"},
+    {"PLACE HANDLE", Fa(fa::HandRockO, Badge::Plus), "PLACE"},
+    {"PLACE FUEL CAP", Fa(fa::DotCircleO, Badge::Plus), "PLACE"},
+    {"PLACE ARCH", Drawn(Shape::Arch, Badge::Plus), "PLACE"},
+    {"NEW TEXT", Fa(fa::Font, Badge::Plus), "NEW TEXT"},
+    {"MOVE", Fa(fa::Arrows), "MOVE"},
+    {"SCALE", Fa(fa::Expand), "SCALE"},
+    {"ROTATE", Fa(fa::RotateRight), "ROTATE"},
+    {"CORNERS", Drawn(Shape::Corners), "CORNERS"},
+    {"DELETE", Fa(fa::Trash), "DELETE"},
+    {"LOWER", Fa(fa::ArrowsV), "LOWER"},
+    {"ADD BODY", Drawn(Shape::Outline, Badge::Plus), "ADD BODY"},
+    {"REMOVE", Drawn(Shape::Outline, Badge::Minus), "REMOVE"},
+    {"RESET", Fa(fa::Refresh), "RESET"},
+    {"SAVE", Fa(fa::FloppyO), "SAVE"},
+    {"PRINT", Fa(fa::Print), "PRINT"},
+    {"PROJECT", Fa(fa::FileArchiveO), "PROJECT"},
+    {"COMPARE", Fa(fa::Columns), "COMPARE"},
 };
 
-std::vector<ToolGroup> ToolGroups() {
-  const Tool newArea{Drawn(Shape::Outline), "NEW AREA"};
-  const Tool addArea{Drawn(Shape::Outline, Badge::Plus), "ADD"};
-  const Tool subtractArea{Drawn(Shape::Outline, Badge::Minus), "SUBTRACT"};
-  auto elementGroup = [](Glyph placeGlyph) {
-    return ElementTools({placeGlyph, "PLACE"}, true, true);
-  };
-  return {
-      {"ZDJECIE",
-       {{Fa(fa::FolderOpen), "OPEN PHOTO"},
-        {Fa(fa::WindowClose), "CLOSE"},
-        {Drawn(Shape::Mirror), "MIRROR"}}},
-      {"ZAZNACZANIE",
-       {{Drawn(Shape::Outline), "NEW BODY"},
-        addArea,
-        subtractArea,
-        {Drawn(Shape::Outline, Badge::Cross), "CLEAR"}}},
-      {"LAKIEROWANIE",
-       {newArea,
-        addArea,
-        subtractArea,
-        {Fa(fa::PaintBrush), "BRUSH"},
-        {Fa(fa::Eyedropper), "COLOUR"},
-        {Fa(fa::Sliders), "OPACITY"},
-        {Fa(fa::Eraser), "ERASER"},
-        {Fa(fa::PaintBrush, Badge::Cross), "CLEAR PAINT"}}},
-      {"PRZYCIEMNIANIE",
-       {newArea,
-        addArea,
-        subtractArea,
-        {Fa(fa::Eyedropper), "TINT COLOUR"},
-        {Fa(fa::Sliders), "OPACITY"},
-        {Fa(fa::Adjust, Badge::Cross), "CLEAR TINT"}}},
-      {"FELGI", ElementTools({Drawn(Shape::Rim, Badge::Plus), "PLACE RIM"}, false, false)},
-      {"NAKLEJKI", elementGroup(Fa(fa::StickyNote, Badge::Plus))},
-      {"BREWKI", elementGroup(Fa(fa::Eye, Badge::Plus))},
-      {"HALOGENY", elementGroup(Fa(fa::LightbulbO, Badge::Plus))},
-      {"KLAMKI", elementGroup(Fa(fa::HandRockO, Badge::Plus))},
-      {"WLEWY", elementGroup(Fa(fa::DotCircleO, Badge::Plus))},
-      {"NADKOLA", elementGroup(Drawn(Shape::Arch, Badge::Plus))},
-      {"NAPISY", CaptionTools()},
-      {"OBNI",
-       {{Fa(fa::ArrowsV), "LOWER"},
-        {Drawn(Shape::Outline, Badge::Plus), "ADD BODY"},
-        {Drawn(Shape::Outline, Badge::Minus), "REMOVE"},
-        {Fa(fa::Refresh), "RESET"}}},
-      {"KONIEC",
-       {{Fa(fa::FloppyO), "SAVE"},
-        {Fa(fa::Print), "PRINT"},
-        {Fa(fa::WindowClose), "CLOSE"},
-        {Fa(fa::FileArchiveO), "PROJECT"},
-        {Fa(fa::Columns), "COMPARE"}}},
-  };
+ToolPicture PictureNamed(const char* name) {
+  for (const ToolPicture& picture : kToolPictures)
+    if (std::string_view(name) == picture.name) return picture;
+  // A tool without a picture of its own still gets a button that says what it is.
+  return {name, Lettering("?"), name};
 }
+
+// The door handle, fuel cap and arch trim groups have resources of their own, though the
+// window shows the fog lamps' column for all four: the same tools under another name,
+// with their own "place" picture.
+struct SharedColumn {
+  const char* name;
+  model::ToolGroup column;
+  const char* placePicture;
+};
+const SharedColumn kSharedColumns[] = {
+    {"KLAMKI", model::ToolGroup::FogLamps, "PLACE HANDLE"},
+    {"WLEWY", model::ToolGroup::FogLamps, "PLACE FUEL CAP"},
+    {"NADKOLA", model::ToolGroup::FogLamps, "PLACE ARCH"},
+};
 
 struct Key {
   const char* caption;
@@ -135,8 +118,6 @@ const Key kMainKeys[] = {
     {"NADK", Drawn(Shape::Arch), "ARCHES"},
     {"OBNI", Fa(fa::ArrowCircleDown), "LOWER"},
     {"KN", Fa(fa::FlagCheckered), "FINISH"},
-    {"ZOOM", Fa(fa::Search), "ZOOM"},
-    {"MOVE", Fa(fa::Arrows), "PAN"},
 };
 
 void Add(std::vector<SkinSpec>& skins, QString base, ButtonFace face,
@@ -163,10 +144,18 @@ std::vector<SkinSpec> AllSkins() {
   Add(skins, "RES_EDITMAIN_X1", {QSize(17, 14), Drawn(Shape::Minimise), {}, FaceLayout::GlyphOnly});
   Add(skins, "RES_EDITMAIN_X2", {QSize(16, 14), Drawn(Shape::Close), {}, FaceLayout::GlyphOnly});
 
-  for (const ToolGroup& group : ToolGroups())
-    for (size_t slot = 0; slot < group.tools.size(); ++slot)
-      Add(skins, QStringLiteral("RES_EDITMAIN_%1%2_TOOLS").arg(group.name).arg(slot + 2),
-          {kKey, group.tools[slot].glyph, group.tools[slot].label, FaceLayout::Stacked});
+  const auto addTool = [&skins](const QString& base, const ToolPicture& picture) {
+    Add(skins, base, {kKey, picture.glyph, picture.label, FaceLayout::Stacked});
+  };
+  for (const tools::ToolRow& row : tools::ToolTable) {
+    const QString skin = QStringLiteral("RES_") + QString::fromStdString(tools::SkinName(row));
+    addTool(row.Slot == 0 ? skin : skin + "_TOOLS", PictureNamed(row.Picture));
+  }
+  for (const SharedColumn& shared : kSharedColumns)
+    for (const tools::ToolRow& row : tools::ToolTable)
+      if (row.Slot > 0 && row.Group == shared.column)
+        addTool(QStringLiteral("RES_EDITMAIN_%1%2_TOOLS").arg(shared.name).arg(row.Slot + 1),
+                PictureNamed(row.Slot == 1 ? shared.placePicture : row.Picture));
 
   Add(skins, "RES_PALETA_OK", {QSize(50, 30), Fa(fa::Check), "OK", FaceLayout::Inline});
   Add(skins, "RES_PALETA_CANCEL", {QSize(85, 30), Fa(fa::Times), "CANCEL", FaceLayout::Inline});

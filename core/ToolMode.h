@@ -1,6 +1,7 @@
 // The interaction modes and the tool groups of the main editor as typed values. The mode's
 // code is also the panel cursor's number, so the values are fixed; the group names stay
-// Polish only where resources are looked up by them.
+// Polish only where resources are looked up by them. Which tools exist, and which mode
+// each one arms, is the tool table's business (tools/ToolTable.h).
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 namespace model {
 
+// A tool of its own may arm a code not named here: the underlying byte is the code.
 enum class ToolMode : uint8_t {
   ModeNone = 0,
   ModeElementRotate = 1,
@@ -30,17 +32,7 @@ enum class ToolMode : uint8_t {
   ModeLower = 35,
 };
 
-inline constexpr std::array<ToolMode, 17> AllToolModes{
-    ToolMode::ModeNone,         ToolMode::ModeElementRotate, ToolMode::ModeElementScale,
-    ToolMode::ModeElementCorner, ToolMode::ModeElementDelete, ToolMode::ModeElementMirror,
-    ToolMode::ModeElementOpacity, ToolMode::ModePan,          ToolMode::ModeZoom,
-    ToolMode::ModePaint,        ToolMode::ModeErase,         ToolMode::ModeOutline,
-    ToolMode::ModeTintOpacity,  ToolMode::ModePaintOpacity,  ToolMode::ModeElementMove,
-    ToolMode::ModeElementColour, ToolMode::ModeLower};
-
 constexpr uint8_t CodeOf(ToolMode mode) { return static_cast<uint8_t>(mode); }
-// Codes that no button ever sets (6, 13..20, ...) have no mode.
-std::optional<ToolMode> ToolModeFromCode(uint8_t code);
 
 // The tool groups in the order their names are listed for CurrentGroup. The four element
 // buttons for fog lamps, fuel caps, door handles and arch trims share FogLamps.
@@ -59,11 +51,17 @@ enum class ToolGroup : uint8_t {
 };
 inline constexpr int32_t ToolGroupCount = 11;
 
+// Indexed by ToolGroup.
+inline constexpr std::array<std::string_view, ToolGroupCount> ToolGroupNames{
+    "ZDJECIE", "ZAZNACZANIE", "LAKIEROWANIE", "PRZYCIEMNIANIE", "FELGI", "NAKLEJKI",
+    "NAPISY",  "BREWKI",      "HALOGENY",     "KONIEC",         "OBNI"};
+
 // The name CurrentGroup holds and tool resources are found by ("EDITMAIN_" + name + n).
-std::string_view ToolGroupName(ToolGroup group);
+constexpr std::string_view ToolGroupName(ToolGroup group) {
+  const auto index = static_cast<size_t>(group);
+  return index < ToolGroupNames.size() ? ToolGroupNames[index] : std::string_view{};
+}
 // Exact, case-sensitive: the names come from the program itself, never from the user.
 std::optional<ToolGroup> ToolGroupFromName(std::string_view name);
-// How many slots of the tool column the group shows.
-int32_t ToolCount(ToolGroup group);
 
 }  // namespace model

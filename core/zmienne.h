@@ -90,29 +90,6 @@ inline constexpr std::array<LayerRole, 7> LayerReleaseOrder{
     LayerRole::Selection, LayerRole::Snapshot, LayerRole::Surround, LayerRole::Photo,
     LayerRole::Tint,      LayerRole::PaintMask, LayerRole::Paint};
 
-// A tool group name, the element group it edits and the button that picks it.
-struct ToolGroupInfo {
-  const char* GroupName;   // value of CurrentGroup
-  int32_t ElementGroup;    // ActiveElementGroup, -1 none
-  const char* ButtonCaption;
-};
-inline constexpr std::array<ToolGroupInfo, 14> ToolGroups{{
-    {"ZDJECIE", NoElementGroup, "MZ"},
-    {"ZAZNACZANIE", NoElementGroup, "ZL"},
-    {"LAKIEROWANIE", NoElementGroup, "ML"},
-    {"PRZYCIEMNIANIE", NoElementGroup, "MP"},
-    {"FELGI", GroupRims, "MF"},
-    {"NAKLEJKI", GroupStickers, "MN"},
-    {"HALOGENY", GroupFogLamps, "HAL"},
-    {"BREWKI", GroupTrimsAndCaptions, "MB"},
-    {"NAPISY", GroupTrimsAndCaptions, "MA"},
-    {"HALOGENY", GroupFuelCaps, "WLEW"},
-    {"HALOGENY", GroupDoorHandles, "KLAM"},
-    {"HALOGENY", GroupArchTrims, "NADK"},
-    {"KONIEC", NoElementGroup, "KN"},
-    {"OBNI", NoElementGroup, "OBNI"},
-}};
-
 // The soft round brush of the paint tools: a square of coverage cells, one document pixel
 // each, drawn and used by the brush module.
 struct TBrush {

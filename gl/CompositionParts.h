@@ -1,5 +1,5 @@
 // Small pieces both compositions use: the opacity rounding, the blend function, the
-// document's origin on the panel and the outline being drawn.
+// document's origin on the panel and the overlay.
 #pragma once
 
 #include <GL/gl.h>
@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "GLFuncs.h"
+#include "SceneDescription.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
@@ -34,6 +37,12 @@ inline void TranslateToDocument(const model::ViewTransform& view) {
   glTranslatef(OriginX(view), OriginY(view), 0.0f);
 }
 
-// The outline being drawn: committed points and the one following the pointer, blinking
-// between black and white (blending is off, so the 128 does not show).
-void DrawOutline(const EditorState& state, const model::ViewTransform& view, uint32_t t);
+// The element primitives' view of the panel.
+QuadView QuadViewOf(const model::ViewTransform& view);
+
+// One layer's tiles at the current modelview transform, lifted by `lift` document rows.
+void DrawLayer(const model::ViewTransform& view, const TBuffor_Rysowania& layer, uint8_t alpha,
+               float brightness, float lift);
+
+// The armed tool's shapes over the picture, as the scene lists them.
+void DrawOverlay(const model::ViewTransform& view, const std::vector<tools::OverlayShape>& overlay);

@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "CompositionParts.h"
-#include "Compositor.h"
-#include "RenderTickRules.h"
 
-void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t) {
+void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t,
+                             const tools::SceneDescription& scene) {
   // Before the first preparation there is no amount: the body stays where it is.
   const float amount = std::max(state.LowerAmount, 0.0f);
   const float lift = static_cast<float>(view.DocHeight) * amount / 5.0f;
   const float shift = lift * view.Zoom;
   TranslateToDocument(view);
-  if (ShowsLoweredPicture(state.ToolMode)) {
+  if (scene.Kind == tools::Composition::LoweredPicture) {
     // The frozen picture shifted down with its top gap filled, the surroundings over it,
     // and the body alone shifted down once more over those.
     glDisable(GL_BLEND);
@@ -32,6 +31,6 @@ void DrawLoweringComposition(const EditorState& state, const model::ViewTransfor
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     DrawLayer(view, state.SnapshotLayer, RoundToByte((std::sin(t / 250.0) * 0.15 + 0.3) * 255.0), 1, 0);
     glDisable(GL_BLEND);
-    if (state.OutlineCount > 0) DrawOutline(state, view, t);
+    DrawOverlay(view, scene.Overlay);
   }
 }

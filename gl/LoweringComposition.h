@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "SceneDescription.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
-void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t);
+void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t,
+                             const tools::SceneDescription& scene);

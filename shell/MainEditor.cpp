@@ -29,17 +29,28 @@ TMainEditor::TMainEditor(EditorState& state, AppServices& services)
 TMainEditor::~TMainEditor() = default;
 
 void TMainEditor::FormCreate() {
-  // 1. Top left corner of the screen.
   move(0, 0);
-  // 2. Skins of every captioned button; the tool slots get theirs in step 6.
   SkinButtons(ProgramResources(), state_, "EDITMAIN");
-  // 3.
-  state_.AppDir = services_.ProgramFolder();
-  // 4. and 5. The play list from the music folder, and the audio device.
+  TakeProgramFolder();
   CreatePlayer();
-  // 6. The photo group's tools.
   LoadTools("ZDJECIE");
-  // 7. The window backdrop.
+  ShowWindowBackdrop();
+  DressSliders();
+  CreateGLView();
+  CutBackdropTextures();
+  SetColourTemplates(state_);
+  CreateEmptyLayers();
+  ResetBrush();
+  SetPanelClearColour();
+  LoadElementCatalogue();
+  StartFirstTrack();
+  Timer2->start();
+  StartOpenDialogInSamples();
+}
+
+void TMainEditor::TakeProgramFolder() { state_.AppDir = services_.ProgramFolder(); }
+
+void TMainEditor::ShowWindowBackdrop() {
   backdrop_ = ResourcePicture("RES_EDITMAIN_BACK");
   ImageBack->setPixmap(QPixmap::fromImage(backdrop_));
   // The picture is taller than the window; a label would centre it and lift every
@@ -47,7 +58,10 @@ void TMainEditor::FormCreate() {
   ImageBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ImageBack->setGeometry(rect());
   ImageBack->lower();
-  // 8. Sliders. The knob's place uses the bar's design width, before its picture arrives.
+}
+
+void TMainEditor::DressSliders() {
+  // The knob's place uses the bar's design width, before its picture arrives.
   const QImage volumeKnob = ResourcePicture("VOLUME_BAR");
   Image2->setPixmap(QPixmap::fromImage(volumeKnob));
   if (!volumeKnob.isNull()) Image2->resize(volumeKnob.size());
@@ -67,27 +81,33 @@ void TMainEditor::FormCreate() {
   Image1->setPixmap(QPixmap::fromImage(volumeBar));
   if (!volumeBar.isNull()) Image1->resize(volumeBar.size());
   ImageProcess->setPixmap(QPixmap::fromImage(ResourcePicture("PROCESS_BUSY")));
-  // 9. The GL view on the picture panel; a failure leaves the panel black.
+}
+
+void TMainEditor::CreateGLView() {
+  // A failure leaves the panel black.
   Panel1View->OnRender = [this] { RenderFrame(); };
   InitGL(state_, Panel1->width(), Panel1->height(), Panel1View);
-  // 10.
-  CutBackdropTextures();
-  // 11. The colour templates refer to the chooser's colour field.
-  SetColourTemplates(state_);
-  // 12. The seven layers exist from here on, empty until a photo is accepted.
+}
+
+void TMainEditor::CreateEmptyLayers() {
+  // The seven layers exist from here on, empty until a photo is accepted.
   for (LayerRole role : LayerCreationOrder) state_.Layer(role).Release();
-  // 13. Brush settings.
-  ResetBrush();
-  // 14.
-  SetClearColour(0.5f, 1.0f, 0.5f, 1.0f);
-  // 15. The element catalogue: the lists and the thumbnails; full pictures on first use.
+}
+
+void TMainEditor::SetPanelClearColour() { SetClearColour(0.5f, 1.0f, 0.5f, 1.0f); }
+
+void TMainEditor::LoadElementCatalogue() {
+  // The lists and the thumbnails; full pictures on first use.
   catalogue::LoadCatalogue(state_.Catalogue, DataPath(state_.AppDir, "data\\data.ini"));
-  // 16. The first track, at the volume of the thumb's place.
+}
+
+void TMainEditor::StartFirstTrack() {
+  // At the volume of the thumb's place.
   player_->StartFirstTrack(SliderVolume());
   ShowTrack();
-  // 17.
-  Timer2->start();
-  // 18.
+}
+
+void TMainEditor::StartOpenDialogInSamples() {
   OpenPictureDialogFolder = QString::fromStdString(DataPath(state_.AppDir, "sample\\"));
 }
 

@@ -204,9 +204,19 @@ class TMainEditor : public SkinnedWindow {
 
  private:
   void CreateControls();  // MainEditorLayout.cpp
+  // The window's creation, in this order.
   void FormCreate();
-  void FormClose();
+  void TakeProgramFolder();
+  void ShowWindowBackdrop();
+  void DressSliders();
+  void CreateGLView();
   void CutBackdropTextures();
+  void CreateEmptyLayers();
+  void SetPanelClearColour();
+  void LoadElementCatalogue();
+  void StartFirstTrack();
+  void StartOpenDialogInSamples();
+  void FormClose();
   void RenderFrame();  // MainEditorRender.cpp, like the tick
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp

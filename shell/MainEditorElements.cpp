@@ -88,9 +88,6 @@ void TMainEditor::CreateElementTools() {
     setEnabled(false);
   };
 
-  auto bookkeeping = std::make_unique<tools::ElementTool>(hooks);
-  dispatch_->SetElementTool(bookkeeping.get());
-  tools_.push_back(std::move(bookkeeping));
   auto recolour = std::make_unique<tools::ElementRecolourTool>(hooks);
   recolourTool_ = recolour.get();
   const auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {

@@ -9,6 +9,7 @@
 
 #include "GLPanelView.h"
 #include "MainEditor.h"
+#include "ToolTable.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
@@ -30,8 +31,13 @@ void TMainEditor::WireViewNavigation() {
   const auto shortcut = [this](QKeySequence keys, auto action) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
   };
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPhoto(); });
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveProject(false); });
+  // The tools' own keys, as the tool table lists them; the project's key asks for a name
+  // only the first time.
+  const auto keysOf = [](tools::SlotAction action) {
+    return QKeySequence(QString::fromLatin1(tools::KeysOf(action)), QKeySequence::PortableText);
+  };
+  shortcut(keysOf(tools::SlotAction::OpenPhoto), [this] { OpenPhoto(); });
+  shortcut(keysOf(tools::SlotAction::SaveProject), [this] { SaveProject(false); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToFit(); });
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { ZoomOneToOne(); });
   // One notch of the wheel at the panel's centre; "=" is "+" without Shift.

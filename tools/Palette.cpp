@@ -9,59 +9,6 @@ using model::ToolMode;
 
 namespace {
 
-constexpr SlotEntry Arm(ToolMode mode) { return {SlotAction::ArmMode, mode}; }
-constexpr SlotEntry Do(SlotAction action) { return {action, ToolMode::ModeNone}; }
-constexpr SlotEntry None{};
-
-using Column = std::array<SlotEntry, SlotCount>;
-
-constexpr Column OutlineColumn(SlotEntry s4, SlotEntry s5, SlotEntry s6, SlotEntry s7, SlotEntry s8) {
-  return {Do(SlotAction::StartOutlineClearing), Do(SlotAction::StartOutlineAdding),
-          Do(SlotAction::StartOutlineSubtracting), s4, s5, s6, s7, s8, None};
-}
-constexpr Column ElementColumn(SlotEntry first, SlotEntry s6, SlotEntry s7, SlotEntry s8, SlotEntry s9) {
-  return {first, Arm(ToolMode::ModeElementMove), Arm(ToolMode::ModeElementScale),
-          Arm(ToolMode::ModeElementRotate), Arm(ToolMode::ModeElementCorner), s6, s7, s8, s9};
-}
-
-// Indexed by ToolGroup.
-const std::array<Column, model::ToolGroupCount> Columns{{
-    // ZDJECIE
-    {Do(SlotAction::OpenPhoto), Do(SlotAction::ClosePicture), Do(SlotAction::MirrorDocument)},
-    // ZAZNACZANIE
-    OutlineColumn(Do(SlotAction::ClearOutlineTarget), None, None, None, None),
-    // LAKIEROWANIE
-    OutlineColumn(Arm(ToolMode::ModePaint), Do(SlotAction::ColourChooser), Arm(ToolMode::ModePaintOpacity),
-                  Arm(ToolMode::ModeErase), Do(SlotAction::ClearPaint)),
-    // PRZYCIEMNIANIE
-    OutlineColumn(Do(SlotAction::ColourChooser), Arm(ToolMode::ModeTintOpacity), Do(SlotAction::ClearTint),
-                  None, None),
-    // FELGI
-    ElementColumn(Do(SlotAction::ElementChooser), Arm(ToolMode::ModeElementOpacity),
-                  Arm(ToolMode::ModeElementDelete), None, None),
-    // NAKLEJKI
-    ElementColumn(Do(SlotAction::ElementChooser), Arm(ToolMode::ModeElementMirror),
-                  Arm(ToolMode::ModeElementColour), Arm(ToolMode::ModeElementOpacity),
-                  Arm(ToolMode::ModeElementDelete)),
-    // NAPISY
-    ElementColumn(Do(SlotAction::CaptionEditor), Arm(ToolMode::ModeElementColour),
-                  Arm(ToolMode::ModeElementOpacity), Arm(ToolMode::ModeElementDelete), None),
-    // BREWKI
-    ElementColumn(Do(SlotAction::ElementChooser), Arm(ToolMode::ModeElementMirror),
-                  Arm(ToolMode::ModeElementColour), Arm(ToolMode::ModeElementOpacity),
-                  Arm(ToolMode::ModeElementDelete)),
-    // HALOGENY
-    ElementColumn(Do(SlotAction::ElementChooser), Arm(ToolMode::ModeElementMirror),
-                  Arm(ToolMode::ModeElementColour), Arm(ToolMode::ModeElementOpacity),
-                  Arm(ToolMode::ModeElementDelete)),
-    // KONIEC
-    {Do(SlotAction::SavePicture), Do(SlotAction::PrintPicture), Do(SlotAction::ClosePicture),
-     Do(SlotAction::SaveProject), Do(SlotAction::SaveBeforeAfter)},
-    // OBNI
-    {Do(SlotAction::LowerWithMaskRebuild), Do(SlotAction::LowerMaskAdding),
-     Do(SlotAction::LowerMaskSubtracting), Do(SlotAction::LowerMaskReset)},
-}};
-
 using T = OutlineTargetChoice;
 using C = ChooserColourChoice;
 const std::array<GroupButtonEntry, 14> Buttons{{
@@ -92,9 +39,9 @@ const GroupButtonEntry* GroupButtonFor(const char* caption) {
 }
 
 SlotEntry SlotFor(ToolGroup group, int32_t slot) {
-  const auto g = static_cast<size_t>(group);
-  if (g >= Columns.size() || slot < 1 || slot > SlotCount) return {};
-  return Columns[g][static_cast<size_t>(slot - 1)];
+  const ToolRow* row = ToolAt(group, slot);
+  if (row == nullptr) return {};
+  return {row->Action, row->Action == SlotAction::ArmMode ? row->Mode : ToolMode::ModeNone};
 }
 
 void ApplyGroupSettings(EditorState& state, const GroupButtonEntry& entry) {

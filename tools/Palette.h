@@ -1,5 +1,6 @@
-// The tool palette as data: what each group button sets and what each of the nine tool
-// slots does in each group. The window's handlers look their behaviour up here.
+// The tool palette: what each group button sets, and what each of the nine tool slots does
+// in each group as the tool table describes it. The window's handlers look their
+// behaviour up here.
 #pragma once
 
 #include <array>
@@ -7,37 +8,10 @@
 #include <optional>
 
 #include "ToolMode.h"
+#include "ToolTable.h"
 #include "zmienne.h"
 
 namespace tools {
-
-inline constexpr int32_t SlotCount = 9;
-
-// What a slot does when clicked, besides arming a mode.
-enum class SlotAction : uint8_t {
-  Hidden,
-  ArmMode,  // only sets ToolMode
-  OpenPhoto,
-  ClosePicture,
-  MirrorDocument,
-  SavePicture,
-  PrintPicture,
-  SaveProject,
-  SaveBeforeAfter,
-  StartOutlineClearing,  // outline on the group's target, clearing it first, adding
-  StartOutlineAdding,
-  StartOutlineSubtracting,
-  ClearOutlineTarget,
-  ColourChooser,
-  ClearTint,
-  ClearPaint,
-  ElementChooser,
-  CaptionEditor,
-  LowerWithMaskRebuild,
-  LowerMaskAdding,
-  LowerMaskSubtracting,
-  LowerMaskReset,
-};
 
 struct SlotEntry {
   SlotAction Action = SlotAction::Hidden;

@@ -10,49 +10,13 @@ void PanelDispatch::Register(ToolMode mode, Tool* tool) { tools_[model::CodeOf(m
 
 Tool* PanelDispatch::ToolFor(ToolMode mode) const { return tools_[model::CodeOf(mode)]; }
 
-ToolMode PanelDispatch::DragMode() const { return spaceHeld_ ? ToolMode::ModePan : state_.ToolMode; }
-
-bool PanelDispatch::DragsByMode(ToolMode mode) {
-  switch (mode) {
-    case ToolMode::ModePan:
-    case ToolMode::ModeZoom:
-    case ToolMode::ModePaint:
-    case ToolMode::ModeErase:
-    case ToolMode::ModeTintOpacity:
-    case ToolMode::ModePaintOpacity:
-    case ToolMode::ModeLower:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool PanelDispatch::IsElementGesture(ToolMode mode) {
-  switch (mode) {
-    case ToolMode::ModeElementRotate:
-    case ToolMode::ModeElementScale:
-    case ToolMode::ModeElementCorner:
-    case ToolMode::ModeElementOpacity:
-    case ToolMode::ModeElementMove:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool PanelDispatch::IsElementMode(ToolMode mode) {
-  return IsElementGesture(mode) || mode == ToolMode::ModeElementDelete ||
-         mode == ToolMode::ModeElementMirror || mode == ToolMode::ModeElementColour;
-}
-
-Tool* PanelDispatch::ElementToolFor(ToolMode mode) const {
-  if (IsElementMode(mode))
-    if (Tool* tool = ToolFor(mode)) return tool;
-  return elementTool_;
+Tool* PanelDispatch::Armed() const {
+  Tool* tool = ToolFor(state_.ToolMode);
+  return tool != nullptr ? tool : &unarmed_;
 }
 
 void PanelDispatch::CancelTool() {
-  if (Tool* tool = ToolFor(state_.ToolMode)) tool->Cancel(state_);
+  Armed()->Cancel(state_);
   state_.ToolMode = ToolMode::ModeNone;
   state_.OutlineClosed = true;
   state_.OutlineCount = 0;
@@ -64,24 +28,18 @@ void PanelDispatch::MouseDown(PanelPoint p, bool rightButton) {
   state_.MouseIsDown = true;
   // A Space drag is a pan only: nothing is stamped or picked.
   if (spaceHeld_) return;
-  const ToolMode mode = state_.ToolMode;
-  if (mode == ToolMode::ModePaint || mode == ToolMode::ModeErase) {
-    if (Tool* stamp = ToolFor(mode)) stamp->Press(state_, p);
-  } else if (Tool* element = ElementToolFor(mode)) {
-    element->Press(state_, p);
-  }
+  Armed()->Press(state_, p);
 }
 
 void PanelDispatch::MouseMove(PanelPoint p, bool rightButtonHeld) {
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {
-    if (state_.ToolMode == ToolMode::ModeOutline)
-      if (Tool* outline = ToolFor(ToolMode::ModeOutline)) outline->Hover(state_, p);
-    const ToolMode drag = DragMode();
-    if (state_.MouseIsDown && DragsByMode(drag))
-      if (Tool* tool = ToolFor(drag)) tool->Drag(state_, p);
-    if (state_.MouseIsDown && state_.SelectedElement != -1 && !rightButtonHeld && !spaceHeld_ &&
-        IsElementGesture(state_.ToolMode))
-      if (Tool* element = ElementToolFor(state_.ToolMode)) element->Drag(state_, p);
+    Armed()->Hover(state_, p);
+    // The right button's press has cancelled the tool; only a Space pan drags with it.
+    if (state_.MouseIsDown && spaceHeld_) {
+      if (Tool* pan = ToolFor(ToolMode::ModePan)) pan->Drag(state_, p);
+    } else if (state_.MouseIsDown && !rightButtonHeld) {
+      Armed()->Drag(state_, p);
+    }
   }
   state_.MouseX = p.X;
   state_.MouseY = p.Y;
@@ -91,16 +49,10 @@ void PanelDispatch::MouseUp(PanelPoint p) {
   state_.MouseIsDown = false;
   // The outline commits on release; the stamps, opacity drags, the lowering drag and the
   // element gestures end their gesture there, so each is one step of the history.
-  const ToolMode mode = state_.ToolMode;
-  if (IsElementMode(mode) || mode == ToolMode::ModeOutline || mode == ToolMode::ModePaint ||
-      mode == ToolMode::ModeErase || mode == ToolMode::ModePaintOpacity || mode == ToolMode::ModeTintOpacity ||
-      mode == ToolMode::ModeLower)
-    if (Tool* tool = ToolFor(mode)) tool->Release(state_, p);
+  Armed()->Release(state_, p);
 }
 
-void PanelDispatch::DoubleClick(PanelPoint p) {
-  if (Tool* outline = ToolFor(ToolMode::ModeOutline)) outline->DoubleClick(state_, p);
-}
+void PanelDispatch::DoubleClick(PanelPoint p) { Armed()->DoubleClick(state_, p); }
 
 int32_t PanelDispatch::CursorCode() const {
   if (spaceHeld_) return model::CodeOf(ToolMode::ModePan);

@@ -1,7 +1,8 @@
-// The picture panel's mouse dispatch: the one place that decides which tool hears which
-// pointer event, in a fixed order that the tools rely on (MouseX/MouseY hold the previous
-// event's position while the tools run; the right button cancels before anything else).
-// Modes without a registered tool are quiet.
+// The picture panel's mouse dispatch: every pointer event goes to the armed tool, which
+// ignores what it has no use for, in a fixed order that the tools rely on (MouseX/MouseY
+// hold the previous event's position while the tools run; the right button cancels
+// before anything else). A mode without a registered tool only picks up the selected
+// element on a press, as every tool does that has no use for the press.
 //
 // Beyond the mouse: while Space is held a drag pans whatever tool is armed, and Escape
 // cancels the current gesture as the right button does.
@@ -19,14 +20,9 @@ class PanelDispatch {
  public:
   explicit PanelDispatch(EditorState& state) : state_(state) {}
 
-  // The tool behind a mode; null leaves the mode quiet.
+  // The tool behind a mode.
   void Register(model::ToolMode mode, Tool* tool);
   Tool* ToolFor(model::ToolMode mode) const;
-  // Presses that are not stamps go to the placed elements' tool family: the tool
-  // registered for an element mode, otherwise this one (the press bookkeeping). The
-  // element gestures' drags go the same way while an element is selected, and an element
-  // mode's tool hears the release.
-  void SetElementTool(Tool* tool) { elementTool_ = tool; }
   // Called after a cancel has reset the mode, so the window can release its tool buttons.
   std::function<void()> OnCancel;
 
@@ -45,15 +41,12 @@ class PanelDispatch {
   int32_t CursorCode() const;
 
  private:
-  model::ToolMode DragMode() const;
-  static bool DragsByMode(model::ToolMode mode);
-  static bool IsElementGesture(model::ToolMode mode);
-  static bool IsElementMode(model::ToolMode mode);
-  Tool* ElementToolFor(model::ToolMode mode) const;
+  // The tool of the current mode, or the one that only picks up elements.
+  Tool* Armed() const;
 
   EditorState& state_;
   std::array<Tool*, 256> tools_{};
-  Tool* elementTool_ = nullptr;
+  mutable Tool unarmed_;
   bool spaceHeld_ = false;
 };
 

@@ -1,6 +1,6 @@
-// The shape every panel tool has: it receives the pointer in panel pixels, with the
-// editor state, at the moments the panel's dispatcher chooses, and names its cursor.
-// A tool keeps its own little state between press and release; it never draws.
+// The shape every panel tool has: it receives every pointer event of the panel, in panel
+// pixels and with the editor state, ignores those it has no use for, and names its
+// cursor. A tool keeps its own little state between press and release; it never draws.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,11 @@ struct PanelPoint {
 class Tool {
  public:
   virtual ~Tool() = default;
-  // Button pressed; MouseX/MouseY still hold the previous event's position.
-  virtual void Press(EditorState&, PanelPoint) {}
+  // Button pressed; MouseX/MouseY still hold the previous event's position. A tool that
+  // has no use for the press still picks up the selected element (its corners and the
+  // pointer's angle), as every press outside the stamps does: the element tools start
+  // their gestures from it.
+  virtual void Press(EditorState& state, PanelPoint p);
   // Pointer moved with no regard to the button (the outline's rubber band).
   virtual void Hover(EditorState&, PanelPoint) {}
   // Pointer moved while the button is held.

@@ -91,12 +91,7 @@ TEST(EditorState, PanelAndDocumentMappingAreInverse) {
   EXPECT_FLOAT_EQ(doc.y, 200);
 }
 
-TEST(EditorState, EveryToolGroupButtonNamesItsGroupAndElementGroup) {
-  for (const ToolGroupInfo& g : ToolGroups) {
-    if (g.ElementGroup == NoElementGroup) continue;
-    EXPECT_GE(g.ElementGroup, 0);
-    EXPECT_LT(g.ElementGroup, ElementGroupCount);
-  }
+TEST(EditorState, OnlyStickersAndTrimsAreConfinedToTheBody) {
   EXPECT_TRUE(IsConfinedToBody(GroupStickers));
   EXPECT_TRUE(IsConfinedToBody(GroupTrimsAndCaptions));
   EXPECT_FALSE(IsConfinedToBody(GroupRims));

@@ -19,38 +19,25 @@ TEST(ToolMode, CodesAreTheCursorNumbersTheButtonsSet) {
       {ToolMode::ModeTintOpacity, 21},  {ToolMode::ModePaintOpacity, 22}, {ToolMode::ModeElementMove, 30},
       {ToolMode::ModeElementColour, 31}, {ToolMode::ModeLower, 35},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(model::CodeOf(c.Mode), c.Code);
-    EXPECT_EQ(model::ToolModeFromCode(static_cast<uint8_t>(c.Code)), c.Mode) << c.Code;
-  }
-  // Every other code a byte can hold is no mode.
-  for (int code = 0; code <= 255; ++code) {
-    bool listed = false;
-    for (const auto& c : cases) listed = listed || c.Code == code;
-    if (!listed) {
-      EXPECT_FALSE(model::ToolModeFromCode(static_cast<uint8_t>(code)).has_value()) << code;
-    }
-  }
+  for (const auto& c : cases) EXPECT_EQ(model::CodeOf(c.Mode), c.Code);
 }
 
-TEST(ToolGroup, PolishNamesAndToolCountsOfTheResources) {
+TEST(ToolGroup, PolishNamesOfTheResources) {
   const struct {
     ToolGroup Group;
     const char* Name;
-    int Tools;
   } cases[] = {
-      {ToolGroup::Photo, "ZDJECIE", 3},        {ToolGroup::Selection, "ZAZNACZANIE", 4},
-      {ToolGroup::Paint, "LAKIEROWANIE", 8},   {ToolGroup::Tint, "PRZYCIEMNIANIE", 6},
-      {ToolGroup::Rims, "FELGI", 7},           {ToolGroup::Stickers, "NAKLEJKI", 9},
-      {ToolGroup::Captions, "NAPISY", 8},      {ToolGroup::Trims, "BREWKI", 9},
-      {ToolGroup::FogLamps, "HALOGENY", 9},    {ToolGroup::Final, "KONIEC", 5},
-      {ToolGroup::Lowering, "OBNI", 4},
+      {ToolGroup::Photo, "ZDJECIE"},       {ToolGroup::Selection, "ZAZNACZANIE"},
+      {ToolGroup::Paint, "LAKIEROWANIE"},  {ToolGroup::Tint, "PRZYCIEMNIANIE"},
+      {ToolGroup::Rims, "FELGI"},          {ToolGroup::Stickers, "NAKLEJKI"},
+      {ToolGroup::Captions, "NAPISY"},     {ToolGroup::Trims, "BREWKI"},
+      {ToolGroup::FogLamps, "HALOGENY"},   {ToolGroup::Final, "KONIEC"},
+      {ToolGroup::Lowering, "OBNI"},
   };
   ASSERT_EQ(std::size(cases), static_cast<size_t>(model::ToolGroupCount));
   for (const auto& c : cases) {
     EXPECT_EQ(model::ToolGroupName(c.Group), c.Name);
     EXPECT_EQ(model::ToolGroupFromName(c.Name), c.Group) << c.Name;
-    EXPECT_EQ(model::ToolCount(c.Group), c.Tools) << c.Name;
   }
 }
 
@@ -60,5 +47,4 @@ TEST(ToolGroup, NamesThatAreNotGroupsHaveNone) {
   for (const char* name : {"", "zdjecie", "ZDJECIE ", "HAL", "MZ", "WLEW", "EDITMAIN_ZDJECIE"})
     EXPECT_FALSE(model::ToolGroupFromName(name).has_value()) << '"' << name << '"';
   EXPECT_EQ(model::ToolGroupName(static_cast<ToolGroup>(200)), "");
-  EXPECT_EQ(model::ToolCount(static_cast<ToolGroup>(200)), 0);
 }

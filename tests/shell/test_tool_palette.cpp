@@ -95,7 +95,7 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
       SCOPED_TRACE(slot);
       TButtonImage* button = column[slot - 1];
       const tools::SlotEntry action = tools::SlotFor(entry.Group, slot);
-      const bool shown = slot <= model::ToolCount(entry.Group);
+      const bool shown = slot <= tools::ToolCount(entry.Group);
       ASSERT_EQ(button->isVisible(), shown);
       EXPECT_EQ(action.Action != SlotAction::Hidden, shown);
       if (!shown) continue;

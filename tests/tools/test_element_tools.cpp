@@ -24,7 +24,6 @@ class ElementTools : public tools_test::EditorFixture {
  protected:
   model::UndoHistory history{state};
   tools::ElementHooks hooks{&history, {}, [this] { ++choosersShown; }};
-  tools::ElementTool bookkeeping{hooks};
   tools::ElementMoveTool move{hooks};
   tools::ElementScaleTool scale{hooks};
   tools::ElementRotateTool rotate{hooks};
@@ -43,7 +42,6 @@ class ElementTools : public tools_test::EditorFixture {
     view.StoreInto(state);
     state.ActiveElementGroup = GroupRims;
     state.ElementColourDefault = ElementColourDefaultTemplate;
-    dispatch.SetElementTool(&bookkeeping);
     const std::pair<ToolMode, tools::Tool*> tools[] = {
         {ToolMode::ModeElementMove, &move},     {ToolMode::ModeElementScale, &scale},
         {ToolMode::ModeElementRotate, &rotate}, {ToolMode::ModeElementCorner, &corner},

@@ -29,6 +29,14 @@ TEST(Palette, GroupButtonsPointTheOutlineAndColourMachineryAtTheirLayers) {
   }
 }
 
+TEST(Palette, EveryGroupButtonEditsAnElementGroupThatExistsOrNone) {
+  for (const tools::GroupButtonEntry& entry : tools::GroupButtons()) {
+    if (entry.ElementGroup == NoElementGroup) continue;
+    EXPECT_GE(entry.ElementGroup, 0) << entry.Caption;
+    EXPECT_LT(entry.ElementGroup, ElementGroupCount) << entry.Caption;
+  }
+}
+
 TEST(Palette, FogLampButtonsShareToolsButEditTheirOwnElements) {
   EditorState state;
   for (const char* caption : {"HAL", "WLEW", "KLAM", "NADK"})

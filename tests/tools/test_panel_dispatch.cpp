@@ -2,10 +2,12 @@
 // which order, and with which stored pointer position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PanelDispatch.h"
+#include "ToolTable.h"
 #include "ViewTools.h"
 
 using model::ToolMode;
@@ -14,31 +16,46 @@ using tools::PanelPoint;
 
 namespace {
 
-// Writes "<name>.<event>@x,y/MouseX,MouseY" for every call.
+constexpr uint8_t AllEvents =
+    tools::Press | tools::Hover | tools::Drag | tools::Release | tools::DoubleClick;
+
+// The pointer events the tool table says the tool of a mode uses.
+uint8_t EventsOf(ToolMode mode) {
+  for (const tools::ToolRow& row : tools::ToolTable)
+    if (row.Mode == mode) return row.Events;
+  return tools::NoEvents;
+}
+
+// Writes "<name>.<event>@x,y/MouseX,MouseY" for every call of an event it uses, as a
+// real tool reacts only to those.
 class Recorder : public tools::Tool {
  public:
-  Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-  void Press(EditorState& s, PanelPoint p) override { Note(s, "press", p); }
-  void Hover(EditorState& s, PanelPoint p) override { Note(s, "hover", p); }
-  void Drag(EditorState& s, PanelPoint p) override { Note(s, "drag", p); }
-  void Release(EditorState& s, PanelPoint p) override { Note(s, "release", p); }
-  void DoubleClick(EditorState& s, PanelPoint p) override { Note(s, "double", p); }
+  Recorder(std::string name, std::vector<std::string>& log, uint8_t uses = AllEvents)
+      : name_(std::move(name)), log_(log), uses_(uses) {}
+  void Press(EditorState& s, PanelPoint p) override { Note(s, tools::Press, "press", p); }
+  void Hover(EditorState& s, PanelPoint p) override { Note(s, tools::Hover, "hover", p); }
+  void Drag(EditorState& s, PanelPoint p) override { Note(s, tools::Drag, "drag", p); }
+  void Release(EditorState& s, PanelPoint p) override { Note(s, tools::Release, "release", p); }
+  void DoubleClick(EditorState& s, PanelPoint p) override { Note(s, tools::DoubleClick, "double", p); }
   void Cancel(EditorState&) override { log_.push_back(name_ + ".cancel"); }
 
  private:
-  void Note(const EditorState& s, const char* what, PanelPoint p) {
+  void Note(const EditorState& s, uint8_t event, const char* what, PanelPoint p) {
+    if ((uses_ & event) == 0) return;
     log_.push_back(name_ + "." + what + "@" + std::to_string(p.X) + "," + std::to_string(p.Y) + "/" +
                    std::to_string(s.MouseX) + "," + std::to_string(s.MouseY));
   }
   std::string name_;
   std::vector<std::string>& log_;
+  uint8_t uses_;
 };
 
 struct DispatchFixture : ::testing::Test {
   EditorState state;
   std::vector<std::string> log;
-  Recorder outline{"outline", log}, pan{"pan", log}, paint{"paint", log}, element{"element", log},
-      lower{"lower", log};
+  Recorder outline{"outline", log, EventsOf(ToolMode::ModeOutline)}, pan{"pan", log, EventsOf(ToolMode::ModePan)},
+      paint{"paint", log, EventsOf(ToolMode::ModePaint)}, lower{"lower", log, EventsOf(ToolMode::ModeLower)},
+      element{"element", log};
   PanelDispatch dispatch{state};
   int cancels = 0;
 
@@ -49,12 +66,29 @@ struct DispatchFixture : ::testing::Test {
     dispatch.Register(ToolMode::ModePan, &pan);
     dispatch.Register(ToolMode::ModePaint, &paint);
     dispatch.Register(ToolMode::ModeLower, &lower);
-    dispatch.SetElementTool(&element);
+    dispatch.Register(ToolMode::ModeElementMove, &element);
     dispatch.OnCancel = [this] { ++cancels; };
   }
 };
 
 }  // namespace
+
+TEST_F(DispatchFixture, TheArmedToolHearsEveryEventWithThePreviousPosition) {
+  state.ToolMode = ToolMode::ModeElementMove;
+  dispatch.MouseMove({10, 10}, false);
+  dispatch.MouseDown({10, 10}, false);
+  dispatch.MouseMove({15, 12}, false);
+  dispatch.MouseUp({15, 12});
+  dispatch.DoubleClick({15, 12});
+  dispatch.MouseMove({30, 30}, false);
+  const std::vector<std::string> expected{
+      "element.hover@10,10/0,0",   "element.press@10,10/10,10",   "element.hover@15,12/10,10",
+      "element.drag@15,12/10,10",  "element.release@15,12/15,12", "element.double@15,12/15,12",
+      "element.hover@30,30/15,12"};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(state.MouseIsDown);
+  EXPECT_EQ(state.MouseX, 30);
+}
 
 TEST_F(DispatchFixture, ToolsSeeThePreviousPositionAndMouseIsStoredLast) {
   state.ToolMode = ToolMode::ModePan;
@@ -64,14 +98,13 @@ TEST_F(DispatchFixture, ToolsSeeThePreviousPositionAndMouseIsStoredLast) {
   dispatch.MouseMove({20, 20}, false);
   dispatch.MouseUp({20, 20});
   dispatch.MouseMove({30, 30}, false);
-  const std::vector<std::string> expected{"element.press@10,10/10,10", "pan.drag@15,12/10,10",
-                                          "pan.drag@20,20/15,12"};
+  const std::vector<std::string> expected{"pan.drag@15,12/10,10", "pan.drag@20,20/15,12"};
   EXPECT_EQ(log, expected);
   EXPECT_FALSE(state.MouseIsDown);
   EXPECT_EQ(state.MouseX, 30);
 }
 
-TEST_F(DispatchFixture, StampsPressInsteadOfTheElementPress) {
+TEST_F(DispatchFixture, StampsPressDragAndEndOnRelease) {
   state.ToolMode = ToolMode::ModePaint;
   state.SelectedElement = 0;
   dispatch.MouseDown({5, 6}, false);
@@ -89,9 +122,8 @@ TEST_F(DispatchFixture, OutlineHoversWithoutAButtonCommitsOnReleaseAndFinishesOn
   dispatch.MouseMove({2, 2}, false);
   dispatch.MouseUp({2, 2});
   dispatch.DoubleClick({2, 2});
-  const std::vector<std::string> expected{"outline.hover@1,1/0,0", "element.press@1,1/1,1",
-                                          "outline.hover@2,2/1,1", "outline.release@2,2/2,2",
-                                          "outline.double@2,2/2,2"};
+  const std::vector<std::string> expected{"outline.hover@1,1/0,0", "outline.hover@2,2/1,1",
+                                          "outline.release@2,2/2,2", "outline.double@2,2/2,2"};
   EXPECT_EQ(log, expected);
 }
 
@@ -100,7 +132,7 @@ TEST_F(DispatchFixture, RightButtonCancelsFirstThenPressesAsNoMode) {
   state.OutlineClosed = false;
   state.OutlineCount = 5;
   dispatch.MouseDown({3, 3}, true);
-  const std::vector<std::string> expected{"outline.cancel", "element.press@3,3/0,0"};
+  const std::vector<std::string> expected{"outline.cancel"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
   EXPECT_TRUE(state.OutlineClosed);
@@ -110,26 +142,17 @@ TEST_F(DispatchFixture, RightButtonCancelsFirstThenPressesAsNoMode) {
   EXPECT_EQ(dispatch.CursorCode(), 32);
 }
 
-TEST_F(DispatchFixture, ElementGesturesNeedASelectionAndNoRightButton) {
-  struct Case {
-    ToolMode mode;
-    int32_t selected;
-    bool right;
-    bool gesture;
-  };
-  const Case cases[] = {
-      {ToolMode::ModeElementMove, 0, false, true},     {ToolMode::ModeElementMove, -1, false, false},
-      {ToolMode::ModeElementMove, 0, true, false},     {ToolMode::ModeElementRotate, 2, false, true},
-      {ToolMode::ModeElementOpacity, 1, false, true},  {ToolMode::ModeElementDelete, 0, false, false},
-      {ToolMode::ModeElementMirror, 0, false, false},  {ToolMode::ModeNone, 0, false, false},
-  };
-  for (const Case& c : cases) {
-    log.clear();
-    state.ToolMode = c.mode;
-    state.SelectedElement = c.selected;
-    state.MouseIsDown = true;
-    dispatch.MouseMove({9, 9}, c.right);
-    EXPECT_EQ(!log.empty(), c.gesture) << model::CodeOf(c.mode) << "/" << c.selected << "/" << c.right;
+TEST_F(DispatchFixture, AMoveWithTheRightButtonHeldDragsNothing) {
+  for (ToolMode mode : {ToolMode::ModePan, ToolMode::ModePaint, ToolMode::ModeLower, ToolMode::ModeElementMove}) {
+    for (bool right : {false, true}) {
+      log.clear();
+      state.ToolMode = mode;
+      state.MouseIsDown = true;
+      dispatch.MouseMove({9, 9}, right);
+      const bool dragged = std::any_of(log.begin(), log.end(),
+                                       [](const std::string& line) { return line.find(".drag@") != std::string::npos; });
+      EXPECT_EQ(dragged, !right) << model::CodeOf(mode) << "/" << right;
+    }
   }
 }
 

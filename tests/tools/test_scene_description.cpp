@@ -1,0 +1,130 @@
+// What a frame shows, decided from the state before anything is drawn: the composition,
+// the pulsing masks, and the overlay of the armed tool as shapes in document coordinates.
+#include <gtest/gtest.h>
+
+#include "SceneDescription.h"
+
+using model::ToolMode;
+using tools::Composition;
+using tools::DescribeScene;
+using tools::OverlayShape;
+using Kind = OverlayShape::Kind;
+
+namespace {
+
+ElementQuad Rectangle(float x, float y, float w, float h) {
+  return {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
+}
+
+void Place(EditorState& state, int32_t group, const ElementQuad& quad) {
+  PlacedElement element;
+  element.Group = group;
+  element.Corners = quad;
+  state.PlacedElements.push_back(element);
+  state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
+}
+
+}  // namespace
+
+TEST(SceneDescription, TheGroupTheModeAndTheBeforeKeyChooseTheComposition) {
+  struct Case {
+    const char* group;
+    ToolMode mode;
+    bool before, capturing;
+    Composition kind;
+    bool selection, paintMask;
+  };
+  const Case cases[] = {
+      {"ZDJECIE", ToolMode::ModeNone, false, false, Composition::Normal, false, false},
+      {"", ToolMode::ModeNone, false, false, Composition::Normal, false, false},
+      {"ZAZNACZANIE", ToolMode::ModeOutline, false, false, Composition::Normal, true, false},
+      {"LAKIEROWANIE", ToolMode::ModePaint, false, false, Composition::Normal, false, true},
+      {"OBNI", ToolMode::ModeNone, false, false, Composition::LoweredPicture, false, false},
+      {"OBNI", ToolMode::ModeLower, false, false, Composition::LoweredPicture, false, false},
+      {"KONIEC", ToolMode::ModePan, false, false, Composition::LoweredPicture, false, false},
+      {"KONIEC", ToolMode::ModeZoom, false, false, Composition::LoweredPicture, false, false},
+      {"OBNI", ToolMode::ModeOutline, false, false, Composition::BodyMask, false, false},
+      {"FELGI", ToolMode::ModeNone, true, false, Composition::Before, false, false},
+      // The capture always draws the work itself.
+      {"OBNI", ToolMode::ModeNone, true, true, Composition::LoweredPicture, false, false},
+      {"FELGI", ToolMode::ModeNone, true, true, Composition::Normal, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << "/" << int{model::CodeOf(c.mode)} << "/" << c.before);
+    EditorState state;
+    state.CurrentGroup = c.group;
+    state.ToolMode = c.mode;
+    state.ShowingBefore = c.before;
+    state.Capturing = c.capturing;
+    const tools::SceneDescription scene = DescribeScene(state, 0, -1);
+    EXPECT_EQ(scene.Kind, c.kind);
+    EXPECT_EQ(scene.SelectionPulses, c.selection);
+    EXPECT_EQ(scene.PaintMaskPulses, c.paintMask);
+  }
+}
+
+TEST(SceneDescription, CornerEditingFramesEveryElementOfTheGroupWithFourHandles) {
+  EditorState state;
+  state.CurrentGroup = "FELGI";
+  state.ActiveElementGroup = GroupRims;
+  Place(state, GroupRims, Rectangle(10, 20, 30, 40));
+  Place(state, GroupStickers, Rectangle(0, 0, 5, 5));
+  Place(state, GroupRims, Rectangle(100, 100, 10, 10));
+  state.ToolMode = ToolMode::ModeElementCorner;
+  const uint32_t quarter = 471;  // sin(471 / 300) is within 0.0001 of 1: the handles are near white
+  const tools::SceneDescription scene = DescribeScene(state, quarter, 0);
+  ASSERT_EQ(scene.Overlay.size(), 10u);  // the hover frame is not drawn in corner mode
+  for (size_t element : {0u, 1u}) {
+    const OverlayShape& frame = scene.Overlay[element * 5];
+    EXPECT_EQ(frame.Shape, Kind::QuadOutline);
+    const ElementQuad& quad = state.PlacedElements[element == 0 ? 0 : 2].Corners;
+    EXPECT_EQ(frame.Quad[2].X, quad[2].X);
+    for (int k = 0; k < 4; ++k) {
+      const OverlayShape& handle = scene.Overlay[element * 5 + 1 + k];
+      EXPECT_EQ(handle.Shape, Kind::Handle);
+      EXPECT_EQ(handle.At.x, quad[k].X);
+      EXPECT_EQ(handle.At.y, quad[k].Y);
+      EXPECT_GE(handle.Colour.R, 254);
+      EXPECT_EQ(handle.Colour.G, handle.Colour.R);
+      EXPECT_EQ(handle.Colour.A, 150);
+    }
+  }
+
+  // Any other mode frames only the element the tick outlined, if it is of the group.
+  state.ToolMode = ToolMode::ModeElementMove;
+  for (const auto& [hover, frames] : {std::pair{2, 1u}, {1, 0u}, {-1, 0u}, {7, 0u}})
+    EXPECT_EQ(DescribeScene(state, 0, hover).Overlay.size(), frames) << hover;
+  state.Capturing = true;
+  state.ToolMode = ToolMode::ModeElementCorner;
+  EXPECT_TRUE(DescribeScene(state, 0, 2).Overlay.empty());
+}
+
+TEST(SceneDescription, TheOpenOutlineFollowsThePointerAndTheBodyMaskShowsItEvenClosed) {
+  EditorState state;
+  state.CurrentGroup = "ZAZNACZANIE";
+  state.ToolMode = ToolMode::ModeOutline;
+  state.OutlineClosed = false;
+  state.OutlineCount = 2;
+  state.OutlinePoints[1] = {10, 20};
+  state.OutlinePoints[2] = {30, 40};
+  state.OutlinePoints[3] = {50, 60};  // the point following the pointer
+  tools::SceneDescription scene = DescribeScene(state, 0, -1);
+  ASSERT_EQ(scene.Overlay.size(), 1u);
+  const OverlayShape& line = scene.Overlay.back();
+  EXPECT_EQ(line.Shape, Kind::LineStrip);
+  ASSERT_EQ(line.Points.size(), 3u);
+  EXPECT_EQ(line.Points[2].x, 50.0f);
+  EXPECT_EQ(line.Colour.R, 0);  // black at t = 0, blinking to white
+  EXPECT_EQ(line.Colour.A, 128);
+
+  state.OutlineClosed = true;
+  EXPECT_TRUE(DescribeScene(state, 0, -1).Overlay.empty());
+  state.CurrentGroup = "OBNI";
+  state.Capturing = true;
+  scene = DescribeScene(state, 0, -1);
+  ASSERT_EQ(scene.Overlay.size(), 1u);
+  EXPECT_EQ(scene.Overlay[0].Points.size(), 3u);
+  // A full table draws no point beyond the last entry.
+  state.OutlineCount = 1001;
+  EXPECT_EQ(DescribeScene(state, 0, -1).Overlay[0].Points.size(), 1001u);
+}

@@ -1,0 +1,95 @@
+#include "SceneDescription.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "RenderTickRules.h"
+#include "ToolTable.h"
+
+namespace tools {
+
+namespace {
+
+// |sin| scaled to 0..255 and truncated: the blinking grey of outlines and handles.
+uint8_t BlinkGrey(uint32_t t, double period) {
+  return static_cast<uint8_t>(std::trunc(std::abs(std::sin(t / period) * 255.0)));
+}
+
+// Live elements: entries 0 .. PlacedLast, never beyond what the list holds.
+int32_t LiveElementCount(const EditorState& state) {
+  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+}
+
+bool InEditedGroup(const EditorState& state, int32_t index) {
+  const PlacedElement& element = state.PlacedElements[index];
+  return element.InUse != 0 && element.Group == state.ActiveElementGroup;
+}
+
+OverlayShape QuadOutline(const ElementQuad& quad) {
+  OverlayShape shape;
+  shape.Shape = OverlayShape::Kind::QuadOutline;
+  shape.Colour = {255, 255, 255, 255};
+  shape.Quad = quad;
+  return shape;
+}
+
+// Every element of the edited group framed, with a blinking handle on each corner
+// (blending is off, so the 150 does not show).
+void AddElementHandles(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
+  const OverlayColour handle{BlinkGrey(t, 300.0), BlinkGrey(t, 300.0), BlinkGrey(t, 300.0), 150};
+  const int32_t count = LiveElementCount(state);
+  for (int32_t i = 0; i < count; ++i) {
+    if (!InEditedGroup(state, i)) continue;
+    overlay.push_back(QuadOutline(state.PlacedElements[i].Corners));
+    for (const ElementCorner& corner : state.PlacedElements[i].Corners) {
+      OverlayShape shape;
+      shape.Shape = OverlayShape::Kind::Handle;
+      shape.Colour = handle;
+      shape.At = {corner.X, corner.Y};
+      overlay.push_back(shape);
+    }
+  }
+}
+
+void AddHoverFrame(const EditorState& state, int32_t hoverOutlined, std::vector<OverlayShape>& overlay) {
+  if (hoverOutlined < 0 || hoverOutlined >= LiveElementCount(state)) return;
+  if (InEditedGroup(state, hoverOutlined)) overlay.push_back(QuadOutline(state.PlacedElements[hoverOutlined].Corners));
+}
+
+// The outline being drawn: committed points and the one following the pointer, blinking
+// between black and white (blending is off, so the 128 does not show).
+void AddOutline(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
+  const int32_t last = std::min(state.OutlineCount + 1, static_cast<int32_t>(state.OutlinePoints.size()) - 1);
+  OverlayShape shape;
+  shape.Shape = OverlayShape::Kind::LineStrip;
+  shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
+  for (int32_t i = 1; i <= last; ++i)
+    shape.Points.push_back({static_cast<float>(state.OutlinePoints[i].x), static_cast<float>(state.OutlinePoints[i].y)});
+  overlay.push_back(std::move(shape));
+}
+
+}  // namespace
+
+SceneDescription DescribeScene(const EditorState& state, uint32_t t, int32_t hoverOutlined) {
+  SceneDescription scene;
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state.CurrentGroup);
+  if (state.ShowingBefore && !state.Capturing) {
+    scene.Kind = Composition::Before;
+  } else if (group == model::ToolGroup::Lowering || group == model::ToolGroup::Final) {
+    scene.Kind = ShowsLoweredPicture(state.ToolMode) ? Composition::LoweredPicture : Composition::BodyMask;
+    if (scene.Kind == Composition::BodyMask && state.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
+  } else {
+    scene.SelectionPulses = group == model::ToolGroup::Selection;
+    scene.PaintMaskPulses = group == model::ToolGroup::Paint;
+    if (state.Capturing) return scene;
+    const ToolRow* armed = ToolArming(state.ToolMode);
+    if (armed != nullptr && armed->Overlay == ToolOverlay::ElementHandles)
+      AddElementHandles(state, t, scene.Overlay);
+    else
+      AddHoverFrame(state, hoverOutlined, scene.Overlay);
+    if (!state.OutlineClosed && state.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
+  }
+  return scene;
+}
+
+}  // namespace tools

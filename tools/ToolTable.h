@@ -1,0 +1,288 @@
+// The main editor's tools, each described once: where its button sits, what a click on it
+// does, the mode it arms, the picture on its button, its cursor, the keys it answers to
+// and the pointer events it uses. The palette, the panel's dispatch, the cursor loader,
+// the artwork generator and the help page's check all read this table.
+//
+// Plain constexpr data with no Qt and no state, so the build-time artwork generator can
+// include it as it stands.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ToolMode.h"
+
+namespace tools {
+
+inline constexpr int32_t SlotCount = 9;
+
+// What a click on a tool's button does, besides arming a mode.
+enum class SlotAction : uint8_t {
+  Hidden,
+  ArmMode,  // only sets ToolMode
+  OpenPhoto,
+  ClosePicture,
+  MirrorDocument,
+  SavePicture,
+  PrintPicture,
+  SaveProject,
+  SaveBeforeAfter,
+  StartOutlineClearing,  // outline on the group's target, clearing it first, adding
+  StartOutlineAdding,
+  StartOutlineSubtracting,
+  ClearOutlineTarget,
+  ColourChooser,
+  ClearTint,
+  ClearPaint,
+  ElementChooser,
+  CaptionEditor,
+  LowerWithMaskRebuild,
+  LowerMaskAdding,
+  LowerMaskSubtracting,
+  LowerMaskReset,
+};
+
+// The pointer events a tool uses. The dispatch hands the armed tool every event and the
+// tool ignores the others; the set says which ones change something.
+enum PointerEvent : uint8_t {
+  NoEvents = 0,
+  Press = 1,
+  Hover = 2,    // a move, button held or not
+  Drag = 4,     // a move with the button held
+  Release = 8,
+  DoubleClick = 16,
+};
+
+// A cursor file data/cursors/<Number>.ico and its hotspot in the 32 x 32 picture. A
+// number without a file shows the platform's cursor of that role.
+struct ToolCursor {
+  int8_t Number = -1;  // -1: the tool has no cursor of its own
+  int8_t HotX = 16, HotY = 16;
+  bool HasFile = true;
+};
+
+// What the tool shows over the picture while it is armed, besides an open outline.
+enum class ToolOverlay : uint8_t {
+  HoverFrame,      // the white frame of the element under the pointer
+  ElementHandles,  // every element of the group framed, with a handle on each corner
+};
+
+struct ToolRow {
+  const char* Name;  // what the tool is, in a few words
+  model::ToolGroup Group;
+  // 1 .. SlotCount down the group's column; 0 for a tool on a button of its own, whose
+  // caption is Button.
+  int8_t Slot;
+  SlotAction Action;
+  model::ToolMode Mode;  // the mode the click arms (ArmMode), or the action arms
+  const char* Picture;   // the artwork's picture for the button
+  ToolCursor Cursor;
+  const char* Keys;  // a shortcut in QKeySequence's portable text, "" for none
+  uint8_t Events;
+  const char* Button = "";  // caption of a tool's own button (Slot 0)
+  ToolOverlay Overlay = ToolOverlay::HoverFrame;
+};
+
+namespace table {
+
+using model::ToolGroup;
+using model::ToolMode;
+using A = SlotAction;
+
+constexpr uint8_t PressDragRelease = Press | Drag | Release;
+constexpr uint8_t DragRelease = Drag | Release;
+
+constexpr ToolRow Act(const char* name, ToolGroup group, int8_t slot, SlotAction action, const char* picture,
+                      const char* keys = "") {
+  return {name, group, slot, action, ToolMode::ModeNone, picture, {}, keys, NoEvents};
+}
+
+// The outline tool, started by a button of the group's column: it follows the pointer,
+// commits a point on release and finishes on a double click.
+constexpr uint8_t OutlineEvents = Hover | Release | DoubleClick;
+constexpr ToolRow Outline(const char* name, ToolGroup group, int8_t slot, SlotAction action, const char* picture,
+                          bool subtracting) {
+  return {name,    group,
+          slot,    action,
+          ToolMode::ModeOutline, picture,
+          {static_cast<int8_t>(subtracting ? 14 : 13), 15, 15}, "",
+          OutlineEvents};
+}
+
+// The element gestures every element group shares, at the slots they share.
+constexpr ToolRow ElementMove(ToolGroup group) {
+  return {"element move", group, 2, A::ArmMode, ToolMode::ModeElementMove, "MOVE", {30}, "", PressDragRelease};
+}
+constexpr ToolRow ElementScale(ToolGroup group) {
+  return {"element scale", group, 3, A::ArmMode, ToolMode::ModeElementScale, "SCALE", {2}, "", PressDragRelease};
+}
+constexpr ToolRow ElementRotate(ToolGroup group) {
+  return {"element rotate", group, 4, A::ArmMode, ToolMode::ModeElementRotate, "ROTATE", {1}, "", PressDragRelease};
+}
+constexpr ToolRow ElementCorner(ToolGroup group) {
+  return {"element corner", group, 5, A::ArmMode, ToolMode::ModeElementCorner, "CORNERS", {3}, "", PressDragRelease,
+          "", ToolOverlay::ElementHandles};
+}
+constexpr ToolRow ElementMirror(ToolGroup group, int8_t slot) {
+  return {"element mirror", group, slot, A::ArmMode, ToolMode::ModeElementMirror, "MIRROR", {5}, "", Press};
+}
+constexpr ToolRow ElementColour(ToolGroup group, int8_t slot) {
+  return {"element colour", group, slot, A::ArmMode, ToolMode::ModeElementColour, "COLOUR", {31, 4, 27}, "", Press};
+}
+constexpr ToolRow ElementFade(ToolGroup group, int8_t slot) {
+  return {"element fade", group, slot, A::ArmMode, ToolMode::ModeElementOpacity, "OPACITY", {7}, "",
+          PressDragRelease};
+}
+constexpr ToolRow ElementDelete(ToolGroup group, int8_t slot) {
+  return {"element delete", group, slot, A::ArmMode, ToolMode::ModeElementDelete, "DELETE", {4}, "", Press};
+}
+
+}  // namespace table
+
+inline constexpr auto ToolTable = [] {
+  using namespace table;
+  using G = ToolGroup;
+  return std::array{
+      // The view tools, on buttons of their own below the column.
+      ToolRow{"zoom", G::Photo, 0, A::ArmMode, ToolMode::ModeZoom, "ZOOM", {9, 13, 13}, "", Drag, "ZOOM"},
+      ToolRow{"pan", G::Photo, 0, A::ArmMode, ToolMode::ModePan, "PAN", {8}, "", Drag, "MOVE"},
+
+      Act("open photo", G::Photo, 1, A::OpenPhoto, "OPEN PHOTO", "Ctrl+O"),
+      Act("close picture", G::Photo, 2, A::ClosePicture, "CLOSE"),
+      Act("mirror picture", G::Photo, 3, A::MirrorDocument, "MIRROR"),
+
+      Outline("new body outline", G::Selection, 1, A::StartOutlineClearing, "NEW BODY", false),
+      Outline("add to body", G::Selection, 2, A::StartOutlineAdding, "ADD", false),
+      Outline("remove from body", G::Selection, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
+      Act("clear selection", G::Selection, 4, A::ClearOutlineTarget, "CLEAR"),
+
+      Outline("new paint area", G::Paint, 1, A::StartOutlineClearing, "NEW AREA", false),
+      Outline("add to paint area", G::Paint, 2, A::StartOutlineAdding, "ADD", false),
+      Outline("remove from paint area", G::Paint, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
+      ToolRow{"paint brush", G::Paint, 4, A::ArmMode, ToolMode::ModePaint, "BRUSH", {10, 3, 28}, "", PressDragRelease},
+      Act("paint colour", G::Paint, 5, A::ColourChooser, "COLOUR"),
+      ToolRow{"paint opacity", G::Paint, 6, A::ArmMode, ToolMode::ModePaintOpacity, "OPACITY", {22}, "", DragRelease},
+      ToolRow{"eraser", G::Paint, 7, A::ArmMode, ToolMode::ModeErase, "ERASER", {11, 6, 26}, "", PressDragRelease},
+      Act("clear paint", G::Paint, 8, A::ClearPaint, "CLEAR PAINT"),
+
+      Outline("new tint area", G::Tint, 1, A::StartOutlineClearing, "NEW AREA", false),
+      Outline("add to tint", G::Tint, 2, A::StartOutlineAdding, "ADD", false),
+      Outline("remove from tint", G::Tint, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
+      Act("tint colour", G::Tint, 4, A::ColourChooser, "TINT COLOUR"),
+      ToolRow{"tint opacity", G::Tint, 5, A::ArmMode, ToolMode::ModeTintOpacity, "OPACITY", {21}, "", DragRelease},
+      Act("clear tint", G::Tint, 6, A::ClearTint, "CLEAR TINT"),
+
+      Act("add rim", G::Rims, 1, A::ElementChooser, "PLACE RIM"),
+      ElementMove(G::Rims), ElementScale(G::Rims), ElementRotate(G::Rims), ElementCorner(G::Rims),
+      ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
+
+      Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),
+      ElementMove(G::Stickers), ElementScale(G::Stickers), ElementRotate(G::Stickers),
+      ElementCorner(G::Stickers), ElementMirror(G::Stickers, 6), ElementColour(G::Stickers, 7),
+      ElementFade(G::Stickers, 8), ElementDelete(G::Stickers, 9),
+
+      Act("new caption", G::Captions, 1, A::CaptionEditor, "NEW TEXT"),
+      ElementMove(G::Captions), ElementScale(G::Captions), ElementRotate(G::Captions),
+      ElementCorner(G::Captions), ElementColour(G::Captions, 6), ElementFade(G::Captions, 7),
+      ElementDelete(G::Captions, 8),
+
+      Act("add lamp trim", G::Trims, 1, A::ElementChooser, "PLACE TRIM"),
+      ElementMove(G::Trims), ElementScale(G::Trims), ElementRotate(G::Trims), ElementCorner(G::Trims),
+      ElementMirror(G::Trims, 6), ElementColour(G::Trims, 7), ElementFade(G::Trims, 8),
+      ElementDelete(G::Trims, 9),
+
+      // Fog lamps, fuel caps, door handles and arch trims share this column.
+      Act("add part", G::FogLamps, 1, A::ElementChooser, "PLACE FOG LAMP"),
+      ElementMove(G::FogLamps), ElementScale(G::FogLamps), ElementRotate(G::FogLamps),
+      ElementCorner(G::FogLamps), ElementMirror(G::FogLamps, 6), ElementColour(G::FogLamps, 7),
+      ElementFade(G::FogLamps, 8), ElementDelete(G::FogLamps, 9),
+
+      Act("save picture", G::Final, 1, A::SavePicture, "SAVE"),
+      Act("print picture", G::Final, 2, A::PrintPicture, "PRINT"),
+      Act("close picture", G::Final, 3, A::ClosePicture, "CLOSE"),
+      Act("save project", G::Final, 4, A::SaveProject, "PROJECT", "Ctrl+S"),
+      Act("before and after", G::Final, 5, A::SaveBeforeAfter, "COMPARE"),
+
+      // The drag shows the platform's vertical-resize cursor: it has no file.
+      ToolRow{"lower", G::Lowering, 1, A::LowerWithMaskRebuild, ToolMode::ModeLower, "LOWER",
+              {35, 16, 16, false}, "", DragRelease},
+      Outline("add to body mask", G::Lowering, 2, A::LowerMaskAdding, "ADD BODY", false),
+      Outline("remove from body mask", G::Lowering, 3, A::LowerMaskSubtracting, "REMOVE", true),
+      Act("reset lowering", G::Lowering, 4, A::LowerMaskReset, "RESET"),
+  };
+}();
+
+// The row of a group's slot, null for an empty slot.
+constexpr const ToolRow* ToolAt(model::ToolGroup group, int32_t slot) {
+  if (slot < 1 || slot > SlotCount) return nullptr;
+  for (const ToolRow& row : ToolTable)
+    if (row.Slot == slot && row.Group == group) return &row;
+  return nullptr;
+}
+
+// How many slots of the column the group fills (its slots are 1 .. this, none empty).
+constexpr int32_t ToolCount(model::ToolGroup group) {
+  int32_t count = 0;
+  while (ToolAt(group, count + 1) != nullptr) ++count;
+  return count;
+}
+
+// The resource and tooltip name of a tool's button: "EDITMAIN_" + the group's name and
+// the slot + 1, as the column's buttons load them ("EDITMAIN_FELGI3"), or the caption of
+// a button of its own ("EDITMAIN_ZOOM").
+inline std::string SkinName(const ToolRow& row) {
+  if (row.Slot == 0) return std::string("EDITMAIN_") + row.Button;
+  return "EDITMAIN_" + std::string(model::ToolGroupName(row.Group)) + std::to_string(row.Slot + 1);
+}
+// The language file's key of the tooltip: the skin name and the column buttons' caption.
+inline std::string TooltipKey(const ToolRow& row) {
+  return row.Slot == 0 ? SkinName(row) : SkinName(row) + "_TOOLS";
+}
+
+// The first row that arms `mode`, null for a mode no tool arms.
+constexpr const ToolRow* ToolArming(model::ToolMode mode) {
+  if (mode == model::ToolMode::ModeNone) return nullptr;
+  for (const ToolRow& row : ToolTable)
+    if (row.Mode == mode) return &row;
+  return nullptr;
+}
+
+// The shortcut of the tool that does `action`, "" for none.
+constexpr const char* KeysOf(SlotAction action) {
+  for (const ToolRow& row : ToolTable)
+    if (row.Action == action && row.Keys[0] != '\0') return row.Keys;
+  return "";
+}
+
+// Every cursor a tool shows, each number once, in the table's order; Role names the
+// first tool that shows it.
+struct ToolCursorEntry {
+  const char* Role = "";
+  ToolCursor Cursor;
+};
+
+namespace table {
+constexpr bool FirstWithCursor(size_t i) {
+  if (ToolTable[i].Cursor.Number < 0) return false;
+  for (size_t j = 0; j < i; ++j)
+    if (ToolTable[j].Cursor.Number == ToolTable[i].Cursor.Number) return false;
+  return true;
+}
+constexpr size_t CursorCount() {
+  size_t n = 0;
+  for (size_t i = 0; i < ToolTable.size(); ++i) n += FirstWithCursor(i) ? 1 : 0;
+  return n;
+}
+}  // namespace table
+
+inline constexpr auto ToolCursors = [] {
+  std::array<ToolCursorEntry, table::CursorCount()> cursors{};
+  size_t n = 0;
+  for (size_t i = 0; i < ToolTable.size(); ++i)
+    if (table::FirstWithCursor(i)) cursors[n++] = {ToolTable[i].Name, ToolTable[i].Cursor};
+  return cursors;
+}();
+
+}  // namespace tools
