@@ -65,6 +65,18 @@ QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t 
   return out;
 }
 
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& bytes) {
+  // The signature, then the header chunk: its length (13), "IHDR", width and height.
+  const auto* b = reinterpret_cast<const uint8_t*>(bytes.constData());
+  if (bytes.size() < 24 || png_sig_cmp(b, 0, 8) || std::memcmp(b + 8, "\0\0\0\x0dIHDR", 8) != 0)
+    return std::nullopt;
+  const auto word = [b](int at) {
+    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+  };
+  if (word(16) == 0 || word(20) == 0) return std::nullopt;
+  return std::pair{word(16), word(20)};
+}
+
 PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,
                         std::vector<uint8_t>& rgba) {
   if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8))

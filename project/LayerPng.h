@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace project {
@@ -13,6 +15,9 @@ namespace project {
 // Quick compression: a project is saved often and its layers are mostly flat.
 QByteArray EncodePng(const std::function<const uint8_t*(int32_t y)>& row, int32_t width,
                      int32_t height, int32_t channels);
+
+// Width and height as the PNG's header states them; nullopt when it is no PNG.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& png);
 
 enum class PngDecode { Ok, Damaged, WrongSize };
 // Decodes into width x height x 4 bytes of RGBA; any PNG colour type is accepted (an

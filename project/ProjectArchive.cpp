@@ -5,6 +5,7 @@
 #include <future>
 
 #include "LayerPng.h"
+#include "ProjectChecks.h"
 #include "ProjectXml.h"
 #include "ZipArchive.h"
 
@@ -106,8 +107,8 @@ LoadedProject ReadProject(const QString& path) {
   };
   ZipReader zip;
   if (!zip.Open(path)) return fail(ProjectError::Unreadable);
-  for (const ZipEntryInfo& entry : zip.Entries())
-    if (!SafeEntryName(entry.Name)) return fail(ProjectError::UnsafePath);
+  if (const ProjectError error = CheckEntries(zip.Entries()); error != ProjectError::None)
+    return fail(error);
 
   QByteArray bytes;
   if (zip.Entries().empty() || zip.Entries()[0].Name != "mimetype")
@@ -120,17 +121,22 @@ LoadedProject ReadProject(const QString& path) {
   if (!stackIndex || !ownIndex) return fail(ProjectError::Foreign);
   if (const auto read = zip.Extract(*stackIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
     return fail(ErrorOf(read));
+  if (const ProjectError error = CheckRecordXml(bytes); error != ProjectError::None) return fail(error);
   const std::optional<Stack> stack = ParseStackXml(bytes);
   if (!stack) return fail(ProjectError::Foreign);
+  if (const ProjectError error = CheckStack(*stack); error != ProjectError::None) return fail(error);
   std::vector<std::string> ownEntries;
   if (const auto read = zip.Extract(*ownIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
     return fail(ErrorOf(read));
   ProjectDocument& document = loaded.Document;
+  if (const ProjectError error = CheckRecordXml(bytes); error != ProjectError::None) return fail(error);
   if (!ParseOwnRecord(bytes, document, ownEntries)) return fail(ProjectError::Foreign);
 
   if (document.Width != stack->Width || document.Height != stack->Height ||
       document.Width > SizeLimit || document.Height > SizeLimit)
     return fail(ProjectError::WrongSize);
+  if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
+    return fail(error);
 
   // Unpacked one by one (the archive is not shared between threads), decoded side by side.
   std::array<QByteArray, LayerEntries.size()> packed;
@@ -160,14 +166,21 @@ LoadedProject ReadProject(const QString& path) {
   if (layerError != ProjectError::None) return fail(layerError);
 
   document.OwnPictures.assign(document.Elements.size(), {});
+  uint64_t ownBytes = 0;
   for (size_t i = 0; i < ownEntries.size(); ++i) {
     if (ownEntries[i].empty()) continue;
-    if (!SafeEntryName(ownEntries[i])) return fail(ProjectError::UnsafePath);
     const std::optional<size_t> index = zip.Find(ownEntries[i]);
     if (!index) return fail(ProjectError::MissingLayer);
-    if (const auto read = zip.Extract(*index, MaxPictureEntry, document.OwnPictures[i]);
-        read != ZipReader::Read::Ok)
+    QByteArray& png = document.OwnPictures[i];
+    const uint64_t limit = std::min(MaxPictureEntry, MaxOwnPicturesTotal - ownBytes);
+    if (const auto read = zip.Extract(*index, limit, png); read != ZipReader::Read::Ok)
       return fail(ErrorOf(read));
+    ownBytes += static_cast<uint64_t>(png.size());
+    // Decoded later, when its texture is made: its stated size is checked now.
+    const std::optional<std::pair<uint32_t, uint32_t>> size = PngSize(png);
+    if (!size) return fail(ProjectError::Unreadable);
+    if (size->first > MaxOwnPictureSide || size->second > MaxOwnPictureSide)
+      return fail(ProjectError::TooLarge);
   }
   return loaded;
 }
