@@ -88,7 +88,10 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
 SaveResult WriteProject(const QString& path, const QByteArray& archive) {
   if (archive.isEmpty()) return {false, QStringLiteral("The project could not be packed.")};
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  // Unbuffered: a small file kept in Qt's buffer meets a full disk only when it is
+  // closed, where the failure is lost and commit puts an empty file in the old one's
+  // place. Written straight through, the failure comes back here.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString()};
   if (file.write(archive) != archive.size()) {
     const QString reason = file.errorString();
     file.cancelWriting();
