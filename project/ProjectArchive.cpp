@@ -2,7 +2,10 @@
 
 #include <QSaveFile>
 #include <array>
-#include <future>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "LayerPng.h"
 #include "ProjectChecks.h"
@@ -36,6 +39,25 @@ QImage PhotoPicture(const ProjectDocument& document) {
   return picture;
 }
 
+// The threads the pictures are packed or unpacked on: as many as there are cores, the
+// caller's among them. More would only share the same cores and hold more pictures in
+// memory at once.
+size_t Workers(size_t tasks) {
+  return std::min<size_t>(tasks, std::max(2u, std::thread::hardware_concurrency()));
+}
+
+// task(i, worker) for i = 0 .. count - 1 on Workers(count) threads; worker tells which.
+void SideBySide(size_t count, const std::function<void(size_t, size_t)>& task) {
+  std::atomic<size_t> next{0};
+  const auto work = [&](size_t worker) {
+    for (size_t i = next++; i < count; i = next++) task(i, worker);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < Workers(count); ++t) helpers.emplace_back(work, t);
+  work(0);
+  for (std::thread& helper : helpers) helper.join();
+}
+
 ProjectError ErrorOf(ZipReader::Read read) {
   return read == ZipReader::Read::TooLarge ? ProjectError::TooLarge : ProjectError::Unreadable;
 }
@@ -59,23 +81,30 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<ZipEntryOut> entries;
   entries.push_back({"mimetype", QByteArray(MimeType), false});
   entries.push_back({StackEntry, WriteStackXml(document), true});
-  // The pictures are packed side by side: each is independent and most of the time.
-  std::vector<std::future<QByteArray>> layers;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    layers.push_back(std::async(std::launch::async, [&document, k] {
-      return EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
-                       document.Width, document.Height, 4);
-    }));
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);
-  std::future<QByteArray> mergedPng = std::async(std::launch::async, [&picture] { return PngOf(picture); });
-  const QImage thumbnail =
-      picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-          .convertToFormat(QImage::Format_RGB888);
+  // The pictures are packed side by side: each is independent and most of the time.
+  std::array<QByteArray, LayerEntries.size()> layers;
+  QByteArray mergedPng, thumbnailPng;
+  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(LayerEntries.size() + 2)]);
+  SideBySide(LayerEntries.size() + 2, [&](size_t task, size_t worker) {
+    if (task == 0) {
+      mergedPng = EncodePng([&picture](int32_t y) { return picture.constScanLine(y); }, picture.width(),
+                            picture.height(), 3, &scratch[worker]);
+    } else if (task <= LayerEntries.size()) {
+      const size_t k = task - 1;
+      layers[k] = EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
+                            document.Width, document.Height, 4, &scratch[worker]);
+    } else {
+      thumbnailPng = PngOf(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB888));
+    }
+  });
   for (size_t k = 0; k < LayerEntries.size(); ++k)
-    entries.push_back({LayerEntries[k].Src, layers[k].get(), false});
-  entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
-  entries.push_back({"mergedimage.png", mergedPng.get(), false});
+    entries.push_back({LayerEntries[k].Src, layers[k], false});
+  entries.push_back({"Thumbnails/thumbnail.png", thumbnailPng, false});
+  entries.push_back({"mergedimage.png", mergedPng, false});
   entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
   for (size_t i = 0; i < document.OwnPictures.size(); ++i)
     if (!document.OwnPictures[i].isEmpty())
@@ -141,8 +170,7 @@ LoadedProject ReadProject(const QString& path) {
   if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
     return fail(error);
 
-  // Unpacked one by one (the archive is not shared between threads), decoded side by side.
-  std::array<QByteArray, LayerEntries.size()> packed;
+  std::array<size_t, LayerEntries.size()> indices{};
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     const StackLayer* found = nullptr;
     for (const StackLayer& layer : stack->Layers)
@@ -151,22 +179,28 @@ LoadedProject ReadProject(const QString& path) {
     if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
     const std::optional<size_t> index = zip.Find(found->Src);
     if (!index) return fail(ProjectError::MissingLayer);
-    if (const auto read = zip.Extract(*index, MaxPictureEntry, packed[k]); read != ZipReader::Read::Ok)
-      return fail(ErrorOf(read));
+    indices[k] = *index;
   }
-  std::vector<std::future<PngDecode>> decoded;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    decoded.push_back(std::async(std::launch::async, [&, k] {
-      return DecodeRgbaPng(packed[k], document.Width, document.Height, document.Layers[k]);
-    }));
-  ProjectError layerError = ProjectError::None;
-  for (std::future<PngDecode>& result : decoded) {
-    const PngDecode outcome = result.get();
-    if (layerError != ProjectError::None) continue;
-    if (outcome == PngDecode::WrongSize) layerError = ProjectError::WrongSize;
-    if (outcome == PngDecode::Damaged) layerError = ProjectError::Unreadable;
+  // Unpacked one at a time (the archive is not shared between threads) and decoded side
+  // by side: one layer is unpacked while another is decoded.
+  std::mutex archive;
+  std::array<ZipReader::Read, LayerEntries.size()> reads{};
+  std::array<PngDecode, LayerEntries.size()> decoded{};
+  SideBySide(LayerEntries.size(), [&](size_t k, size_t) {
+    QByteArray packed;
+    {
+      const std::lock_guard<std::mutex> lock(archive);
+      reads[k] = zip.Extract(indices[k], MaxPictureEntry, packed);
+    }
+    if (reads[k] == ZipReader::Read::Ok)
+      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, document.Layers[k]);
+  });
+  for (const ZipReader::Read read : reads)
+    if (read != ZipReader::Read::Ok) return fail(ErrorOf(read));
+  for (const PngDecode outcome : decoded) {
+    if (outcome == PngDecode::WrongSize) return fail(ProjectError::WrongSize);
+    if (outcome == PngDecode::Damaged) return fail(ProjectError::Unreadable);
   }
-  if (layerError != ProjectError::None) return fail(layerError);
 
   document.OwnPictures.assign(document.Elements.size(), {});
   uint64_t ownBytes = 0;
