@@ -33,6 +33,12 @@ int32_t ChooserScroll::Last() const { return Beyond(count_); }
 void ChooserScroll::Open(const CatalogueGroup* group) {
   count_ = group ? std::max(group->PictureCount, 0) : 0;
   top_ = group ? std::clamp(group->FirstVisible, 0, Last()) : 0;
+  // The thumb stays where the last use left it only while it still stands for the row
+  // shown: placed by a drag to it, or by UP and DOWN. Another group's thumb, or one that
+  // DOWN moved past the remembered row, would contradict the pictures.
+  const bool dragged = TopIndexForTrackRow(thumb_ + TrackMargin, count_) == top_;
+  const bool stepped = ThumbOffsetForTopIndex(top_, count_) == thumb_;
+  if (Last() == 0 || !(dragged || stepped)) thumb_ = ThumbOffsetForTopIndex(top_, count_);
 }
 
 void ChooserScroll::DragTrack(int32_t y, CatalogueGroup* group) {

@@ -40,7 +40,8 @@ int32_t ThumbOffsetForTopIndex(int32_t top, int32_t n);
 class ChooserScroll {
  public:
   // Opening on a group (null: the catalogue has no such group): the top index is the
-  // group's remembered FirstVisible. The thumb stays where the last use left it.
+  // group's remembered FirstVisible. The thumb stays where the last use left it while it
+  // stands for that row; otherwise it moves to where UP and DOWN put it for the row.
   void Open(const CatalogueGroup* group);
   // A drag over the track at row y; the only scroll the group remembers.
   void DragTrack(int32_t y, CatalogueGroup* group);

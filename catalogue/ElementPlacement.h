@@ -1,6 +1,6 @@
 // A new element from a catalogue picture: half the picture's useful area on screen at
-// any zoom, in the middle of the view, mapped onto the useful area centred in the full
-// picture. Appending keeps the list's rule: entries 0 .. PlacedLast are live, the array
+// any zoom, in the middle of the part of the document the view shows, mapped onto the
+// useful area centred in the full picture. Appending keeps the list's rule: entries 0 .. PlacedLast are live, the array
 // never shrinks.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "CompositionParts.h"
 #include "Compositor.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
@@ -83,4 +84,77 @@ QImage PrintToBMP(EditorState& state) {
   glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
   state.Capturing = false;
   return picture;
+}
+
+namespace {
+
+// Draws with `draw` into a width x height target cleared to transparent, blending off,
+// and reads it back top-down as straight RGBA. The panel's target, viewport and clear
+// colour are given back.
+template <typename Draw>
+QImage DrawAlone(EditorState& state, int width, int height, Draw draw) {
+  if (width <= 0 || height <= 0) return {};
+  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr) return {};
+  PanelTarget panel;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &panel.framebuffer);
+  glGetIntegerv(GL_VIEWPORT, panel.viewport);
+  GLfloat clear[4] = {0, 0, 0, 0};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+
+  QImage picture;
+  {
+    QOpenGLFramebufferObjectFormat format;
+    format.setInternalTextureFormat(GL_RGBA8);
+    QOpenGLFramebufferObject target(width, height, format);
+    if (target.isValid() && target.bind()) {
+      SetProjection(width, height);
+      glViewport(0, 0, width, height);
+      glClearColor(0, 0, 0, 0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_BLEND);
+      draw();
+      glFinish();
+      picture = QImage(width, height, QImage::Format_RGBA8888);
+      GLint alignment = 4;
+      glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+      glPixelStorei(GL_PACK_ALIGNMENT, 4);  // RGBA rows are always whole words
+      std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 4);
+      glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+      glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+      const size_t rowBytes = static_cast<size_t>(width) * 4;
+      for (int y = 0; y < height; ++y)
+        std::memcpy(picture.scanLine(y), rows.data() + static_cast<size_t>(height - 1 - y) * rowBytes, rowBytes);
+      target.release();
+    }
+    context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(panel.framebuffer));
+  }
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  SetProjection(state.ViewWidth, state.ViewHeight);
+  glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
+  return picture;
+}
+
+}  // namespace
+
+QImage CaptureElement(EditorState& state, const PlacedElement& element, const QRect& area) {
+  if (state.DocWidth <= 0 || state.DocHeight <= 0 || element.InUse == 0) return {};
+  return DrawAlone(state, area.width(), area.height(), [&] {
+    const uint32_t colour = element.Colour.Colour;
+    // The document's origin lies at (-left, -top) of this target.
+    DrawElementQuad(QuadView{1.0f, area.width(), area.height()}, element.Texture, element.Corners,
+                    colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255,
+                    static_cast<float>(-area.x()), static_cast<float>(-area.y()));
+  });
+}
+
+QImage CaptureLoweredBody(EditorState& state) {
+  if (state.DocWidth <= 0 || state.DocHeight <= 0) return {};
+  const model::ViewTransform view = CaptureView(state);
+  return DrawAlone(state, state.DocWidth, state.DocHeight, [&] {
+    const float lift = static_cast<float>(view.DocHeight) * std::max(state.LowerAmount, 0.0f) / 5.0f;
+    glTranslatef(0.0f, lift, 0.0f);
+    DrawLayer(view, state.SnapshotLayer, 255, 1, lift);
+  });
 }

@@ -16,11 +16,8 @@ float Cross(PointF p1, PointF p2, PointF p3) {
 
 int Sign(float value) { return (value > 0.0f) - (value < 0.0f); }
 
-bool PointInTriangle(PointF a, PointF b, PointF c, PointF p) {
-  return Sign(Cross(a, b, p)) == Sign(Cross(a, b, c)) &&
-         Sign(Cross(b, c, p)) == Sign(Cross(b, c, a)) &&
-         Sign(Cross(c, a, p)) == Sign(Cross(c, a, b));
-}
+// p on the same side of the line (a, b) as `other`; a point on the line is not.
+bool SameSide(PointF a, PointF b, PointF other, PointF p) { return Sign(Cross(a, b, p)) == Sign(Cross(a, b, other)); }
 
 int32_t LiveElementCount(const EditorState& state) {
   return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
@@ -45,7 +42,15 @@ int32_t CornerUnderPointer(const PlacedElement& element, const EditorState& stat
 bool PointInQuad(const ElementQuad& quad, float zoom, PointF p) {
   PointF c[4];
   for (int k = 0; k < 4; ++k) c[k] = {quad[k].X * zoom, quad[k].Y * zoom};
-  return PointInTriangle(c[0], c[1], c[2], p) || PointInTriangle(c[3], c[0], c[2], p);
+  // The side of the shared diagonal (c0, c2) is worked out once, for both triangles: a
+  // point on it belongs to both, and one just off it to exactly one, whichever way the
+  // rounding of two separate sums would have gone.
+  const int diagonal = Sign(Cross(c[0], c[2], p));
+  const bool first = (diagonal == 0 || diagonal == Sign(Cross(c[0], c[2], c[1]))) &&
+                     SameSide(c[0], c[1], c[2], p) && SameSide(c[1], c[2], c[0], p);
+  const bool second = (diagonal == 0 || diagonal == Sign(Cross(c[0], c[2], c[3]))) &&
+                      SameSide(c[3], c[0], c[2], p) && SameSide(c[2], c[3], c[0], p);
+  return first || second;
 }
 
 HoverChoice PickHover(const EditorState& state, const ViewTransform& view) {

@@ -21,8 +21,8 @@ struct HoverChoice {
 inline constexpr float CornerCatchDistanceSquared = 70.0f;
 
 // p in zoomed pixels from the document origin; the corners are scaled by zoom. Inside
-// means inside triangle (c0, c1, c2) or (c3, c0, c2); a point on an edge line of a
-// triangle is outside that triangle.
+// means inside triangle (c0, c1, c2) or (c3, c0, c2). A point on one of the quad's four
+// outer edge lines is outside; the diagonal (c0, c2) the triangles share is inside.
 bool PointInQuad(const ElementQuad& quad, float zoom, PointF p);
 
 // The hover choice for the pointer at (MouseX, MouseY): among the live elements of

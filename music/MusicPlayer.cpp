@@ -24,7 +24,6 @@ void MusicPlayer::StartFirstTrack(float sliderVolume) {
   if (!stream_) return;
   state_.TrackIndex = 0;
   label_ = "1";
-  state_.Volume = sliderVolume_;
   PlayCurrent();
 }
 
@@ -39,6 +38,9 @@ void MusicPlayer::OpenTrack(const std::string& path) {
 }
 
 void MusicPlayer::PlayCurrent() {
+  // The exit fade starts from what is heard: music started after an empty folder, or after
+  // the slider moved while nothing played, must not fade from a volume it never had.
+  state_.Volume = sliderVolume_;
   stream_->SetVolume(sliderVolume_);
   stream_->Play();
   state_.MusicStopped = false;

@@ -38,8 +38,9 @@ class MusicPlayer {
   void Advance();
   // The slider moved to a new volume.
   void SetSliderVolume(float volume);
-  // One step of the exit fade from the stored Volume; true when it has ended, the stream
-  // stopped. The state's FadeCounter counts the steps down from 100.
+  // One step of the exit fade from the volume the music plays at (the state's Volume);
+  // true when it has ended, the stream stopped. The state's FadeCounter counts the steps
+  // down from 100.
   bool ExitFadeStep();
   // The window closes: stop, and let the device go.
   void Close();

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -24,12 +25,16 @@ QByteArray PngOf(const QImage& rgb888) {
 }
 
 
+size_t IndexOf(LayerRole role) {
+  size_t k = 0;
+  while (k + 1 < LayerEntries.size() && LayerEntries[k].Role != role) ++k;
+  return k;
+}
+
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
   QImage picture(document.Width, document.Height, QImage::Format_RGB888);
-  size_t photo = 0;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    if (LayerEntries[k].Role == LayerRole::Photo) photo = k;
+  const size_t photo = IndexOf(LayerRole::Photo);
   for (int32_t y = 0; y < document.Height; ++y) {
     uchar* to = picture.scanLine(y);
     const uint8_t* from = LayerRow(document, photo, y);
@@ -58,6 +63,89 @@ void SideBySide(size_t count, const std::function<void(size_t, size_t)>& task) {
   for (std::thread& helper : helpers) helper.join();
 }
 
+// a x b / 255, rounded: an alpha cut down by another.
+uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// The PNG of one layer of the stack. Each call has its own row buffer, so layers can be
+// packed side by side, each worker with its own scratch.
+QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer,
+                         PngScratch* scratch) {
+  const int32_t width = document.Width, height = document.Height;
+  const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
+  std::vector<uint8_t> row;
+  switch (layer.Source) {
+    case LayerSource::Document:
+      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4, scratch);
+    case LayerSource::OpaquePhoto:
+      row.resize(static_cast<size_t>(width) * 3);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t* from = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
+            return row.data();
+          },
+          width, height, 3, scratch);
+    case LayerSource::PhotoAlpha:
+      row.assign(static_cast<size_t>(width) * 4, 0);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t* from = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) row[x * 4 + 3] = from[x * 4 + 3];
+            return row.data();
+          },
+          width, height, 4, scratch);
+    case LayerSource::PaintedBody:
+      row.resize(static_cast<size_t>(width) * 4);
+      return EncodePng(
+          [&](int32_t y) {
+            const uint8_t *from = LayerRow(document, paint, y), *cover = LayerRow(document, photo, y);
+            for (int32_t x = 0; x < width; ++x) {
+              std::memcpy(&row[x * 4], from + x * 4, 3);
+              row[x * 4 + 3] = Scaled(from[x * 4 + 3], 255 - cover[x * 4 + 3]);
+            }
+            return row.data();
+          },
+          width, height, 4, scratch);
+    case LayerSource::Element: {
+      const PlacedPicture& placed = document.ElementPictures[layer.Index];
+      const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
+      const bool toBody = IsConfinedToBody(document.Elements[layer.Index].Group);
+      row.resize(static_cast<size_t>(picture.width()) * 4);
+      return EncodePng(
+          [&](int32_t y) {
+            std::memcpy(row.data(), picture.constScanLine(y), row.size());
+            if (!toBody) return row.data();
+            // Off the document nothing shows; on it, only where the photo is the body.
+            const int32_t docY = placed.Y + y;
+            const uint8_t* cover = docY >= 0 && docY < height ? LayerRow(document, photo, docY) : nullptr;
+            for (int32_t x = 0; x < picture.width(); ++x) {
+              const int32_t docX = placed.X + x;
+              const uint8_t outside = cover && docX >= 0 && docX < width ? cover[docX * 4 + 3] : 255;
+              row[x * 4 + 3] = Scaled(row[x * 4 + 3], 255 - outside);
+            }
+            return row.data();
+          },
+          picture.width(), picture.height(), 4, scratch);
+    }
+    case LayerSource::LoweredPicture: {
+      const QImage opaque = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
+      row.resize(static_cast<size_t>(width) * 3);
+      return EncodePng(
+          [&](int32_t y) {
+            const uchar* from = opaque.constScanLine(y);
+            for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
+            return row.data();
+          },
+          width, height, 3, scratch);
+    }
+    case LayerSource::LoweredBody: {
+      const QImage body = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
+      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4, scratch);
+    }
+  }
+  return {};
+}
+
 ProjectError ErrorOf(ZipReader::Read read) {
   return read == ZipReader::Read::TooLarge ? ProjectError::TooLarge : ProjectError::Unreadable;
 }
@@ -81,28 +169,30 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<ZipEntryOut> entries;
   entries.push_back({"mimetype", QByteArray(MimeType), false});
   entries.push_back({StackEntry, WriteStackXml(document), true});
+  const StackLayout layout = LayoutOf(document);
+  std::vector<const StackEntryOut*> layers;
+  for (const auto* part : {&layout.Lowering, &layout.Picture, &layout.Working})
+    for (const StackEntryOut& layer : *part) layers.push_back(&layer);
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);
   // The pictures are packed side by side: each is independent and most of the time.
-  std::array<QByteArray, LayerEntries.size()> layers;
+  std::vector<QByteArray> packed(layers.size());
   QByteArray mergedPng, thumbnailPng;
-  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(LayerEntries.size() + 2)]);
-  SideBySide(LayerEntries.size() + 2, [&](size_t task, size_t worker) {
+  const size_t tasks = layers.size() + 2;
+  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(tasks)]);
+  SideBySide(tasks, [&](size_t task, size_t worker) {
     if (task == 0) {
       mergedPng = EncodePng([&picture](int32_t y) { return picture.constScanLine(y); }, picture.width(),
                             picture.height(), 3, &scratch[worker]);
-    } else if (task <= LayerEntries.size()) {
-      const size_t k = task - 1;
-      layers[k] = EncodePng([&document, k](int32_t y) { return LayerRow(document, k, y); },
-                            document.Width, document.Height, 4, &scratch[worker]);
+    } else if (task <= layers.size()) {
+      packed[task - 1] = StackLayerPng(document, *layers[task - 1], &scratch[worker]);
     } else {
       thumbnailPng = PngOf(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_RGB888));
     }
   });
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    entries.push_back({LayerEntries[k].Src, layers[k], false});
+  for (size_t i = 0; i < layers.size(); ++i) entries.push_back({layers[i]->Src, packed[i], false});
   entries.push_back({"Thumbnails/thumbnail.png", thumbnailPng, false});
   entries.push_back({"mergedimage.png", mergedPng, false});
   entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
@@ -162,7 +252,8 @@ LoadedProject ReadProject(const QString& path) {
     return fail(ErrorOf(read));
   ProjectDocument& document = loaded.Document;
   if (const ProjectError error = CheckRecordXml(bytes); error != ProjectError::None) return fail(error);
-  if (!ParseOwnRecord(bytes, document, ownEntries)) return fail(ProjectError::Foreign);
+  int version = 0;
+  if (!ParseOwnRecord(bytes, document, ownEntries, &version)) return fail(ProjectError::Foreign);
 
   if (document.Width != stack->Width || document.Height != stack->Height ||
       document.Width > SizeLimit || document.Height > SizeLimit)
@@ -170,11 +261,17 @@ LoadedProject ReadProject(const QString& path) {
   if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
     return fail(error);
 
-  std::array<size_t, LayerEntries.size()> indices{};
-  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+  // Since version 2 the photo layer is opaque and its alpha lies apart.
+  const bool alphaApart = version >= 2;
+  std::vector<const char*> names;
+  for (const LayerEntry& entry : LayerEntries) names.push_back(entry.Name);
+  if (alphaApart) names.push_back(PhotoAlphaName);
+  // The last layer of a name counts: the working layers lie at the bottom of the stack.
+  std::vector<size_t> indices(names.size());
+  for (size_t k = 0; k < names.size(); ++k) {
     const StackLayer* found = nullptr;
     for (const StackLayer& layer : stack->Layers)
-      if (layer.Name == LayerEntries[k].Name) found = &layer;
+      if (layer.Name == names[k]) found = &layer;
     if (!found) return fail(ProjectError::MissingLayer);
     if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
     const std::optional<size_t> index = zip.Find(found->Src);
@@ -183,23 +280,31 @@ LoadedProject ReadProject(const QString& path) {
   }
   // Unpacked one at a time (the archive is not shared between threads) and decoded side
   // by side: one layer is unpacked while another is decoded.
+  std::vector<uint8_t> photoAlpha;
+  const auto into = [&](size_t k) -> std::vector<uint8_t>& {
+    return k < LayerEntries.size() ? document.Layers[k] : photoAlpha;
+  };
   std::mutex archive;
-  std::array<ZipReader::Read, LayerEntries.size()> reads{};
-  std::array<PngDecode, LayerEntries.size()> decoded{};
-  SideBySide(LayerEntries.size(), [&](size_t k, size_t) {
+  std::vector<ZipReader::Read> reads(names.size(), ZipReader::Read::Ok);
+  std::vector<PngDecode> decoded(names.size(), PngDecode::Ok);
+  SideBySide(names.size(), [&](size_t k, size_t) {
     QByteArray packed;
     {
       const std::lock_guard<std::mutex> lock(archive);
       reads[k] = zip.Extract(indices[k], MaxPictureEntry, packed);
     }
     if (reads[k] == ZipReader::Read::Ok)
-      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, document.Layers[k]);
+      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, into(k));
   });
   for (const ZipReader::Read read : reads)
     if (read != ZipReader::Read::Ok) return fail(ErrorOf(read));
   for (const PngDecode outcome : decoded) {
     if (outcome == PngDecode::WrongSize) return fail(ProjectError::WrongSize);
     if (outcome == PngDecode::Damaged) return fail(ProjectError::Unreadable);
+  }
+  if (alphaApart) {
+    std::vector<uint8_t>& photo = document.Layers[IndexOf(LayerRole::Photo)];
+    for (size_t i = 3; i < photo.size(); i += 4) photo[i] = photoAlpha[i];
   }
 
   document.OwnPictures.assign(document.Elements.size(), {});

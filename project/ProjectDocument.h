@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,23 +30,33 @@ enum class ProjectError {
   OutOfRange,    // a value no document has: an offset, opacity, zoom or corner
 };
 
-// The layers in the order the file's stack lists them, top first: a viewer that does not
-// know the masks shows the photo with the paint and tint over it.
+// The document's layers as the file keeps them. The reader finds each by its name in
+// the stack, wherever it stands; files of every version use these names.
 struct LayerEntry {
   LayerRole Role;
   const char* Name;  // the readable name other editors show
   const char* Src;   // the PNG inside the archive
-  bool Visible;
 };
 inline constexpr std::array<LayerEntry, 7> LayerEntries{{
-    {LayerRole::Surround, "lowering surround", "data/lowering-surround.png", false},
-    {LayerRole::Snapshot, "lowering body", "data/lowering-body.png", false},
-    {LayerRole::Tint, "tint", "data/tint.png", true},
-    {LayerRole::Paint, "paint", "data/paint.png", true},
-    {LayerRole::PaintMask, "paint area", "data/paint-area.png", false},
-    {LayerRole::Selection, "selection", "data/selection.png", false},
-    {LayerRole::Photo, "photo", "data/photo.png", true},
+    {LayerRole::Surround, "lowering surround", "data/lowering-surround.png"},
+    {LayerRole::Snapshot, "lowering body", "data/lowering-body.png"},
+    {LayerRole::Tint, "tint", "data/tint.png"},
+    {LayerRole::Paint, "paint", "data/paint.png"},
+    {LayerRole::PaintMask, "paint area", "data/paint-area.png"},
+    {LayerRole::Selection, "selection", "data/selection.png"},
+    {LayerRole::Photo, "photo", "data/photo.png"},
 }};
+// Since version 2 of the record the photo layer is stored opaque, as other editors must
+// show it, and its alpha (255 outside the body) is this hidden layer's.
+inline constexpr const char* PhotoAlphaName = "photo alpha";
+inline constexpr const char* PhotoAlphaSrc = "data/photo-alpha.png";
+
+// A picture only other editors compose: straight RGBA (QImage::Format_RGBA8888) whose
+// top-left pixel lies at (X, Y) of the document.
+struct PlacedPicture {
+  int32_t X = 0, Y = 0;
+  QImage Picture;
+};
 
 struct ProjectView {
   float Zoom = 1.0f, FitZoom = 0.0f;
@@ -68,7 +80,23 @@ struct ProjectDocument {
   bool LowerMaskDirty = false;
   bool PaintMaskActive = false;
   ProjectView View;
+
+  // The picture as the editor shows it, for other editors; drawn by the caller, as only
+  // the drawing code knows how a textured quad or the lowered body comes out. Neither is
+  // read back: the document above is the whole of the project.
+  // Element i at full opacity onto nothing, over ElementLayerArea; null when it draws
+  // nothing (not in use, no picture, off the document).
+  std::vector<PlacedPicture> ElementPictures;
+  // The frozen picture shifted down by the lowering, its top gap filled, alpha = the
+  // body: what the final view draws. Null unless the editor shows the lowered picture.
+  QImage LoweredBody;
 };
+
+// The document pixels element `element` can cover: its quad's bounds, within the document.
+QRect ElementLayerArea(const PlacedElement& element, int32_t width, int32_t height);
+// The layer name other editors show for an element: its catalogue picture's name, or
+// what kind of picture of its own it has; never one of the document layers' names.
+std::string ElementLayerName(const PlacedElement& element);
 
 // The document of `state` (which must have one). The layers are not copied: LayerRows
 // reads them from `state`, so the project is packed before the state changes. Own

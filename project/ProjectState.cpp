@@ -1,5 +1,6 @@
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "ProjectDocument.h"
@@ -92,6 +93,32 @@ const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
   if (!document.Layers[k].empty())
     return document.Layers[k].data() + static_cast<size_t>(document.Width) * 4 * y;
   return document.LayerRows[k](y);
+}
+
+QRect ElementLayerArea(const PlacedElement& element, int32_t width, int32_t height) {
+  double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const ElementCorner& corner : element.Corners) {
+    if (!std::isfinite(corner.X) || !std::isfinite(corner.Y)) return {};
+    minX = std::min(minX, double{corner.X}), maxX = std::max(maxX, double{corner.X});
+    minY = std::min(minY, double{corner.Y}), maxY = std::max(maxY, double{corner.Y});
+  }
+  // A pixel is drawn when its centre is inside; one pixel more on each side costs little
+  // and leaves the rasteriser's rounding no way out.
+  const double left = std::max(std::floor(minX) - 1, 0.0), top = std::max(std::floor(minY) - 1, 0.0);
+  const double right = std::min(std::ceil(maxX) + 1, double{width});
+  const double bottom = std::min(std::ceil(maxY) + 1, double{height});
+  if (right <= left || bottom <= top) return {};
+  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top));
+}
+
+std::string ElementLayerName(const PlacedElement& element) {
+  std::string name = element.PictureName;
+  if (name.empty()) name = element.Group == GroupTrimsAndCaptions ? "caption" : "sticker";
+  for (const LayerEntry& entry : LayerEntries)
+    if (name == entry.Name) name += " (element)";
+  if (name == PhotoAlphaName) name += " (element)";
+  return name;
 }
 
 bool SameSavedElement(const PlacedElement& a, const PlacedElement& b) {

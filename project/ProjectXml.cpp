@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace project {
@@ -62,7 +64,98 @@ std::string OwnPictureEntry(size_t element) {
   return "restyler/pictures/element-" + std::to_string(element) + ".png";
 }
 
+namespace {
+
+// What the compositor draws: the opacity as a byte.
+float DrawnOpacity(float opacity) {
+  return static_cast<float>(std::nearbyint(std::clamp(opacity, 0.0f, 1.0f) * 255.0f) / 255.0);
+}
+
+const LayerEntry& EntryOf(LayerRole role, size_t& index) {
+  for (index = 0; index + 1 < LayerEntries.size(); ++index)
+    if (LayerEntries[index].Role == role) break;
+  return LayerEntries[index];
+}
+
+StackEntryOut DocumentLayer(LayerRole role, float opacity = 1.0f) {
+  size_t index = 0;
+  const LayerEntry& entry = EntryOf(role, index);
+  return {LayerSource::Document, index, entry.Name, entry.Src, 0, 0, opacity};
+}
+
+// The element layers of `groups`, top first: later groups and later elements lie higher.
+void AddElements(const ProjectDocument& document, std::initializer_list<int32_t> groups,
+                 std::vector<StackEntryOut>& to) {
+  for (auto group = std::rbegin(groups); group != std::rend(groups); ++group)
+    for (size_t i = document.Elements.size(); i-- > 0;) {
+      const PlacedElement& element = document.Elements[i];
+      if (element.Group != *group || element.InUse == 0 || i >= document.ElementPictures.size())
+        continue;
+      const PlacedPicture& picture = document.ElementPictures[i];
+      if (picture.Picture.isNull()) continue;
+      to.push_back({LayerSource::Element, i, ElementLayerName(element),
+                    "data/element-" + std::to_string(i) + ".png", picture.X, picture.Y,
+                    element.Alpha / 255.0f});
+    }
+}
+
+void WriteLayer(QXmlStreamWriter& xml, const StackEntryOut& layer, bool visible) {
+  xml.writeStartElement("layer");
+  xml.writeAttribute("name", QString::fromStdString(layer.Name));
+  xml.writeAttribute("src", QString::fromStdString(layer.Src));
+  xml.writeAttribute("x", Number(int64_t{layer.X}));
+  xml.writeAttribute("y", Number(int64_t{layer.Y}));
+  xml.writeAttribute("opacity", Number(layer.Opacity));
+  xml.writeAttribute("visibility", visible ? "visible" : "hidden");
+  xml.writeEndElement();
+}
+
+// A nested stack whose layers are shown or hidden with it: a hidden group's layers are
+// hidden on their own too, so that showing the group shows nothing.
+void WriteGroup(QXmlStreamWriter& xml, const char* name, bool visible,
+                const std::vector<StackEntryOut>& layers) {
+  xml.writeStartElement("stack");
+  xml.writeAttribute("name", name);
+  xml.writeAttribute("visibility", visible ? "visible" : "hidden");
+  for (const StackEntryOut& layer : layers) WriteLayer(xml, layer, visible);
+  xml.writeEndElement();
+}
+
+}  // namespace
+
+StackLayout LayoutOf(const ProjectDocument& document) {
+  StackLayout layout;
+  const bool lowered = !document.LoweredBody.isNull() &&
+                       document.LoweredBody.size() == QSize(document.Width, document.Height);
+  if (lowered) {
+    layout.Lowering.push_back({LayerSource::LoweredBody, 0, "lowered body", "data/lowered-body.png"});
+    layout.Lowering.push_back(DocumentLayer(LayerRole::Surround));
+    layout.Lowering.push_back(
+        {LayerSource::LoweredPicture, 0, "lowered picture", "data/lowered-picture.png"});
+  }
+  // The editor's order, bottom up: the photo, the paint, stickers and trims with
+  // captions, the tint, the other elements. The editor keeps the paint, stickers and
+  // captions to the body by drawing the photo once more over them with its alpha; here
+  // their layers are already cut to the body instead.
+  std::vector<StackEntryOut>& picture = layout.Picture;
+  AddElements(document, {GroupFuelCaps, GroupDoorHandles, GroupRims, GroupFogLamps, GroupArchTrims}, picture);
+  picture.push_back(DocumentLayer(LayerRole::Tint, DrawnOpacity(document.TintOpacity)));
+  AddElements(document, {GroupStickers, GroupTrimsAndCaptions}, picture);
+  picture.push_back({LayerSource::PaintedBody, 0, "painted body", "data/painted-body.png", 0, 0,
+                     DrawnOpacity(document.PaintOpacity)});
+  StackEntryOut photo = DocumentLayer(LayerRole::Photo);
+  photo.Source = LayerSource::OpaquePhoto;
+  picture.push_back(photo);
+
+  for (LayerRole role : {LayerRole::Paint, LayerRole::PaintMask, LayerRole::Selection, LayerRole::Snapshot})
+    layout.Working.push_back(DocumentLayer(role));
+  if (!lowered) layout.Working.push_back(DocumentLayer(LayerRole::Surround));
+  layout.Working.push_back({LayerSource::PhotoAlpha, 0, PhotoAlphaName, PhotoAlphaSrc});
+  return layout;
+}
+
 QByteArray WriteStackXml(const ProjectDocument& document) {
+  const StackLayout layout = LayoutOf(document);
   QByteArray out;
   QXmlStreamWriter xml(&out);
   xml.setAutoFormatting(true);
@@ -72,19 +165,9 @@ QByteArray WriteStackXml(const ProjectDocument& document) {
   xml.writeAttribute("w", Number(int64_t{document.Width}));
   xml.writeAttribute("h", Number(int64_t{document.Height}));
   xml.writeStartElement("stack");
-  for (const LayerEntry& entry : LayerEntries) {
-    xml.writeStartElement("layer");
-    xml.writeAttribute("name", entry.Name);
-    xml.writeAttribute("src", entry.Src);
-    xml.writeAttribute("x", "0");
-    xml.writeAttribute("y", "0");
-    float opacity = 1.0f;
-    if (entry.Role == LayerRole::Paint) opacity = document.PaintOpacity;
-    if (entry.Role == LayerRole::Tint) opacity = document.TintOpacity;
-    xml.writeAttribute("opacity", Number(std::clamp(opacity, 0.0f, 1.0f)));
-    xml.writeAttribute("visibility", entry.Visible ? "visible" : "hidden");
-    xml.writeEndElement();
-  }
+  if (!layout.Lowering.empty()) WriteGroup(xml, "lowering", true, layout.Lowering);
+  for (const StackEntryOut& layer : layout.Picture) WriteLayer(xml, layer, true);
+  WriteGroup(xml, "working layers", false, layout.Working);
   xml.writeEndElement();
   xml.writeEndElement();
   xml.writeEndDocument();
@@ -127,7 +210,7 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.setAutoFormatting(true);
   xml.writeStartDocument();
   xml.writeStartElement("restyler-project");
-  xml.writeAttribute("version", "1");
+  xml.writeAttribute("version", "2");
   xml.writeAttribute("width", Number(int64_t{document.Width}));
   xml.writeAttribute("height", Number(int64_t{document.Height}));
 
@@ -179,7 +262,7 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
 }
 
 bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
-                    std::vector<std::string>& ownPictureEntries) {
+                    std::vector<std::string>& ownPictureEntries, int* version) {
   QXmlStreamReader xml(bytes);
   bool ok = true, sawRoot = false;
   // Which record a <colour> belongs to, and the element the corners fill.
@@ -199,7 +282,9 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
     const Attributes a{attributes, ok};
     const auto name = xml.name();
     if (!sawRoot) {
-      if (name != u"restyler-project" || attributes.value("version") != u"1") return false;
+      const auto written = attributes.value("version");
+      if (name != u"restyler-project" || (written != u"1" && written != u"2")) return false;
+      if (version) *version = written == u"1" ? 1 : 2;
       sawRoot = true;
       document.Width = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
       document.Height = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));

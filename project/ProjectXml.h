@@ -16,6 +16,33 @@ inline constexpr const char* OwnRecordEntry = "restyler/project.xml";
 // The own picture of element i inside the archive.
 std::string OwnPictureEntry(size_t element);
 
+// Where the pixels of one layer of the stack come from.
+enum class LayerSource {
+  Document,        // LayerEntries[Index] as it is
+  OpaquePhoto,     // the photo's colours, opaque
+  PhotoAlpha,      // the photo's alpha on black
+  PaintedBody,     // the paint where the photo lets it show (on the body)
+  Element,         // ElementPictures[Index], kept to the body when its group is
+  LoweredPicture,  // LoweredBody, opaque
+  LoweredBody,     // LoweredBody as it is
+};
+struct StackEntryOut {
+  LayerSource Source;
+  size_t Index = 0;
+  std::string Name, Src;
+  int32_t X = 0, Y = 0;
+  float Opacity = 1.0f;
+};
+// The stack as written, each part top first. Composed with plain source-over it is the
+// picture the editor shows: the lowered final view as a group of its own over
+// everything when it is shown; then the photo with the paint, tint and elements in the
+// editor's drawing order; at the bottom the working layers the editor reads back, in a
+// hidden group.
+struct StackLayout {
+  std::vector<StackEntryOut> Lowering, Picture, Working;
+};
+StackLayout LayoutOf(const ProjectDocument& document);
+
 QByteArray WriteStackXml(const ProjectDocument& document);
 
 struct StackLayer {
@@ -34,8 +61,10 @@ std::optional<Stack> ParseStackXml(const QByteArray& xml);
 // picture names its entry.
 QByteArray WriteOwnRecord(const ProjectDocument& document);
 // Fills all but Layers and OwnPictures' bytes; ownPictureEntries gets each element's
-// picture entry or an empty name. False when the record is not one this editor wrote.
+// picture entry or an empty name; version gets the record's version (1: the photo layer
+// holds its own alpha; 2: the alpha is PhotoAlphaName's). False when the record is not
+// one this editor wrote.
 bool ParseOwnRecord(const QByteArray& xml, ProjectDocument& document,
-                    std::vector<std::string>& ownPictureEntries);
+                    std::vector<std::string>& ownPictureEntries, int* version = nullptr);
 
 }  // namespace project

@@ -23,8 +23,11 @@ int RunRestyler(int argc, char** argv) {
   EditorState state;
   QtDialogs dialogs;
   CursorTable cursors;
+  // Ends the event loop outright. Qt 6's quit() first asks every window to close, and the
+  // backdrop refuses the window manager's close (it asks as "X2" does), so a quit would be
+  // dropped and the program would linger on a black screen.
   AppServices services{dialogs, cursors, [] { return ProgramFolder(); },
-                       [] { QApplication::quit(); }};
+                       [] { QCoreApplication::exit(0); }};
   // Bound before the windows exist and released after they have gone.
   const std::unique_ptr<audio::AudioLibrary> audioLibrary = audio::BindSdlMixer();
   services.Audio = audioLibrary.get();

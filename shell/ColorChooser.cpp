@@ -6,6 +6,7 @@
 
 #include "Device.h"
 #include "ElementGestures.h"
+#include "PointerEvents.h"
 #include "zmienne.h"
 
 namespace cf = colour_field;
@@ -98,7 +99,7 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
   const bool leftHeld = mouse->buttons() & Qt::LeftButton;
   const bool overStrip = watched == Image2 || watched == Image4;
   // A click picks as well as a drag does: a user who clicks a hue expects to get it.
-  const bool leftPressed = type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+  const bool leftPressed = pointer::IsPress(event) && mouse->button() == Qt::LeftButton;
   if ((type == QEvent::MouseMove && leftHeld) || leftPressed) overStrip ? PickHueAt(at) : PickPointAt(at);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "ElementPlacement.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
+#include "PointerEvents.h"
 #include "zmienne.h"
 
 namespace cat = catalogue;
@@ -75,6 +76,7 @@ CatalogueGroup* TElementsChooser::ActiveGroup() {
 void TElementsChooser::LoadSettings() {
   Image10->setPixmap(QPixmap::fromImage(state_.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
   scroll_.Open(ActiveGroup());
+  ShowThumb();
   ShowElements();
 }
 
@@ -138,7 +140,7 @@ bool TElementsChooser::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A cell: a left press, or a move with the left button held, selects it.
-  if ((type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) ||
+  if ((pointer::IsPress(event) && mouse->button() == Qt::LeftButton) ||
       (type == QEvent::MouseMove && leftHeld))
     SelectCell(static_cast<QLabel*>(watched));
   return true;

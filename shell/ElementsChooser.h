@@ -30,7 +30,8 @@ class TElementsChooser : public SkinnedWindow {
   std::function<void(const PlacedElement&)> OnPlace;
 
   // Frame picture for the tool group, top index from the group's FirstVisible, cells
-  // filled; called just before showing. The thumb and the frame stay where they were.
+  // filled; called just before showing. The frame stays where it was; the thumb too,
+  // unless it would stand for another row than the one shown.
   void LoadSettings();
   void ShowElements();
 

@@ -58,6 +58,8 @@ TFormBack::TFormBack(EditorState& state, AppServices& services)
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(40);
+  // A coarse timer may come each step a little late, and a hundred of them add up.
+  Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TFormBack::Timer1Timer);
 
   FormCreate();

@@ -9,6 +9,7 @@
 #include "MusicPlayer.h"
 #include "Palette.h"
 #include "PlayList.h"
+#include "PointerEvents.h"
 #include "VolumeSlider.h"
 #include "zmienne.h"
 
@@ -82,7 +83,7 @@ void TMainEditor::VolumeSliderAt(int barX) {
 
 bool TMainEditor::VolumeSliderEvent(QObject* watched, QEvent* event) {
   if (watched != Image1 && watched != Image2) return false;
-  const bool press = event->type() == QEvent::MouseButtonPress;
+  const bool press = pointer::IsPress(event);
   if (!press && event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (!press && !(mouse->buttons() & Qt::LeftButton)) return false;

@@ -11,6 +11,7 @@
 #include "OpacityDragTool.h"
 #include "PaintActions.h"
 #include "PanelDispatch.h"
+#include "PointerEvents.h"
 #include "UndoHistory.h"
 #include "zmienne.h"
 
@@ -66,7 +67,7 @@ void TMainEditor::ResetBrush() {
 
 bool TMainEditor::BrushSliderEvent(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
+  if (!pointer::IsPress(event) && type != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (!(mouse->buttons() & Qt::LeftButton)) return false;
   const int y = static_cast<int>(mouse->position().y());

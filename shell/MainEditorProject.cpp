@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "BeforeAfter.h"
+#include "Capture.h"
 #include "Catalogue.h"
 #include "Device.h"
 #include "Dialogs.h"
@@ -67,6 +68,31 @@ void BindTextures(EditorState& state, PlacedElement& element) {
   }
 }
 
+// The project's pictures, drawn as the editor draws them: the merged picture (returned),
+// each element alone and, when the final view's lowered picture is what the editor
+// shows, the lowered body. The merged picture is the document's, without what only
+// helps editing: the pulsing selection and paint area, the body mask being outlined.
+QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& document) {
+  const bool lowered = state.CurrentGroup == "OBNI" || state.CurrentGroup == "KONIEC";
+  const std::string group = state.CurrentGroup;
+  const model::ToolMode mode = state.ToolMode;
+  if (lowered) state.ToolMode = model::ToolMode::ModeNone;
+  else state.CurrentGroup.clear();
+  const QImage merged = PrintToBMP(state);
+  state.CurrentGroup = group;
+  state.ToolMode = mode;
+  if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
+
+  if (lowered) document.LoweredBody = CaptureLoweredBody(state);
+  document.ElementPictures.assign(document.Elements.size(), {});
+  for (size_t i = 0; i < document.Elements.size(); ++i) {
+    const QRect area = project::ElementLayerArea(document.Elements[i], state.DocWidth, state.DocHeight);
+    if (area.isEmpty()) continue;
+    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.PlacedElements[i], area)};
+  }
+  return merged;
+}
+
 }  // namespace
 
 void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) {
@@ -93,8 +119,9 @@ void TMainEditor::SaveProject(bool askName) {
       path = choice->FileName;
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
     }
-    const project::SaveResult saved = project::WriteProject(
-        path, project::BuildProject(project::TakeProject(state_), PrintToBMP()));
+    project::ProjectDocument document = project::TakeProject(state_);
+    const QImage merged = DrawProjectPictures(state_, document);
+    const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
     if (saved.Ok) projectFileName_ = path;
     else services_.dialogs.Error(this, LangString(state_, "Blad"), saved.Message);
   }

@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "DocumentSetup.h"
 #include "PictureCodecs.h"
+#include "PointerEvents.h"
 #include "RetouchView.h"
 #include "zmienne.h"
 
@@ -295,14 +296,12 @@ QPoint TRestoreForm::Forwarded(const QWidget* from, const QWidget* to, QPoint po
 
 bool TRestoreForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
-      type != QEvent::MouseButtonRelease)
-    return SkinnedWindow::eventFilter(watched, event);
+  if (!pointer::IsPointerEvent(event)) return SkinnedWindow::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = mouse->position().toPoint();
   const bool moved = type == QEvent::MouseMove;
   const bool left = moved ? (mouse->buttons() & Qt::LeftButton) != 0
-                          : type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton;
+                          : pointer::IsPress(event) && mouse->button() == Qt::LeftButton;
 
   if (watched == Image6 && type != QEvent::MouseButtonRelease) {
     Image6MouseMove(at.x(), at.y(), left);

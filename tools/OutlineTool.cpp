@@ -10,10 +10,19 @@ namespace {
 
 void ClearScratch(EditorState& state) { std::memset(Scratch(state), 0, ScratchBytes); }
 
-TileChange FillWithZero(TBuffor_Rysowania& layer) {
+TileChange FillWith(TBuffor_Rysowania& layer, uint32_t value) {
   if (layer.IsEmpty()) return {};
-  layer.Fill(0);
+  layer.Fill(value);
   return {&layer, TileMask::AllOf(layer)};
+}
+
+TileChange FillWithZero(TBuffor_Rysowania& layer) { return FillWith(layer, 0); }
+
+// A cleared layer holds nothing, except that the tint keeps its colour: its area empties,
+// and the polygons added next show in the chosen tint, not in black until the colour
+// chooser is closed again.
+uint32_t ClearedValue(const EditorState& state, const TBuffor_Rysowania& layer) {
+  return &layer == &state.TintLayer ? (state.TintColour.Colour & 0x00FFFFFFu) : 0u;
 }
 
 // The padded document the finished mask is applied over.
@@ -47,7 +56,7 @@ uint8_t* Scratch(EditorState& state) {
 
 TileChange StartOutline(EditorState& state, TBuffor_Rysowania* clear, bool subtract) {
   TileChange change;
-  if (clear != nullptr) change = FillWithZero(*clear);
+  if (clear != nullptr) change = FillWith(*clear, ClearedValue(state, *clear));
   if (state.OutlineClosed) {
     state.OutlineClosed = false;
     state.OutlineCount = 0;

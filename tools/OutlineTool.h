@@ -25,8 +25,9 @@ using OutlinePoint = EditorState::OutlinePoint;
 // The scratch mask, allocated here if the state does not hold it yet.
 uint8_t* Scratch(EditorState& state);
 
-// Slot 1, 2 and 3 of the outline groups. `clear` (or null) is filled with 0 first; its
-// whole grid is returned for upload. An outline already open keeps its points.
+// Slot 1, 2 and 3 of the outline groups. `clear` (or null) is emptied first: filled with
+// 0, or the tint layer with TintColour and alpha 0; its whole grid is returned for
+// upload. An outline already open keeps its points.
 TileChange StartOutline(EditorState& state, TBuffor_Rysowania* clear, bool subtract);
 
 // Drops the open outline without applying it (group change, right click, ...). The

@@ -14,21 +14,23 @@ void OutlineTool::Release(EditorState& state, PanelPoint at) {
   if (state.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
-      if (hooks_.ConfirmFinish && hooks_.ConfirmFinish()) {
-        Finish(state);
-        state.OutlineCount = 0;
-        return;
-      }
+      if (hooks_.ConfirmFinish && hooks_.ConfirmFinish()) return FinishAndRestart(state);
+      // No on a full table still has no room for the point: the polygon is finished
+      // as it stands, through the hooks like any other finish.
+      if (state.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
       outline::CommitPoint(state);
       return;
     case outline::ReleaseAction::FinishFull:
-      Finish(state);
-      state.OutlineCount = 0;
-      return;
+      return FinishAndRestart(state);
     case outline::ReleaseAction::Commit:
       outline::CommitPoint(state);
       return;
   }
+}
+
+void OutlineTool::FinishAndRestart(EditorState& state) {
+  Finish(state);
+  state.OutlineCount = 0;
 }
 
 void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {

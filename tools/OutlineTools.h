@@ -31,6 +31,8 @@ class OutlineTool : public Tool {
  private:
   // Both halves of a finish, with the hooks between and after them.
   void Finish(EditorState& state);
+  // A finish by a release: the next release starts the next polygon at point 1.
+  void FinishAndRestart(EditorState& state);
 
   OutlineHooks hooks_;
 };

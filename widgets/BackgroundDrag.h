@@ -7,13 +7,12 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "PointerEvents.h"
+
 class BackgroundDrag {
  public:
   // The pointer events a window's pictures and background react to.
-  static bool IsPointerEvent(const QEvent* event) {
-    const QEvent::Type type = event->type();
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-  }
+  static bool IsPointerEvent(const QEvent* event) { return pointer::IsPointerEvent(event); }
 
   // Handles `event` when it is a pointer event on `background`; tells whether it was.
   bool HandleOn(const QObject* background, const QObject* watched, QWidget& window, QEvent* event) {
@@ -27,6 +26,7 @@ class BackgroundDrag {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     switch (event->type()) {
       case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
         if (!moving_) {
           moving_ = true;
           pressPoint_ = at;

@@ -125,6 +125,10 @@ void GLPanelView::mouseMoveEvent(QMouseEvent* e) {
 void GLPanelView::mouseReleaseEvent(QMouseEvent* e) {
   if (OnMouseRelease) OnMouseRelease(e);
 }
+// Qt sends this in place of the second press of a quick double click. The left button's
+// double click finishes an outline first; the press it stands for follows, as with any
+// button, so the second of two quick clicks stamps, picks or starts a drag.
 void GLPanelView::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (OnDoubleClick) OnDoubleClick(e);
+  if (e->button() == Qt::LeftButton && OnDoubleClick) OnDoubleClick(e);
+  mousePressEvent(e);
 }

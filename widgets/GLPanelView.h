@@ -16,7 +16,8 @@ class GLPanelView : public QOpenGLWidget, public GLSurface {
 
   // Called with the context current and the panel's framebuffer bound.
   std::function<void()> OnRender;
-  // Mouse events are forwarded to the owner (the panel's handlers).
+  // Mouse events are forwarded to the owner (the panel's handlers). A double click comes
+  // as OnDoubleClick (left button only) followed by OnMousePress.
   std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease, OnDoubleClick;
 
   // GLSurface

@@ -1,9 +1,10 @@
 // The element chooser's scroll arithmetic, which group position is remembered, and where
-// a placed picture lands at zoom 1 and 2.
+// a placed picture lands at any zoom and scroll.
 #include <gtest/gtest.h>
 
 #include "ChooserScroll.h"
 #include "ElementPlacement.h"
+#include "ViewTransform.h"
 #include "zmienne.h"
 
 namespace {
@@ -51,8 +52,9 @@ TEST(ChooserScroll, OnlyDraggingIsRememberedAndShortGroupsNeverScroll) {
     std::vector<Step> steps;
   } cases[] = {
       {20, {{Open, 0, 0, 0, 0}, {Down, 0, 1, 10, 0}, {Down, 0, 2, 19, 0}, {Up, 0, 1, 10, 0},
-            {Open, 0, 0, 10, 0},  // reopened at the last dragged place; the thumb stays
-            {Drag, 76, 7, 69, 7}, {Down, 0, 8, 77, 7}, {Open, 0, 7, 77, 7},
+            {Open, 0, 0, 0, 0},  // reopened at the last dragged place; the thumb with it
+            {Drag, 76, 7, 69, 7}, {Open, 0, 7, 69, 7},  // the dragged thumb stays
+            {Down, 0, 8, 77, 7}, {Open, 0, 7, 68, 7},
             {Up, 0, 6, 58, 7}, {Drag, 0, 0, 0, 0}, {Up, 0, 0, 0, 0}}},
       {7, {{Open, 0, 0, 0, 0}, {Down, 0, 1, 135, 0}, {Down, 0, 1, 135, 0}, {Drag, 145, 1, 131, 1}}},
       {6, {{Open, 0, 0, 0, 0}, {Down, 0, 0, 0, 0}, {Drag, 138, 0, 0, 0}, {Up, 0, 0, 0, 0}}},
@@ -76,6 +78,35 @@ TEST(ChooserScroll, OnlyDraggingIsRememberedAndShortGroupsNeverScroll) {
   }
 }
 
+// One chooser serves every group: opened on another group, the thumb shows that group's
+// row, not the place the previous group's drag left it.
+TEST(ChooserScroll, TheThumbFollowsTheRowShownWhenAnotherGroupOpens) {
+  CatalogueGroup rims = GroupOf(20), stickers = GroupOf(6), lamps = GroupOf(34);
+  lamps.FirstVisible = 7;
+  ChooserScroll scroll;
+  scroll.Open(&rims);
+  scroll.DragTrack(130, &rims);
+  ASSERT_EQ(scroll.TopIndex(), 12);
+  ASSERT_EQ(scroll.ThumbOffset(), 123);
+  const struct {
+    CatalogueGroup* group;
+    int32_t top, thumb;
+  } openings[] = {
+      {&stickers, 0, 0},
+      {&lamps, 7, 34},  // round(7 / 28 x 135), where DOWN would have put it
+      {nullptr, 0, 0},
+      {&rims, 12, 116},  // round(12 / 14 x 135): the drag's place was left behind
+  };
+  for (const auto& o : openings) {
+    scroll.Open(o.group);
+    EXPECT_EQ(scroll.TopIndex(), o.top) << o.top;
+    EXPECT_EQ(scroll.ThumbOffset(), o.thumb) << o.top;
+    EXPECT_EQ(TopIndexForTrackRow(scroll.ThumbOffset() + TrackMargin, o.group ? o.group->PictureCount : 0),
+              o.top)
+        << "a drag from the thumb where it stands keeps the row";
+  }
+}
+
 TEST(ChooserScroll, MissingGroupsAndStaleFirstVisibleStayInRange) {
   ChooserScroll scroll;
   scroll.Open(nullptr);
@@ -95,40 +126,69 @@ TEST(ChooserScroll, CellNumbersComeFromTheCellsPlaces) {
     EXPECT_EQ(CellNumberAt(CellPlaces[k].Left, CellPlaces[k].Top), k);
 }
 
-TEST(ElementPlacement, HalfTheUsefulAreaOnScreenInTheMiddleOfTheView) {
+// The view as the editor leaves it: the document fitted, then zoomed and scrolled.
+void SetView(EditorState& state, int32_t docWidth, int32_t docHeight, float zoom, int32_t scrollX,
+             int32_t scrollY) {
+  state.DocWidth = docWidth;
+  state.DocHeight = docHeight;
+  model::ViewTransform view;
+  view.PanelWidth = state.ViewWidth;
+  view.PanelHeight = state.ViewHeight;
+  view.FitDocument(docWidth, docHeight);
+  if (zoom > 0) {
+    view.Zoom = zoom;
+    view.UpdateScrollRanges();
+  }
+  view.ScrollX.Set(scrollX);
+  view.ScrollY.Set(scrollY);
+  view.StoreInto(state);
+}
+
+// Where the panel shows a fitted picture, it sits between two bands of the centring
+// offset; a new element belongs on the picture, in the middle of what is seen of it.
+TEST(ElementPlacement, HalfTheUsefulAreaOnScreenInTheMiddleOfWhatIsSeenOfTheDocument) {
   struct Case {
-    float zoom;
+    const char* name;
+    int32_t docWidth, docHeight;
+    float zoom;  // 0: fitted
     int32_t scrollX, scrollY;
-    int32_t w, h, bw, bh;
-    ElementQuad quad;
+    float centreX, centreY;  // in document pixels
   } cases[] = {
-      // 512 x 512 of a 1024 picture at zoom 2: 128 x 128 document units, 256 x 256 on screen.
-      {2.0f, 10, 20, 512, 512, 1024, 1024,
-       {{{164.75f, 219.25f, 0.25f, 0.25f}, {292.75f, 219.25f, 0.75f, 0.25f},
-         {292.75f, 91.25f, 0.75f, 0.75f}, {164.75f, 91.25f, 0.25f, 0.75f}}}},
-      {1.0f, 10, 20, 512, 512, 1024, 1024,
-       {{{329.5f, 438.5f, 0.25f, 0.25f}, {585.5f, 438.5f, 0.75f, 0.25f},
-         {585.5f, 182.5f, 0.75f, 0.75f}, {329.5f, 182.5f, 0.25f, 0.75f}}}},
-      {1.0f, 0, 0, 300, 200, 512, 256,
-       {{{372.5f, 340.5f, 0.20703125f, 0.109375f}, {522.5f, 340.5f, 0.79296875f, 0.109375f},
-         {522.5f, 240.5f, 0.79296875f, 0.890625f}, {372.5f, 240.5f, 0.20703125f, 0.890625f}}}},
+      // 895 x 581 panel. Fitted at 581 / 2016 the portrait leaves 230 pixels each side.
+      {"portrait fitted", 1512, 2016, 0, 0, 0, 756, 1008},
+      {"landscape fitted", 2048, 1536, 0, 0, 0, 1024, 768},
+      {"zoom 1 scrolled", 2048, 1536, 1, 300, 200, 747.5f, 490.5f},
+      {"zoom 2 scrolled", 1024, 680, 2, 100, 50, 273.75f, 170.25f},
+      // 1024 wide at zoom 0.5 overhangs and is scrolled to its end; 512 high it is centred.
+      {"overhanging one way only", 2048, 1024, 0.5f, 500, 0, 1153, 512},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     EditorState state;
-    state.Zoom = c.zoom;
-    state.ScrollX = c.scrollX;
-    state.ScrollY = c.scrollY;
+    SetView(state, c.docWidth, c.docHeight, c.zoom, c.scrollX, c.scrollY);
     CataloguePicture picture;
-    picture.Width = c.w;
-    picture.Height = c.h;
-    picture.BigWidth = c.bw;
-    picture.BigHeight = c.bh;
+    picture.Width = 300;
+    picture.Height = 200;
+    picture.BigWidth = 512;
+    picture.BigHeight = 256;
     const ElementQuad quad = PlacementQuad(state, picture);
+    const float centreX = (quad[0].X + quad[1].X + quad[2].X + quad[3].X) / 4;
+    const float centreY = (quad[0].Y + quad[1].Y + quad[2].Y + quad[3].Y) / 4;
+    EXPECT_NEAR(centreX, c.centreX, 0.01);
+    EXPECT_NEAR(centreY, c.centreY, 0.01);
+    // An axis-aligned rectangle of 150 x 100 panel pixels, corner 0 at the bottom left.
+    EXPECT_EQ(quad[0].X, quad[3].X);
+    EXPECT_EQ(quad[1].X, quad[2].X);
+    EXPECT_EQ(quad[0].Y, quad[1].Y);
+    EXPECT_EQ(quad[2].Y, quad[3].Y);
+    EXPECT_NEAR((quad[1].X - quad[0].X) * state.Zoom, 150, 0.01);
+    EXPECT_NEAR((quad[0].Y - quad[3].Y) * state.Zoom, 100, 0.01);
+    // The useful area in the middle of the full picture; v = 0 is its bottom row.
+    const float u[4] = {0.20703125f, 0.79296875f, 0.79296875f, 0.20703125f};
+    const float v[4] = {0.109375f, 0.109375f, 0.890625f, 0.890625f};
     for (int k = 0; k < 4; ++k) {
-      EXPECT_FLOAT_EQ(quad[k].X, c.quad[k].X) << "zoom " << c.zoom << " corner " << k;
-      EXPECT_FLOAT_EQ(quad[k].Y, c.quad[k].Y) << "zoom " << c.zoom << " corner " << k;
-      EXPECT_FLOAT_EQ(quad[k].U, c.quad[k].U) << "zoom " << c.zoom << " corner " << k;
-      EXPECT_FLOAT_EQ(quad[k].V, c.quad[k].V) << "zoom " << c.zoom << " corner " << k;
+      EXPECT_FLOAT_EQ(quad[k].U, u[k]) << k;
+      EXPECT_FLOAT_EQ(quad[k].V, v[k]) << k;
     }
   }
 }

@@ -1,5 +1,7 @@
 // The program as a test starts it: the backdrop with its window set over a temporary
 // program folder, scripted dialogs, a recording Terminate and the lang.ini the test writes.
+// A recorded Terminate only shows that the end was asked for; that the program then ends
+// is tested on the built program as its own process (tests/shell/exit_paths.sh).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -49,7 +49,7 @@ class Picking : public ::testing::Test {
 
 }  // namespace
 
-TEST(PointInQuad, TwoTrianglesWithEdgesOutside) {
+TEST(PointInQuad, TwoTrianglesWithOuterEdgesOutsideAndTheirSharedDiagonalInside) {
   const ElementQuad square = Rect(0, 0, 10, 10);
   // The bow tie crosses itself: corners 1 and 3 swapped.
   const ElementQuad bowTie = Quad({0, 0}, {10, 10}, {10, 0}, {0, 10});
@@ -62,8 +62,12 @@ TEST(PointInQuad, TwoTrianglesWithEdgesOutside) {
   } cases[] = {
       {&square, 1, {5, 4.9f}, true},    // triangle (c3, c0, c2)
       {&square, 1, {5, 5.1f}, true},    // triangle (c0, c1, c2)
-      {&square, 1, {5, 5}, false},      // on the diagonal both triangles share
-      {&square, 1, {2, 8}, false},      // on the diagonal too
+      {&square, 1, {5, 5}, true},       // on the diagonal both triangles share
+      {&square, 1, {2, 8}, true},       // on the diagonal too
+      {&square, 2, {4, 16}, true},      // and at another zoom
+      {&square, 1, {12, -2}, false},    // on the diagonal's line beyond corner 2
+      {&square, 1, {-1, 11}, false},    // and beyond corner 0
+      {&square, 1, {0, 10}, false},     // corner 0, an end of the diagonal
       {&square, 1, {0, 5}, false},      // on the outer edge
       {&square, 1, {10, 10}, false},    // a corner
       {&square, 1, {0.01f, 0.01f}, true},

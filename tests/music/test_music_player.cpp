@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "MusicPlayer.h"
 #include "PlayList.h"
@@ -175,7 +176,7 @@ TEST_F(Player, OneVolumeScaleForTheSliderNextAndChosenFiles) {
 
 TEST_F(Player, TheExitFadeStepsFromTheStoredVolumeDownAndStops) {
   Start(Tracks({"a.mp3"}), 0.5f);
-  player.Next();  // sets the stream's volume but not the stored one
+  player.Next();
   player.SetSliderVolume(0.5f);
   audio.Volumes.clear();
   int steps = 0;
@@ -187,6 +188,63 @@ TEST_F(Player, TheExitFadeStepsFromTheStoredVolumeDownAndStops) {
   EXPECT_FLOAT_EQ(audio.Volumes.back(), 0.005f);
   EXPECT_EQ(audio.Log.back(), "stop");
   EXPECT_FALSE(audio.Playing());
+}
+
+// The fade starts from what is heard, however the music came to play at that volume.
+TEST_F(MusicFolder, TheExitFadeStartsFromTheVolumeTheMusicPlaysAt) {
+  struct Case {
+    const char* Name;
+    std::function<void(MusicPlayer&, RecordingAudio&)> Steps;
+    float Heard;
+  };
+  const Case cases[] = {
+      {"empty folder, files chosen later",
+       [&](MusicPlayer& player, RecordingAudio&) {
+         player.Open({});
+         player.StartFirstTrack(0.6f);
+         player.ChooseFiles(Tracks({"a.mp3"}));
+       },
+       0.6f},
+      {"slider moved while nothing played, then files chosen",
+       [&](MusicPlayer& player, RecordingAudio&) {
+         player.Open({});
+         player.StartFirstTrack(0.6f);
+         player.SetSliderVolume(0.3f);
+         player.ChooseFiles(Tracks({"a.mp3"}));
+       },
+       0.3f},
+      {"slider moved over an undecodable file, then next",
+       [&](MusicPlayer& player, RecordingAudio& audio) {
+         audio.Undecodable = {"bad.mp3"};
+         player.Open(Tracks({"a.mp3", "bad.mp3", "c.mp3"}));
+         player.StartFirstTrack(0.6f);
+         player.Next();
+         player.SetSliderVolume(0.2f);
+         player.Next();
+       },
+       0.2f},
+      {"slider moved while playing",
+       [&](MusicPlayer& player, RecordingAudio&) {
+         player.Open(Tracks({"a.mp3"}));
+         player.StartFirstTrack(0.6f);
+         player.SetSliderVolume(0.4f);
+       },
+       0.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EditorState state;
+    RecordingAudio audio;
+    MusicPlayer player(state, &audio);
+    c.Steps(player, audio);
+    ASSERT_TRUE(audio.Playing());
+    audio.Volumes.clear();
+    while (!player.ExitFadeStep()) {
+    }
+    ASSERT_EQ(audio.Volumes.size(), 100u);
+    EXPECT_FLOAT_EQ(audio.Volumes.front(), c.Heard);
+    EXPECT_FLOAT_EQ(audio.Volumes.back(), c.Heard / 100.0f);
+  }
 }
 
 struct Silence {

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <random>
 
 #include "MemoryDocument.h"
+#include "OpenRasterComposer.h"
 #include "ProjectArchive.h"
 #include "ProjectXml.h"
 #include "ZipArchive.h"
@@ -176,8 +178,9 @@ TEST(ProjectFile, FollowsTheOpenRasterLayout) {
   ASSERT_TRUE(stack);
   EXPECT_EQ(stack->Width, 520);
   EXPECT_EQ(stack->Height, 260);
-  ASSERT_EQ(stack->Layers.size(), LayerEntries.size());
-  EXPECT_EQ(stack->Layers.back().Name, "photo");  // the bottom of the stack
+  // The document's layers and the photo's alpha, besides the painted body; no element
+  // has a picture drawn, so none has a layer.
+  ASSERT_EQ(stack->Layers.size(), LayerEntries.size() + 2);
   for (const StackLayer& layer : stack->Layers) {
     EXPECT_EQ(layer.Src.rfind("data/", 0), 0u) << layer.Src;
     const auto index = zip.Find(layer.Src);
@@ -220,6 +223,157 @@ void Drop(std::vector<ZipEntryOut>& entries, const std::string& name) {
 
 void ReplaceIn(QByteArray& data, const char* from, const char* to) { data.replace(from, to); }
 
+// A 6 x 4 document whose photo is cut to the body softly (alpha 0 on the body, 255
+// off it, 64 and 128 between), with paint, tint, a sticker (kept to the body), a rim
+// (not) and both opacities below 1, composed as the editor draws it: the photo, the
+// paint, the sticker, the photo again with its alpha, the tint, the rim; each blend
+// straight-alpha source-over, as GL's SRC_ALPHA, ONE_MINUS_SRC_ALPHA.
+struct SmallScene {
+  static constexpr int W = 6, H = 4;
+  static constexpr uint8_t PhotoAlpha[W] = {0, 0, 64, 128, 255, 255};
+  MemoryDocument doc;
+  QImage sticker{4, 3, QImage::Format_RGBA8888}, rim{3, 2, QImage::Format_RGBA8888};
+
+  SmallScene() {
+    doc.Open(W, H);
+    doc.state.SurroundLayer.SetSize(W, H);
+    EditorState& s = doc.state;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        uint8_t* photo = s.PhotoLayer.Pixel(x, y);
+        photo[0] = static_cast<uint8_t>(40 * x), photo[1] = static_cast<uint8_t>(60 * y), photo[2] = 90;
+        photo[3] = PhotoAlpha[x];
+        const uint8_t paint[4] = {200, 30, 40, static_cast<uint8_t>(255 - 85 * y)};
+        std::memcpy(s.PaintLayer.Pixel(x, y), paint, 4);
+        const uint8_t tint[4] = {0, 0, 90, static_cast<uint8_t>(y == 0 ? 150 : 0)};
+        std::memcpy(s.TintLayer.Pixel(x, y), tint, 4);
+      }
+    s.PaintOpacity = 0.8f;
+    s.TintOpacity = 0.7f;
+    // The sticker lies on row 3, where there is no paint, so that its cut alone decides.
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x) sticker.setPixelColor(x, y, QColor(10, 250, 10, y == 2 ? 255 - 40 * x : 0));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) rim.setPixelColor(x, y, QColor(250, 250, 0, 60 + 90 * x));
+    PlacedElement stickerElement;
+    stickerElement.Group = GroupStickers;
+    stickerElement.Alpha = 200;
+    PlacedElement rimElement;
+    rimElement.Group = GroupRims;
+    rimElement.PictureName = "rim07";
+    s.PlacedElements = {rimElement, stickerElement};  // the rim first, yet drawn last
+    s.PlacedLast = 1;
+  }
+
+  ProjectDocument Document() const {
+    ProjectDocument document = TakeProject(doc.state);
+    document.ElementPictures = {{3, 2, rim}, {1, 1, sticker}};
+    return document;
+  }
+
+  // The editor's picture at (x, y), channel c, 0..255.
+  double Drawn(int x, int y, int c) const {
+    const EditorState& s = doc.state;
+    const auto over = [](double to, double from, double alpha) { return from * alpha + to * (1 - alpha); };
+    const uint8_t* photo = s.PhotoLayer.Pixel(x, y);
+    double v = photo[c];
+    v = over(v, s.PaintLayer.Pixel(x, y)[c], s.PaintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.8 * 255) / 255);
+    if (x >= 1 && x < 5 && y >= 1 && y < 4) {
+      const QColor p = sticker.pixelColor(x - 1, y - 1);
+      const int channel[3] = {p.red(), p.green(), p.blue()};
+      v = over(v, channel[c], p.alpha() / 255.0 * 200 / 255);
+    }
+    v = over(v, photo[c], photo[3] / 255.0);
+    v = over(v, s.TintLayer.Pixel(x, y)[c], s.TintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.7 * 255) / 255);
+    if (x >= 3 && y >= 2) {
+      const QColor p = rim.pixelColor(x - 3, y - 2);
+      const int channel[3] = {p.red(), p.green(), p.blue()};
+      v = over(v, channel[c], p.alpha() / 255.0);
+    }
+    return v;
+  }
+};
+
+TEST(ProjectFile, ItsStackComposesToThePictureTheEditorDraws) {
+  SmallScene scene;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("small.ora");
+  ASSERT_TRUE(WriteProject(path, BuildProject(scene.Document(), {})).Ok);
+  const ora::Composed composed = ora::Compose(path);
+  ASSERT_EQ(composed.Picture.size(), QSize(SmallScene::W, SmallScene::H));
+  EXPECT_TRUE(composed.Missing.empty());
+  for (int y = 0; y < SmallScene::H; ++y)
+    for (int x = 0; x < SmallScene::W; ++x) {
+      const QColor got = composed.Picture.pixelColor(x, y);
+      const int channels[3] = {got.red(), got.green(), got.blue()};
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(channels[c], scene.Drawn(x, y, c), 1.0) << "pixel " << x << "," << y << " channel " << c;
+    }
+
+  // Every element is a layer named after its picture, placed where it was drawn, with
+  // its opacity; the working layers the editor reads back are hidden.
+  const auto entries = ora::ReadArchive(path);
+  const std::optional<ora::Image> image = ora::ParseStack(entries.at("stack.xml"));
+  ASSERT_TRUE(image);
+  std::map<std::string, const ora::Node*> byName;
+  std::map<std::string, bool> shown;
+  const std::function<void(const ora::Node&, bool)> walk = [&](const ora::Node& node, bool visible) {
+    for (const ora::Node& child : node.Children) {
+      if (child.Src.empty()) walk(child, visible && child.Visible);
+      byName[child.Name] = &child;
+      shown[child.Name] = visible && child.Visible;
+    }
+  };
+  walk(image->Root, true);
+  ASSERT_TRUE(byName.count("rim07"));
+  EXPECT_EQ(byName["rim07"]->X, 3);
+  EXPECT_EQ(byName["rim07"]->Y, 2);
+  EXPECT_DOUBLE_EQ(byName["rim07"]->Opacity, 1.0);
+  ASSERT_TRUE(byName.count("sticker"));
+  EXPECT_NEAR(byName["sticker"]->Opacity, 200 / 255.0, 1e-6);
+  for (const char* working : {"paint", "paint area", "selection", "lowering body", "lowering surround", "photo alpha"})
+    EXPECT_FALSE(shown[working]) << working;
+  for (const char* picture : {"photo", "painted body", "tint", "sticker", "rim07"}) EXPECT_TRUE(shown[picture]) << picture;
+}
+
+// A project saved before the photo's alpha had a layer of its own: the photo layer held
+// it, visible, and the record was version 1. It opens with every byte as it was.
+TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
+  SavedDocument saved(40, 30);
+  const QString current = saved.Save();
+  std::vector<ZipEntryOut> entries = EntriesOf(current);
+  const EditorState& s = saved.doc.state;
+  const auto layerPng = [&](LayerRole role) {
+    QImage picture(40, 30, QImage::Format_RGBA8888);
+    for (int y = 0; y < 30; ++y) std::memcpy(picture.scanLine(y), s.Layer(role).Pixel(0, y), 40 * 4);
+    return PngBytes(picture);
+  };
+  QByteArray stack =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<image version=\"0.0.5\" w=\"40\" h=\"30\"><stack>";
+  for (const LayerEntry& entry : LayerEntries) {
+    stack += QByteArray("<layer name=\"") + entry.Name + "\" src=\"" + entry.Src +
+             "\" x=\"0\" y=\"0\" opacity=\"1\" visibility=\"visible\"/>";
+  }
+  stack += "</stack></image>";
+  std::vector<ZipEntryOut> old{{"mimetype", "image/openraster", false}, {"stack.xml", stack, true}};
+  for (const LayerEntry& entry : LayerEntries) old.push_back({entry.Src, layerPng(entry.Role), false});
+  QByteArray record = Named(entries, OwnRecordEntry).Data;
+  ASSERT_TRUE(record.contains("version=\"2\""));
+  record.replace("version=\"2\"", "version=\"1\"");
+  old.push_back({OwnRecordEntry, record, true});
+  for (const ZipEntryOut& entry : entries)
+    if (entry.Name.rfind("restyler/pictures/", 0) == 0) old.push_back(entry);
+  const QString path = saved.dir.filePath("first.ora");
+  ASSERT_TRUE(WriteProject(path, BuildZip(old)).Ok);
+
+  const LoadedProject loaded = ReadProject(path);
+  ASSERT_EQ(loaded.Error, ProjectError::None);
+  for (size_t k = 0; k < LayerEntries.size(); ++k)
+    for (int32_t y = 0; y < 30; ++y)
+      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
+          << LayerEntries[k].Name << " row " << y;
+}
+
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithTheirReason) {
   SavedDocument saved;
   const QString good = saved.Save();
@@ -238,6 +392,7 @@ TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithTheirReason) {
       {"stack that is not XML", [](auto& e) { Named(e, "stack.xml").Data = "<image w="; },
        ProjectError::Foreign},
       {"layer file missing", [](auto& e) { Drop(e, "data/tint.png"); }, ProjectError::MissingLayer},
+      {"photo's alpha missing", [](auto& e) { Drop(e, "data/photo-alpha.png"); }, ProjectError::MissingLayer},
       {"layer missing from the stack",
        [](auto& e) { ReplaceIn(Named(e, "stack.xml").Data, "name=\"paint area\"", "name=\"x\""); },
        ProjectError::MissingLayer},

@@ -85,9 +85,17 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   ASSERT_EQ(editor->ComboBox1->currentIndex(), 1);
   EXPECT_EQ(editor->Edit1->font().families().value(0), family);
 
-  state.Zoom = 2.0f;  // the quad is half the extent on screen at any zoom
-  state.ScrollX = 10;
-  state.ScrollY = 4;
+  // At zoom 2 the 400 x 300 photo overhangs the panel only downwards: it is scrolled
+  // that way and centred across, between two bands of the centring offset.
+  main->ZoomOneToOne();
+  state.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+  main->ZoomIn();
+  ASSERT_EQ(state.Zoom, 2.0f);
+  main->ScrollBarY->setValue(4);
+  ASSERT_EQ(state.ScrollY, 4);
+  main->Timer1Timer();
+  ASSERT_EQ(state.ScrollRangeX, 0);
+  ASSERT_GT(state.ViewOffsetX, 0.0f);
   Click(editor->ButtonImage1);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
@@ -99,17 +107,19 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   EXPECT_GT(placed.Texture, 0);
   EXPECT_EQ(placed.GreyTexture, placed.Texture);
 
-  // The quad is half the text's extent, centred on the view; the texture is the
-  // caption's mask: white, alpha from the letters, bottom row first.
+  // The quad is half the text's extent on screen, in the middle of what is seen of the
+  // photo; the texture is the caption's mask: white, alpha from the letters, bottom row
+  // first.
   const double ppi = editor->screen()->logicalDotsPerInchY();
   const QString text = caption::CaptionString("Rally");
   const caption::CaptionFit fit = caption::FitCaption(text, family, ppi);
-  // The caption's corner table: half the text's extent on screen about the view's
-  // middle, showing the extent centred in the 512 x 512 bitmap.
+  // The caption's corner table: a quarter of the text's extent each way on screen from
+  // the middle, showing the extent centred in the 512 x 512 bitmap. Across, the whole
+  // width of the photo is seen; down, the panel's height from the scroll position.
   const double w = fit.Width, h = fit.Height, zoom = state.Zoom;
-  const double midX = state.ScrollX + state.ViewWidth / 2.0, midY = state.ScrollY + state.ViewHeight / 2.0;
-  const double left = (midX - w / 4) / zoom, right = (midX + w / 4) / zoom;
-  const double lower = (midY + h / 4) / zoom, upper = (midY - h / 4) / zoom;
+  const double midX = 200, midY = (4 + state.ViewHeight / 2.0) / zoom;
+  const double left = midX - w / 4 / zoom, right = midX + w / 4 / zoom;
+  const double lower = midY + h / 4 / zoom, upper = midY - h / 4 / zoom;
   const double u0 = (256 - w / 2) / 512, u1 = (256 + w / 2) / 512;
   const double v0 = (256 - h / 2) / 512, v1 = (256 + h / 2) / 512;
   const double expected[4][4] = {{left, lower, u0, v0}, {right, lower, u1, v0},

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "CatalogueFiles.h"
@@ -29,7 +30,9 @@ class ElementChooser : public AppFixture {
     // Three groups only: the tool groups from fuel caps on find no catalogue group.
     std::vector<files::Picture> fogLamps = files::Pictures("f", 2);
     fogLamps[1].Big = false;
-    files::Write(appDir, {{"rims", files::Pictures("r", 8)},
+    std::vector<files::Picture> rims = files::Pictures("r", 8);
+    for (files::Picture& rim : rims) rim.H = rim.W;  // round, so square
+    files::Write(appDir, {{"rims", rims},
                           {"stickers", files::Pictures("s", 6)},
                           {"foglamps", fogLamps}});
     formBack = std::make_unique<TFormBack>(state, services);
@@ -63,6 +66,43 @@ class ElementChooser : public AppFixture {
     Send(chooser->Image9, QEvent::MouseButtonRelease, {6, y}, Qt::NoButton);
   }
   static bool Shows(QLabel* cell) { return !cell->pixmap().isNull(); }
+
+  // A photo of the size given, in a plain colour.
+  void Accept(int width, int height) {
+    QImage photo(width, height, QImage::Format_RGB888);
+    photo.fill(QColor(90, 100, 110));
+    main->AcceptPhoto(photo);
+  }
+  // The first rim, placed by the chooser's OK.
+  PlacedElement PlaceRim() {
+    Open("MF");
+    Click(chooser->Image3);
+    Click(chooser->ButtonImage1);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_GE(state.PlacedLast, 0);
+    return state.PlacedElements[std::max(state.PlacedLast, 0)];
+  }
+  static QPointF Centre(const PlacedElement& element) {
+    QPointF sum;
+    for (const ElementCorner& c : element.Corners) sum += QPointF(c.X, c.Y);
+    return sum / 4.0;
+  }
+  // The panel pixel showing a document point, with the offsets the tick decides.
+  QPoint PanelPointOf(QPointF document) {
+    main->Timer1Timer();
+    return {static_cast<int>(std::lround(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX)),
+            static_cast<int>(std::lround(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY))};
+  }
+  // The pointer rests at `from` for a tick (which picks the element under it), presses,
+  // moves along `path` and comes up at its end.
+  void DragOnPanel(QPoint from, const std::vector<QPoint>& path) {
+    main->Panel1MouseMove(from.x(), from.y(), false);
+    main->Panel1MouseMove(from.x(), from.y(), false);
+    main->Timer1Timer();
+    main->Panel1MouseDown(from.x(), from.y(), false);
+    for (QPoint p : path) main->Panel1MouseMove(p.x(), p.y(), false);
+    main->Panel1MouseUp(path.back().x(), path.back().y());
+  }
 
   TMainEditor* main = nullptr;
   TElementsChooser* chooser = nullptr;
@@ -173,6 +213,100 @@ TEST_F(ElementChooser, AGroupTheCatalogueLacksShowsNothingAndClosingHandsTheEdit
   chooser->close();
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_TRUE(main->isEnabled());
+}
+
+// The chooser's OK puts the element on the picture, in the middle of what the panel shows
+// of it: a fitted photo sits between bands of the centring offset (wide ones beside a
+// portrait), and a zoomed one shows only the part scrolled to.
+TEST_F(ElementChooser, OkPlacesTheElementInTheMiddleOfWhatIsSeenOfThePhoto) {
+  struct Case {
+    const char* name;
+    int width, height;
+    enum { Fitted, OneToOne, Two } zoom;
+    int scrollX, scrollY;
+    QPointF centre;  // in document pixels
+  } cases[] = {
+      {"portrait fitted", 1512, 2016, Case::Fitted, 0, 0, {756, 1008}},
+      {"landscape fitted", 2048, 1536, Case::Fitted, 0, 0, {1024, 768}},
+      {"one to one, scrolled", 2048, 1536, Case::OneToOne, 300, 200, {747.5, 490.5}},
+      {"zoom 2, scrolled", 1024, 680, Case::Two, 100, 50, {273.75, 170.25}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Accept(c.width, c.height);
+    if (c.zoom != Case::Fitted) main->ZoomOneToOne();
+    if (c.zoom == Case::Two) {
+      state.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+      main->ZoomIn();
+      ASSERT_EQ(state.Zoom, 2.0f);
+    }
+    main->ScrollBarX->setValue(c.scrollX);
+    main->ScrollBarY->setValue(c.scrollY);
+    ASSERT_EQ(state.ScrollX, c.scrollX);
+    ASSERT_EQ(state.ScrollY, c.scrollY);
+    main->Timer1Timer();
+    if (c.zoom == Case::Fitted) ASSERT_NE(state.ViewOffsetX, 0.0f);
+
+    const PlacedElement rim = PlaceRim();
+    EXPECT_NEAR(Centre(rim).x(), c.centre.x(), 0.01);
+    EXPECT_NEAR(Centre(rim).y(), c.centre.y(), 0.01);
+    // Half the 256 x 256 useful area on screen, whatever the zoom.
+    EXPECT_NEAR((rim.Corners[1].X - rim.Corners[0].X) * state.Zoom, 128, 0.01);
+    EXPECT_NEAR((rim.Corners[0].Y - rim.Corners[3].Y) * state.Zoom, 128, 0.01);
+  }
+}
+
+// The chooser serves every element group: opened on another group its thumb shows that
+// group's row, not where the previous group's drag left it.
+TEST_F(ElementChooser, OpeningAnotherGroupPutsTheThumbAtTheRowShown) {
+  Open("MF");
+  DragTrackTo(140);  // the rims' last row
+  ASSERT_EQ(chooser->Scroll().TopIndex(), 2);
+  ASSERT_EQ(chooser->Image2->y(), 32 + 131);
+  Click(chooser->ButtonImage2);
+
+  Open("MN");  // six stickers: nothing to scroll, the first row
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 0);
+  EXPECT_EQ(chooser->Image2->y(), 32);
+  Click(chooser->ButtonImage2);
+
+  Open("MF");  // back at the rims' dragged row, where UP and DOWN show it
+  EXPECT_EQ(chooser->Scroll().TopIndex(), 2);
+  EXPECT_EQ(chooser->Image2->y(), 32 + 135);
+  Click(chooser->ButtonImage2);
+}
+
+// The two triangles of a quad share its diagonal from corner 0 to corner 2; on a square
+// rim that line runs through the centre. A press there grabs the rim like any other.
+TEST_F(ElementChooser, APressOnTheDiagonalThroughTheRimsCentreGrabsIt) {
+  Accept(400, 300);
+  const PlacedElement placed = PlaceRim();
+  const ElementCorner c0 = placed.Corners[0], c2 = placed.Corners[2];
+  struct Case {
+    const char* name;
+    int slot;
+    double along;  // how far from corner 0 to corner 2 the press is
+  } cases[] = {{"move at the centre", 2, 0.5}, {"move", 2, 0.25}, {"scale", 3, 0.25}, {"rotate", 4, 0.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(main->ToolSlots()[c.slot - 1]);
+    const QPointF on(c0.X + (c2.X - c0.X) * c.along, c0.Y + (c2.Y - c0.Y) * c.along);
+    const QPoint from = PanelPointOf(on);
+    // The press lands exactly on the diagonal.
+    ASSERT_EQ((from.x() - state.ViewOffsetX) / state.Zoom, on.x());
+    ASSERT_EQ((from.y() - state.ViewOffsetY) / state.Zoom, on.y());
+    DragOnPanel(from, {from + QPoint(5, 5), from + QPoint(10, 10), from + QPoint(20, 10)});
+    const PlacedElement& now = state.PlacedElements[0];
+    bool changed = false;
+    for (int k = 0; k < 4; ++k)
+      changed = changed || now.Corners[k].X != placed.Corners[k].X || now.Corners[k].Y != placed.Corners[k].Y;
+    EXPECT_TRUE(changed);
+    main->Undo();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(state.PlacedElements[0].Corners[k].X, placed.Corners[k].X);
+      EXPECT_EQ(state.PlacedElements[0].Corners[k].Y, placed.Corners[k].Y);
+    }
+  }
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(StartUp, LeavingAnsweredNoChangesNothing) {
   EXPECT_EQ(terminated, 0);
 }
 
-TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenEnds) {
+TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenAsksToEnd) {
   RecordingAudio audio;
   services.Audio = &audio;
   ASSERT_TRUE(QDir(folder.path()).mkpath("music"));
@@ -264,7 +264,7 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   state.LayerShared.Tiles = &GLTileTextures();
 }
 
-TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayEndsAtOnce) {
+TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayAsksToEndAtOnce) {
   Start();
   formBack->MainEditor()->close();
   EXPECT_EQ(terminated, 1);

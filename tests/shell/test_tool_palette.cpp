@@ -5,6 +5,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
@@ -338,6 +340,42 @@ TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneS
   }
 }
 
+// A pie slice that fills the table: its centre, then 999 points on an arc of 300 degrees.
+// The release after them, near point 1 and answered No, has no room for another point:
+// the polygon is finished as it stands, as one undo step, and its tiles reach the card.
+TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
+  ArmSelectionOutline();
+  const std::vector<uint8_t> before = SelectionBytes();
+  ClickAt(150, 130);
+  for (int k = 0; k < 999; ++k) {
+    const double angle = 300.0 / 998.0 * k * M_PI / 180.0;
+    ClickAt(static_cast<int>(std::lround(150 + 100 * std::cos(angle))),
+            static_cast<int>(std::lround(130 + 90 * std::sin(angle))));
+  }
+  ASSERT_EQ(state.OutlineCount, 1000);
+  ASSERT_TRUE(dialogs.Log.empty());
+  ASSERT_FALSE(main->History().CanUndo());
+  const uint64_t revision = state.SelectionMask.Revision;
+
+  dialogs.Answers.push_back(DialogAnswer::No);
+  ClickAt(152, 131);
+  ASSERT_EQ(dialogs.Log.size(), 1u);
+  EXPECT_EQ(dialogs.Log[0].Kind, "question");
+  EXPECT_EQ(state.OutlineCount, 0);
+  const std::vector<uint8_t> after = SelectionBytes();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(SelectionAlpha(107, 152), 255);
+  EXPECT_GT(state.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
+  for (uint8_t dirty : state.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
+
+  ASSERT_TRUE(main->History().CanUndo());
+  main->Undo();
+  EXPECT_EQ(SelectionBytes(), before);
+  EXPECT_FALSE(main->History().CanUndo()) << "one step";
+  main->Redo();
+  EXPECT_EQ(SelectionBytes(), after);
+}
+
 TEST_F(OutlinePanel, ATwoPointPolygonChangesNothing) {
   ArmSelectionOutline();
   const std::vector<uint8_t> before = SelectionBytes();
@@ -471,6 +509,39 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   main->Redo();
   EXPECT_EQ(state.TintColour.Colour, chosen);
   EXPECT_TRUE(Layers() == after);
+}
+
+// The tint's first slot empties the tinted area for a fresh outline. The colour stays in
+// force: the new polygon shows in the chosen tint at once, not in black until the colour
+// chooser is closed again.
+TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
+  EnterGroup("MP");
+  state.TintColour.Colour = 0x00204080;  // red 0x80, green 0x40, blue 0x20
+  const auto before = Layers();
+  Click(main->ToolSlots()[0]);
+  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+  ASSERT_EQ(state.OutlineTarget, &state.TintLayer);
+  for (int y : {0, 100, 259})
+    for (int x : {0, 150, 299}) {
+      const uint8_t* p = state.TintLayer.Pixel(x, y);
+      EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{0x80, 0x40, 0x20, 0}))
+          << x << "," << y;
+    }
+  const auto cleared = Layers();
+
+  ClickAt(50, 50);
+  ClickAt(250, 60);
+  DoubleClickAt(150, 220);
+  const uint8_t* inside = state.TintLayer.Pixel(150, 110);
+  EXPECT_EQ((std::array<int, 3>{inside[0], inside[1], inside[2]}), (std::array<int, 3>{0x80, 0x40, 0x20}));
+  EXPECT_GE(inside[3], 254);  // one softened polygon on an empty area
+  EXPECT_EQ(state.TintColour.Colour, 0x00204080u);
+
+  main->Undo();  // the polygon
+  EXPECT_TRUE(Layers() == cleared);
+  main->Undo();  // the clearing
+  EXPECT_TRUE(Layers() == before);
+  EXPECT_FALSE(main->History().CanUndo());
 }
 
 TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {

@@ -144,7 +144,7 @@ TEST_F(UnderWindowManager, ClosingTheBackdropFromTheWindowManagerAsksAsX2Does) {
   EXPECT_EQ(terminated, 0);
 }
 
-TEST_F(UnderWindowManager, TheRetouchWindowStaysOverTheBackdropAndItsCloseEndsTheProgram) {
+TEST_F(UnderWindowManager, TheRetouchWindowStaysOverTheBackdropAndItsCloseAsksToEnd) {
   QImage photo(320, 200, QImage::Format_RGB888);
   photo.fill(QColor(200, 60, 40));
   const QString path = folder.filePath("car.jpg");

@@ -1,6 +1,7 @@
 // The outline tool on an editor state: points, closing, applying to the target layer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -266,6 +267,67 @@ TEST_P(FullTableTest, TheCommitAfterThousandPointsFinishesThePolygon) {
 
 INSTANTIATE_TEST_SUITE_P(ReleaseOrCommit, FullTableTest, ::testing::Bool());
 
+// The same full table on the panel's tool: whatever the release after point 1000 (far
+// away, or near point 1 and answered either way), the polygon is finished through the
+// hooks, so the window copies the tiles for undo before they change and uploads them
+// after.
+TEST_F(OutlineTest, AFullTableFinishesThroughTheHooksWhateverTheLastReleaseIs) {
+  struct Case {
+    const char* name;
+    OutlinePoint last;
+    bool answer;
+    int asked;
+  } cases[] = {
+      {"far from point 1", {60, 30}, false, 0},
+      {"near point 1, answered No", {152, 101}, false, 1},
+      {"near point 1, answered Yes", {152, 101}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int asked = 0, before = 0, applied = 0;
+    TileChange change;
+    std::vector<uint8_t> untouched;
+    tools::OutlineHooks hooks;
+    hooks.ConfirmFinish = [&] {
+      ++asked;
+      return c.answer;
+    };
+    hooks.BeforeApply = [&](TBuffor_Rysowania& target, TileMask tiles) {
+      ++before;
+      EXPECT_EQ(&target, &state.SelectionMask);
+      EXPECT_TRUE(tiles.Has(0, 0));
+      untouched = Channel(target, 3);
+    };
+    hooks.Applied = [&](const TileChange& done) {
+      ++applied;
+      change = done;
+    };
+    tools::OutlineTool tool(hooks);
+    state.SelectionMask.Fill(0);
+    Arm(state.SelectionMask, false);
+    const std::vector<uint8_t> empty = Channel(state.SelectionMask, 3);
+    tool.Release(state, {150, 100});
+    for (int k = 0; k < outline::MaxCommittedPoints - 1; ++k) {
+      const double angle = 300.0 / 998.0 * k * M_PI / 180.0;
+      tool.Release(state, {static_cast<int32_t>(std::lround(150 + 100 * std::cos(angle))),
+                           static_cast<int32_t>(std::lround(100 + 90 * std::sin(angle)))});
+    }
+    ASSERT_EQ(state.OutlineCount, 1000);
+    ASSERT_EQ(asked, 0);
+    tool.Release(state, {c.last.x, c.last.y});
+
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(before, 1) << "the tiles are copied for undo before they change";
+    EXPECT_EQ(untouched, empty);
+    EXPECT_EQ(applied, 1) << "the changed tiles are handed on for upload";
+    EXPECT_EQ(change.Layer, &state.SelectionMask);
+    EXPECT_TRUE(change.Tiles.Has(0, 0));
+    EXPECT_EQ(state.SelectionMask.Pixel(107, 122)[3], SoftenedInside);
+    EXPECT_EQ(state.OutlineCount, 0);
+    outline::AbandonOutline(state);
+  }
+}
+
 TEST_F(OutlineTest, DoubleClickFinishesWithoutAskingAndItsReleaseOnlyResetsTheCount) {
   Arm(state.SelectionMask, true);
   Click({20, 20});
@@ -293,13 +355,29 @@ TEST_F(OutlineTest, StartingClearsOnlyAnIdleOutline) {
   EXPECT_TRUE(state.OutlineClosed);
   EXPECT_TRUE(state.OutlineScratch() == edges) << "an abandoned outline leaves its edges";
 
-  state.SelectionMask.Fill(0xFFFFFFFF);
-  const TileChange cleared = outline::StartOutline(state, &state.SelectionMask, false);
-  EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.SelectionMask));
-  EXPECT_EQ(state.SelectionMask.Pixel(5, 5)[0], 0);
-  EXPECT_FALSE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
-  for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
+  // Slot 1 empties the target. The tint keeps its colour, so the polygons added next
+  // show in the chosen tint rather than in black.
+  state.TintColour.Colour = 0x00203040;
+  const struct {
+    TBuffor_Rysowania* Layer;
+    std::array<uint8_t, 4> Cleared;
+  } targets[] = {{&state.SelectionMask, {0, 0, 0, 0}},
+                 {&state.PaintMask, {0, 0, 0, 0}},
+                 {&state.TintLayer, {0x40, 0x30, 0x20, 0}}};
+  for (const auto& t : targets) {
+    outline::AbandonOutline(state);
+    t.Layer->Fill(0xFFFFFFFF);
+    const TileChange cleared = outline::StartOutline(state, t.Layer, false);
+    EXPECT_EQ(cleared.Layer, t.Layer);
+    EXPECT_EQ(cleared.Tiles, TileMask::AllOf(*t.Layer));
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(5, 5), std::pair(299, 199)}) {
+      const uint8_t* p = t.Layer->Pixel(x, y);
+      EXPECT_EQ((std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]}), t.Cleared) << x << "," << y;
+    }
+    EXPECT_FALSE(state.OutlineClosed);
+    EXPECT_EQ(state.OutlineCount, 0);
+    for (uint8_t byte : state.OutlineScratch()) ASSERT_EQ(byte, 0);
+  }
 }
 
 }  // namespace
