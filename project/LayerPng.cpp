@@ -76,7 +76,8 @@ void PreferHugePages(uint8_t* data, size_t size) {
 }
 
 // The common case read without libpng: a picture this editor wrote, or any other
-// 8-bit RGBA picture without interlacing, its chunks whole and their checksums right.
+// 8-bit RGBA or RGB picture without interlacing, its chunks whole and their checksums
+// right. RGB (the opaque photo) comes back with an opaque alpha.
 // Anything else (nullopt) goes to libpng, which knows every kind of PNG.
 std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t width, int32_t height,
                                            std::vector<uint8_t>& rgba) {
@@ -86,7 +87,7 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
   if (size < 8 + 25 || Word(png + 8) != 13 || std::memcmp(png + 12, "IHDR", 4) != 0) return std::nullopt;
   if (Word(png + 16) != static_cast<uint32_t>(width) || Word(png + 20) != static_cast<uint32_t>(height))
     return PngDecode::WrongSize;
-  if (png[24] != 8 || png[25] != 6 || png[26] != 0 || png[27] != 0 || png[28] != 0 ||
+  if (png[24] != 8 || (png[25] != 6 && png[25] != 2) || png[26] != 0 || png[27] != 0 || png[28] != 0 ||
       Word(png + 29) != libdeflate_crc32(0, png + 12, 17))
     return std::nullopt;
   // The IDAT chunks, one after the other; one is used where it lies.
@@ -122,12 +123,14 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
   // Unpacked into the picture's own memory, one filter byte more per row, then put in
   // place row by row: every row moves only towards the start, past bytes already read,
   // so no second picture-sized block is needed.
-  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  const size_t channels = png[25] == 6 ? 4 : 3;
+  const size_t rowBytes = static_cast<size_t>(width) * channels;
   const size_t filteredSize = (rowBytes + 1) * static_cast<size_t>(height);
+  const size_t rgbaSize = static_cast<size_t>(width) * 4 * static_cast<size_t>(height);
   Decompressor decompressor(libdeflate_alloc_decompressor());
   if (!decompressor) return std::nullopt;
   rgba.clear();
-  rgba.reserve(filteredSize);
+  rgba.reserve(std::max(filteredSize, rgbaSize));
   PreferHugePages(rgba.data(), rgba.capacity());
   rgba.resize(filteredSize);
   uint8_t* bytesOut = rgba.data();
@@ -147,7 +150,7 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
     switch (filter) {
       case 0: std::memmove(to, from, rowBytes); break;
       case 1:
-        for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(from[i] + (i >= 4 ? to[i - 4] : 0));
+        for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(from[i] + (i >= channels ? to[i - channels] : 0));
         break;
       case 2:
         if (above) {
@@ -158,14 +161,14 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
         break;
       case 3:
         for (size_t i = 0; i < rowBytes; ++i) {
-          const unsigned left = i >= 4 ? to[i - 4] : 0, up = above ? above[i] : 0;
+          const unsigned left = i >= channels ? to[i - channels] : 0, up = above ? above[i] : 0;
           to[i] = static_cast<uint8_t>(from[i] + (left + up) / 2);
         }
         break;
       default:
         for (size_t i = 0; i < rowBytes; ++i) {
-          const int a = i >= 4 ? to[i - 4] : 0, b = above ? above[i] : 0;
-          const int c = above && i >= 4 ? above[i - 4] : 0;
+          const int a = i >= channels ? to[i - channels] : 0, b = above ? above[i] : 0;
+          const int c = above && i >= channels ? above[i - channels] : 0;
           const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
           const int predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
           to[i] = static_cast<uint8_t>(from[i] + predicted);
@@ -173,7 +176,18 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
         break;
     }
   }
-  rgba.resize(rowBytes * static_cast<size_t>(height));
+  if (channels == 3) {
+    // Spread to four bytes a pixel from the last pixel back, so none is overwritten
+    // before it is read.
+    rgba.resize(rgbaSize);
+    uint8_t* pixels = rgba.data();
+    for (size_t i = static_cast<size_t>(width) * static_cast<size_t>(height); i-- > 0;) {
+      const uint8_t r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+      pixels[i * 4] = r, pixels[i * 4 + 1] = g, pixels[i * 4 + 2] = b, pixels[i * 4 + 3] = 255;
+    }
+    return PngDecode::Ok;
+  }
+  rgba.resize(rgbaSize);
   return PngDecode::Ok;
 }
 
@@ -190,17 +204,18 @@ QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t 
   PngScratch own;
   uint8_t* filtered = (scratch ? *scratch : own).Bytes(filteredSize);
   if (!filtered) return {};
-  const uint8_t* above = nullptr;
+  // The rows are laid in raw, then each made the difference from the one above from the
+  // bottom up, while the one above is still raw: a row given by `row` may live in a
+  // buffer the next call fills again.
   for (int32_t y = 0; y < height; ++y) {
     uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y);
-    const uint8_t* from = row(y);
     to[0] = 2;
-    if (above) {
-      for (size_t i = 0; i < rowBytes; ++i) to[1 + i] = static_cast<uint8_t>(from[i] - above[i]);
-    } else {
-      std::memcpy(to + 1, from, rowBytes);
-    }
-    above = from;
+    std::memcpy(to + 1, row(y), rowBytes);
+  }
+  for (int32_t y = height - 1; y > 0; --y) {
+    uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y) + 1;
+    const uint8_t* above = to - (rowBytes + 1);
+    for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(to[i] - above[i]);
   }
 
   Compressor compressor(libdeflate_alloc_compressor(1));

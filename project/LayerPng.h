@@ -39,7 +39,7 @@ std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& png);
 enum class PngDecode { Ok, Damaged, WrongSize };
 // Decodes into width x height x 4 bytes of RGBA; any PNG colour type is accepted (an
 // editor may have saved the layer again), but its size must be the expected one, which
-// is checked before any pixel is unpacked. 8-bit RGBA, what we write, is unpacked by
+// is checked before any pixel is unpacked. 8-bit RGBA and RGB, what we write, are unpacked by
 // libdeflate, the rest by libpng.
 PngDecode DecodeRgbaPng(const QByteArray& png, int32_t width, int32_t height,
                         std::vector<uint8_t>& rgba);

@@ -44,9 +44,8 @@ TEST(LayerPng, OursAndOtherWritersPicturesComeBackExactly) {
   const QByteArray ours = EncodePng(rows, 301, 67, 4);
   EXPECT_EQ(QImage::fromData(ours, "PNG").convertToFormat(QImage::Format_RGBA8888), picture);
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-  EXPECT_EQ(QImage::fromData(EncodePng([&rgb](int32_t y) { return rgb.constScanLine(y); }, 301, 67, 3), "PNG")
-                .convertToFormat(QImage::Format_RGB888),
-            rgb);
+  const QByteArray oursRgb = EncodePng([&rgb](int32_t y) { return rgb.constScanLine(y); }, 301, 67, 3);
+  EXPECT_EQ(QImage::fromData(oursRgb, "PNG").convertToFormat(QImage::Format_RGB888), rgb);
 
   const struct {
     const char* what;
@@ -54,6 +53,7 @@ TEST(LayerPng, OursAndOtherWritersPicturesComeBackExactly) {
     QImage expected;
   } cases[] = {
       {"ours", ours, picture},
+      {"ours, RGB (the opaque photo)", oursRgb, rgb.convertToFormat(QImage::Format_RGBA8888)},
       {"libpng, adaptive filters, quickest", SavedByQt(picture, 90), picture},
       {"libpng, adaptive filters, smallest", SavedByQt(picture, 0), picture},
       {"RGB, no alpha", SavedByQt(rgb, 50), rgb.convertToFormat(QImage::Format_RGBA8888)},
