@@ -79,6 +79,15 @@ ProjectError CheckStack(const Stack& stack) {
     // The editor's layers cover the document: one moved would be read back unmoved.
     if (found->X != 0 || found->Y != 0) return ProjectError::OutOfRange;
   }
+  // The photo's alpha lies apart since the record's second version; older files have none.
+  const StackLayer* alpha = nullptr;
+  for (const StackLayer& layer : stack.Layers) {
+    if (layer.Name != PhotoAlphaName) continue;
+    if (alpha) return ProjectError::Duplicate;
+    alpha = &layer;
+  }
+  if (alpha && (!SafeEntryName(alpha->Src) || alpha->Src.empty())) return ProjectError::UnsafePath;
+  if (alpha && (alpha->X != 0 || alpha->Y != 0)) return ProjectError::OutOfRange;
   return ProjectError::None;
 }
 

@@ -274,6 +274,9 @@ inline std::vector<Case> MakeCases(const QByteArray& good, const QString& scratc
   stack("layer twice in the stack", ProjectError::Duplicate, [](QByteArray& xml) {
     InsertAfter(xml, "<stack", Tag(xml, "<layer name=\"photo\""));
   });
+  stack("photo's alpha twice in the stack", ProjectError::Duplicate, [](QByteArray& xml) {
+    InsertAfter(xml, "<stack", Tag(xml, "<layer name=\"photo alpha\""));
+  });
   cases.push_back({"two entries of one name", WithTwin(base, "data/paint.png", PngOf(QImage(8, 8, QImage::Format_ARGB32))),
                    ProjectError::Duplicate});
 
@@ -287,6 +290,7 @@ inline std::vector<Case> MakeCases(const QByteArray& good, const QString& scratc
       {"negative offset", "photo", "x", "-5"},
       {"huge offset", "tint", "y", "99999999999"},
       {"offset of an editor's layer", "paint", "x", "3"},
+      {"offset of the photo's alpha", "photo alpha", "y", "2"},
       {"offset that is no number", "photo", "y", "abc"},
       {"opacity above 1", "paint", "opacity", "1.5"},
       {"negative opacity", "tint", "opacity", "-0.25"},
