@@ -77,7 +77,10 @@ namespace {
 // disk; on any failure the temporary file is removed and the target stays as it was.
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  // Unbuffered: a small file kept in Qt's buffer meets a full disk only when it is
+  // closed, where the failure is lost and commit puts an empty file in the old one's
+  // place. Written straight through, the failure comes back here.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString()};
   if (file.write(bytes) != bytes.size()) {
     const QString message = file.errorString();
     file.cancelWriting();

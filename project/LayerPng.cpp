@@ -1,19 +1,20 @@
 #include "LayerPng.h"
 
+#include "HugePages.h"
+
+#include <libdeflate.h>
 #include <png.h>
-#include <zlib.h>
+#include <sys/mman.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace project {
 
 namespace {
-
-void WriteToArray(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                        static_cast<qsizetype>(length));
-}
 
 struct ArrayReader {
   const QByteArray* Bytes;
@@ -32,49 +33,253 @@ void ReadFromArray(png_structp png, png_bytep data, png_size_t length) {
 void Silent(png_structp, png_const_charp) {}
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+struct FreeDecompressor {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
+using Decompressor = std::unique_ptr<libdeflate_decompressor, FreeDecompressor>;
+
+void PutWord(uint8_t* to, uint32_t value) {
+  to[0] = static_cast<uint8_t>(value >> 24);
+  to[1] = static_cast<uint8_t>(value >> 16);
+  to[2] = static_cast<uint8_t>(value >> 8);
+  to[3] = static_cast<uint8_t>(value);
+}
+
+uint32_t Word(const uint8_t* from) {
+  return uint32_t{from[0]} << 24 | uint32_t{from[1]} << 16 | uint32_t{from[2]} << 8 | from[3];
+}
+
+// A chunk at `at`: its length, type, the data (copied from `data` unless it is already
+// in place) and checksum. Returns where the next chunk starts.
+size_t PutChunk(uint8_t* png, size_t at, const char* type, const uint8_t* data, size_t length) {
+  PutWord(png + at, static_cast<uint32_t>(length));
+  std::memcpy(png + at + 4, type, 4);
+  if (data) std::memcpy(png + at + 8, data, length);
+  PutWord(png + at + 8 + length, static_cast<uint32_t>(libdeflate_crc32(0, png + at + 4, length + 4)));
+  return at + 12 + length;
+}
+
+// A picture's block is fresh memory, which costs a fault for every 4 KB page the first
+// time it is written; asked for huge pages before it is touched, it costs a few. The
+// block is not ours to map, so only its whole huge pages inside are asked for.
+void PreferHugePages(uint8_t* data, size_t size) {
+#ifdef MADV_HUGEPAGE
+  const auto start = reinterpret_cast<uintptr_t>(data);
+  const uintptr_t first = (start + huge_pages::Size - 1) / huge_pages::Size * huge_pages::Size;
+  const uintptr_t last = (start + size) / huge_pages::Size * huge_pages::Size;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
+
+// The common case read without libpng: a picture this editor wrote, or any other
+// 8-bit RGBA or RGB picture without interlacing, its chunks whole and their checksums
+// right. RGB (the opaque photo) comes back with an opaque alpha.
+// Anything else (nullopt) goes to libpng, which knows every kind of PNG.
+std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t width, int32_t height,
+                                           std::vector<uint8_t>& rgba) {
+  const auto* png = reinterpret_cast<const uint8_t*>(bytes.constData());
+  const size_t size = static_cast<size_t>(bytes.size());
+  // The header, right after the signature: RGBA, 8 bits, deflate, filters, no interlace.
+  if (size < 8 + 25 || Word(png + 8) != 13 || std::memcmp(png + 12, "IHDR", 4) != 0) return std::nullopt;
+  if (Word(png + 16) != static_cast<uint32_t>(width) || Word(png + 20) != static_cast<uint32_t>(height))
+    return PngDecode::WrongSize;
+  if (png[24] != 8 || (png[25] != 6 && png[25] != 2) || png[26] != 0 || png[27] != 0 || png[28] != 0 ||
+      Word(png + 29) != libdeflate_crc32(0, png + 12, 17))
+    return std::nullopt;
+  // The IDAT chunks, one after the other; one is used where it lies.
+  std::vector<std::pair<const uint8_t*, size_t>> parts;
+  bool ended = false, afterData = false;
+  for (size_t at = 8 + 25; at + 12 <= size && !ended;) {
+    const size_t length = Word(png + at);
+    if (length > size - at - 12) return std::nullopt;
+    const uint8_t* type = png + at + 4;
+    const bool critical = (type[0] & 0x20) == 0;
+    if (critical && Word(png + at + 8 + length) != libdeflate_crc32(0, type, length + 4)) return std::nullopt;
+    if (std::memcmp(type, "IDAT", 4) == 0) {
+      if (afterData) return std::nullopt;  // data split by other chunks
+      parts.emplace_back(png + at + 8, length);
+    } else if (!parts.empty()) {
+      afterData = true;
+    }
+    if (std::memcmp(type, "IEND", 4) == 0) ended = true;
+    else if (critical && std::memcmp(type, "IDAT", 4) != 0 && std::memcmp(type, "PLTE", 4) != 0)
+      return std::nullopt;
+    at += 12 + length;
+  }
+  if (!ended || parts.empty()) return std::nullopt;
+  std::vector<uint8_t> joined;
+  const uint8_t* stream = parts[0].first;
+  size_t streamSize = parts[0].second;
+  if (parts.size() > 1) {
+    for (const auto& [data, length] : parts) joined.insert(joined.end(), data, data + length);
+    stream = joined.data();
+    streamSize = joined.size();
+  }
+
+  // Unpacked into the picture's own memory, one filter byte more per row, then put in
+  // place row by row: every row moves only towards the start, past bytes already read,
+  // so no second picture-sized block is needed.
+  const size_t channels = png[25] == 6 ? 4 : 3;
+  const size_t rowBytes = static_cast<size_t>(width) * channels;
+  const size_t filteredSize = (rowBytes + 1) * static_cast<size_t>(height);
+  const size_t rgbaSize = static_cast<size_t>(width) * 4 * static_cast<size_t>(height);
+  Decompressor decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) return std::nullopt;
+  rgba.clear();
+  rgba.reserve(std::max(filteredSize, rgbaSize));
+  PreferHugePages(rgba.data(), rgba.capacity());
+  rgba.resize(filteredSize);
+  uint8_t* bytesOut = rgba.data();
+  size_t unpacked = 0;
+  if (libdeflate_zlib_decompress(decompressor.get(), stream, streamSize, bytesOut, filteredSize,
+                                 &unpacked) != LIBDEFLATE_SUCCESS ||
+      unpacked != filteredSize)
+    return std::nullopt;
+  for (int32_t y = 0; y < height; ++y)
+    if (bytesOut[(rowBytes + 1) * static_cast<size_t>(y)] > 4) return std::nullopt;
+
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* from = bytesOut + (rowBytes + 1) * static_cast<size_t>(y);
+    uint8_t* to = bytesOut + rowBytes * static_cast<size_t>(y);
+    const uint8_t* above = y > 0 ? to - rowBytes : nullptr;
+    const uint8_t filter = *from++;
+    switch (filter) {
+      case 0: std::memmove(to, from, rowBytes); break;
+      case 1:
+        for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(from[i] + (i >= channels ? to[i - channels] : 0));
+        break;
+      case 2:
+        if (above) {
+          for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(from[i] + above[i]);
+        } else {
+          std::memmove(to, from, rowBytes);
+        }
+        break;
+      case 3:
+        for (size_t i = 0; i < rowBytes; ++i) {
+          const unsigned left = i >= channels ? to[i - channels] : 0, up = above ? above[i] : 0;
+          to[i] = static_cast<uint8_t>(from[i] + (left + up) / 2);
+        }
+        break;
+      default:
+        for (size_t i = 0; i < rowBytes; ++i) {
+          const int a = i >= channels ? to[i - channels] : 0, b = above ? above[i] : 0;
+          const int c = above && i >= channels ? above[i - channels] : 0;
+          const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+          const int predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          to[i] = static_cast<uint8_t>(from[i] + predicted);
+        }
+        break;
+    }
+  }
+  if (channels == 3) {
+    // Spread to four bytes a pixel from the last pixel back, so none is overwritten
+    // before it is read.
+    rgba.resize(rgbaSize);
+    uint8_t* pixels = rgba.data();
+    for (size_t i = static_cast<size_t>(width) * static_cast<size_t>(height); i-- > 0;) {
+      const uint8_t r = pixels[i * 3], g = pixels[i * 3 + 1], b = pixels[i * 3 + 2];
+      pixels[i * 4] = r, pixels[i * 4 + 1] = g, pixels[i * 4 + 2] = b, pixels[i * 4 + 3] = 255;
+    }
+    return PngDecode::Ok;
+  }
+  rgba.resize(rgbaSize);
+  return PngDecode::Ok;
+}
+
 }  // namespace
 
 QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t width,
-                     int32_t height, int32_t channels) {
-  QByteArray out;
-  // Room for a picture that packs to half its size, so that appending rarely moves it.
-  out.reserve(static_cast<qsizetype>(width) * height * channels / 2 + 1024);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Silent);
-  if (!png) return {};
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return {};
+                     int32_t height, int32_t channels, PngScratch* scratch) {
+  if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return {};
+  // Every row as the difference from the row above ("up"): masks and paint become
+  // runs of zero and a photo's smooth shading small numbers, which the quickest
+  // deflate packs nearly as well as the slow ones.
+  const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels);
+  const size_t filteredSize = (rowBytes + 1) * static_cast<size_t>(height);
+  PngScratch own;
+  uint8_t* filtered = (scratch ? *scratch : own).Bytes(filteredSize);
+  if (!filtered) return {};
+  // The rows are laid in raw, then each made the difference from the one above from the
+  // bottom up, while the one above is still raw: a row given by `row` may live in a
+  // buffer the next call fills again.
+  for (int32_t y = 0; y < height; ++y) {
+    uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y);
+    to[0] = 2;
+    std::memcpy(to + 1, row(y), rowBytes);
   }
-  png_set_write_fn(png, &out, WriteToArray, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // The "up" filter and the quickest deflate: masks and paint are long runs, and the
-  // photo gains little from slower settings for much more time.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, 1);
-  // Runs only: a third of the time of the quickest full deflate, and masks, paint and
-  // the "up" differences of a photo are mostly runs anyway.
-  png_set_compression_strategy(png, Z_RLE);
-  png_write_info(png, info);
-  for (int32_t y = 0; y < height; ++y)
-    png_write_row(png, const_cast<png_bytep>(row(y)));
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  for (int32_t y = height - 1; y > 0; --y) {
+    uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y) + 1;
+    const uint8_t* above = to - (rowBytes + 1);
+    for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(to[i] - above[i]);
+  }
+
+  Compressor compressor(libdeflate_alloc_compressor(1));
+  if (!compressor) return {};
+  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+  // One IDAT holds the whole stream, packed straight into its place in the file.
+  constexpr size_t Head = 8 + 25 + 8, Tail = 4 + 12;
+  if (bound > static_cast<size_t>(INT32_MAX) - Head - Tail) return {};
+  QByteArray png(static_cast<qsizetype>(Head + bound + Tail), Qt::Uninitialized);
+  auto* bytes = reinterpret_cast<uint8_t*>(png.data());
+  std::memcpy(bytes, "\x89PNG\r\n\x1a\n", 8);
+  uint8_t header[13];
+  PutWord(header, static_cast<uint32_t>(width));
+  PutWord(header + 4, static_cast<uint32_t>(height));
+  header[8] = 8;                        // bits per channel
+  header[9] = channels == 4 ? 6 : 2;    // RGBA or RGB
+  header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
+  size_t at = PutChunk(bytes, 8, "IHDR", header, sizeof header);
+  const size_t packed = libdeflate_zlib_compress(compressor.get(), filtered, filteredSize,
+                                                 bytes + at + 8, bound);
+  if (packed == 0) return {};
+  at = PutChunk(bytes, at, "IDAT", nullptr, packed);
+  at = PutChunk(bytes, at, "IEND", nullptr, 0);
+  png.resize(static_cast<qsizetype>(at));
+  return png;
+}
+
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& bytes) {
+  // The signature, then the header chunk: its length (13), "IHDR", width and height.
+  const auto* b = reinterpret_cast<const uint8_t*>(bytes.constData());
+  if (bytes.size() < 24 || png_sig_cmp(b, 0, 8) || std::memcmp(b + 8, "\0\0\0\x0dIHDR", 8) != 0)
+    return std::nullopt;
+  const auto word = [b](int at) {
+    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+  };
+  if (word(16) == 0 || word(20) == 0) return std::nullopt;
+  return std::pair{word(16), word(20)};
+}
+
+PngScratch::~PngScratch() { huge_pages::Unmap(bytes_, mapped_); }
+
+uint8_t* PngScratch::Bytes(size_t size) {
+  if (size > mapped_) {
+    huge_pages::Unmap(bytes_, mapped_);
+    mapped_ = 0;
+    bytes_ = huge_pages::MapZeroed(size, mapped_);
+    if (!bytes_) mapped_ = 0;
+  }
+  return bytes_;
 }
 
 PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,
                         std::vector<uint8_t>& rgba) {
   if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8))
     return PngDecode::Damaged;
+  if (const std::optional<PngDecode> quick = DecodeRgbaQuickly(bytes, width, height, rgba)) return *quick;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Silent);
   if (!png) return PngDecode::Damaged;
   png_infop info = png_create_info_struct(png);
   ArrayReader reader{&bytes};
-  // Kept outside the setjmp frame: a longjmp must not leave locals in doubt.
+  // Kept outside the setjmp frame: a longjmp must not leave locals in doubt, nor skip
+  // the freeing of the row list when the data breaks off in the middle.
   volatile PngDecode result = PngDecode::Damaged;
+  std::vector<png_bytep> rows;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     return result;
@@ -94,7 +299,7 @@ PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_longjmp(png, 1);
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  rows.resize(static_cast<size_t>(height));
   for (int32_t y = 0; y < height; ++y) rows[y] = rgba.data() + static_cast<size_t>(width) * 4 * y;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);

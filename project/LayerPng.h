@@ -5,19 +5,42 @@
 #include <QByteArray>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace project {
 
 // row(y): width x channels bytes of row y; channels 3 or 4.
-// Quick compression: a project is saved often and its layers are mostly flat.
+// Quick compression (libdeflate's quickest level over "up" differences): a project is
+// saved often and its layers are mostly flat. Empty when the memory is not there.
+// Memory kept from one picture to the next on one thread: a fresh block costs a fault on
+// every page the first time it is written.
+class PngScratch {
+ public:
+  PngScratch() = default;
+  PngScratch(const PngScratch&) = delete;
+  PngScratch& operator=(const PngScratch&) = delete;
+  ~PngScratch();
+  uint8_t* Bytes(size_t size);  // null when the memory is not there
+
+ private:
+  uint8_t* bytes_ = nullptr;
+  size_t mapped_ = 0;
+};
+
 QByteArray EncodePng(const std::function<const uint8_t*(int32_t y)>& row, int32_t width,
-                     int32_t height, int32_t channels);
+                     int32_t height, int32_t channels, PngScratch* scratch = nullptr);
+
+// Width and height as the PNG's header states them; nullopt when it is no PNG.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& png);
 
 enum class PngDecode { Ok, Damaged, WrongSize };
 // Decodes into width x height x 4 bytes of RGBA; any PNG colour type is accepted (an
 // editor may have saved the layer again), but its size must be the expected one, which
-// is checked before any pixel is unpacked.
+// is checked before any pixel is unpacked. 8-bit RGBA and RGB, what we write, are unpacked by
+// libdeflate, the rest by libpng.
 PngDecode DecodeRgbaPng(const QByteArray& png, int32_t width, int32_t height,
                         std::vector<uint8_t>& rgba);
 

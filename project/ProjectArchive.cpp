@@ -2,10 +2,14 @@
 
 #include <QSaveFile>
 #include <array>
+#include <atomic>
 #include <cstring>
-#include <future>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "LayerPng.h"
+#include "ProjectChecks.h"
 #include "ProjectXml.h"
 #include "ZipArchive.h"
 
@@ -40,18 +44,38 @@ QImage PhotoPicture(const ProjectDocument& document) {
   return picture;
 }
 
+// The threads the pictures are packed or unpacked on: as many as there are cores, the
+// caller's among them. More would only share the same cores and hold more pictures in
+// memory at once.
+size_t Workers(size_t tasks) {
+  return std::min<size_t>(tasks, std::max(2u, std::thread::hardware_concurrency()));
+}
+
+// task(i, worker) for i = 0 .. count - 1 on Workers(count) threads; worker tells which.
+void SideBySide(size_t count, const std::function<void(size_t, size_t)>& task) {
+  std::atomic<size_t> next{0};
+  const auto work = [&](size_t worker) {
+    for (size_t i = next++; i < count; i = next++) task(i, worker);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < Workers(count); ++t) helpers.emplace_back(work, t);
+  work(0);
+  for (std::thread& helper : helpers) helper.join();
+}
+
 // a x b / 255, rounded: an alpha cut down by another.
 uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // The PNG of one layer of the stack. Each call has its own row buffer, so layers can be
-// packed side by side.
-QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer) {
+// packed side by side, each worker with its own scratch.
+QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer,
+                         PngScratch* scratch) {
   const int32_t width = document.Width, height = document.Height;
   const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
   std::vector<uint8_t> row;
   switch (layer.Source) {
     case LayerSource::Document:
-      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4);
+      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4, scratch);
     case LayerSource::OpaquePhoto:
       row.resize(static_cast<size_t>(width) * 3);
       return EncodePng(
@@ -60,7 +84,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3);
+          width, height, 3, scratch);
     case LayerSource::PhotoAlpha:
       row.assign(static_cast<size_t>(width) * 4, 0);
       return EncodePng(
@@ -69,7 +93,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) row[x * 4 + 3] = from[x * 4 + 3];
             return row.data();
           },
-          width, height, 4);
+          width, height, 4, scratch);
     case LayerSource::PaintedBody:
       row.resize(static_cast<size_t>(width) * 4);
       return EncodePng(
@@ -81,7 +105,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          width, height, 4);
+          width, height, 4, scratch);
     case LayerSource::Element: {
       const PlacedPicture& placed = document.ElementPictures[layer.Index];
       const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
@@ -101,7 +125,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          picture.width(), picture.height(), 4);
+          picture.width(), picture.height(), 4, scratch);
     }
     case LayerSource::LoweredPicture: {
       const QImage opaque = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
@@ -112,11 +136,11 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3);
+          width, height, 3, scratch);
     }
     case LayerSource::LoweredBody: {
       const QImage body = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
-      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4);
+      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4, scratch);
     }
   }
   return {};
@@ -149,19 +173,28 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<const StackEntryOut*> layers;
   for (const auto* part : {&layout.Lowering, &layout.Picture, &layout.Working})
     for (const StackEntryOut& layer : *part) layers.push_back(&layer);
-  // The pictures are packed side by side: each is independent and most of the time.
-  std::vector<std::future<QByteArray>> packed;
-  for (const StackEntryOut* layer : layers)
-    packed.push_back(std::async(std::launch::async, [&document, layer] { return StackLayerPng(document, *layer); }));
   const QImage picture = (merged.isNull() ? PhotoPicture(document) : merged)
                              .convertToFormat(QImage::Format_RGB888);
-  std::future<QByteArray> mergedPng = std::async(std::launch::async, [&picture] { return PngOf(picture); });
-  const QImage thumbnail =
-      picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-          .convertToFormat(QImage::Format_RGB888);
-  for (size_t i = 0; i < layers.size(); ++i) entries.push_back({layers[i]->Src, packed[i].get(), false});
-  entries.push_back({"Thumbnails/thumbnail.png", PngOf(thumbnail), false});
-  entries.push_back({"mergedimage.png", mergedPng.get(), false});
+  // The pictures are packed side by side: each is independent and most of the time.
+  std::vector<QByteArray> packed(layers.size());
+  QByteArray mergedPng, thumbnailPng;
+  const size_t tasks = layers.size() + 2;
+  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(tasks)]);
+  SideBySide(tasks, [&](size_t task, size_t worker) {
+    if (task == 0) {
+      mergedPng = EncodePng([&picture](int32_t y) { return picture.constScanLine(y); }, picture.width(),
+                            picture.height(), 3, &scratch[worker]);
+    } else if (task <= layers.size()) {
+      packed[task - 1] = StackLayerPng(document, *layers[task - 1], &scratch[worker]);
+    } else {
+      thumbnailPng = PngOf(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB888));
+    }
+  });
+  for (size_t i = 0; i < layers.size(); ++i) entries.push_back({layers[i]->Src, packed[i], false});
+  entries.push_back({"Thumbnails/thumbnail.png", thumbnailPng, false});
+  entries.push_back({"mergedimage.png", mergedPng, false});
   entries.push_back({OwnRecordEntry, WriteOwnRecord(document), true});
   for (size_t i = 0; i < document.OwnPictures.size(); ++i)
     if (!document.OwnPictures[i].isEmpty())
@@ -174,7 +207,10 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
 SaveResult WriteProject(const QString& path, const QByteArray& archive) {
   if (archive.isEmpty()) return {false, QStringLiteral("The project could not be packed.")};
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+  // Unbuffered: a small file kept in Qt's buffer meets a full disk only when it is
+  // closed, where the failure is lost and commit puts an empty file in the old one's
+  // place. Written straight through, the failure comes back here.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {false, file.errorString()};
   if (file.write(archive) != archive.size()) {
     const QString reason = file.errorString();
     file.cancelWriting();
@@ -193,8 +229,8 @@ LoadedProject ReadProject(const QString& path) {
   };
   ZipReader zip;
   if (!zip.Open(path)) return fail(ProjectError::Unreadable);
-  for (const ZipEntryInfo& entry : zip.Entries())
-    if (!SafeEntryName(entry.Name)) return fail(ProjectError::UnsafePath);
+  if (const ProjectError error = CheckEntries(zip.Entries()); error != ProjectError::None)
+    return fail(error);
 
   QByteArray bytes;
   if (zip.Entries().empty() || zip.Entries()[0].Name != "mimetype")
@@ -207,74 +243,86 @@ LoadedProject ReadProject(const QString& path) {
   if (!stackIndex || !ownIndex) return fail(ProjectError::Foreign);
   if (const auto read = zip.Extract(*stackIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
     return fail(ErrorOf(read));
+  if (const ProjectError error = CheckRecordXml(bytes); error != ProjectError::None) return fail(error);
   const std::optional<Stack> stack = ParseStackXml(bytes);
   if (!stack) return fail(ProjectError::Foreign);
+  if (const ProjectError error = CheckStack(*stack); error != ProjectError::None) return fail(error);
   std::vector<std::string> ownEntries;
   if (const auto read = zip.Extract(*ownIndex, MaxRecordEntry, bytes); read != ZipReader::Read::Ok)
     return fail(ErrorOf(read));
   ProjectDocument& document = loaded.Document;
+  if (const ProjectError error = CheckRecordXml(bytes); error != ProjectError::None) return fail(error);
   int version = 0;
   if (!ParseOwnRecord(bytes, document, ownEntries, &version)) return fail(ProjectError::Foreign);
 
   if (document.Width != stack->Width || document.Height != stack->Height ||
       document.Width > SizeLimit || document.Height > SizeLimit)
     return fail(ProjectError::WrongSize);
+  if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
+    return fail(error);
 
-  // Unpacked one by one (the archive is not shared between threads), decoded side by side.
-  // The last layer of a name counts: the working layers lie at the bottom of the stack.
-  const auto unpack = [&](const char* name, QByteArray& into) {
-    const StackLayer* found = nullptr;
-    for (const StackLayer& layer : stack->Layers)
-      if (layer.Name == name) found = &layer;
-    if (!found) return ProjectError::MissingLayer;
-    if (!SafeEntryName(found->Src)) return ProjectError::UnsafePath;
-    const std::optional<size_t> index = zip.Find(found->Src);
-    if (!index) return ProjectError::MissingLayer;
-    const auto read = zip.Extract(*index, MaxPictureEntry, into);
-    return read == ZipReader::Read::Ok ? ProjectError::None : ErrorOf(read);
-  };
-  std::array<QByteArray, LayerEntries.size()> packed;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    if (const ProjectError error = unpack(LayerEntries[k].Name, packed[k]); error != ProjectError::None)
-      return fail(error);
   // Since version 2 the photo layer is opaque and its alpha lies apart.
   const bool alphaApart = version >= 2;
-  QByteArray packedAlpha;
-  if (alphaApart)
-    if (const ProjectError error = unpack(PhotoAlphaName, packedAlpha); error != ProjectError::None)
-      return fail(error);
-  std::vector<uint8_t> photoAlpha;
-  std::vector<std::future<PngDecode>> decoded;
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
-    decoded.push_back(std::async(std::launch::async, [&, k] {
-      return DecodeRgbaPng(packed[k], document.Width, document.Height, document.Layers[k]);
-    }));
-  if (alphaApart)
-    decoded.push_back(std::async(std::launch::async, [&] {
-      return DecodeRgbaPng(packedAlpha, document.Width, document.Height, photoAlpha);
-    }));
-  ProjectError layerError = ProjectError::None;
-  for (std::future<PngDecode>& result : decoded) {
-    const PngDecode outcome = result.get();
-    if (layerError != ProjectError::None) continue;
-    if (outcome == PngDecode::WrongSize) layerError = ProjectError::WrongSize;
-    if (outcome == PngDecode::Damaged) layerError = ProjectError::Unreadable;
+  std::vector<const char*> names;
+  for (const LayerEntry& entry : LayerEntries) names.push_back(entry.Name);
+  if (alphaApart) names.push_back(PhotoAlphaName);
+  // The last layer of a name counts: the working layers lie at the bottom of the stack.
+  std::vector<size_t> indices(names.size());
+  for (size_t k = 0; k < names.size(); ++k) {
+    const StackLayer* found = nullptr;
+    for (const StackLayer& layer : stack->Layers)
+      if (layer.Name == names[k]) found = &layer;
+    if (!found) return fail(ProjectError::MissingLayer);
+    if (!SafeEntryName(found->Src)) return fail(ProjectError::UnsafePath);
+    const std::optional<size_t> index = zip.Find(found->Src);
+    if (!index) return fail(ProjectError::MissingLayer);
+    indices[k] = *index;
   }
-  if (layerError != ProjectError::None) return fail(layerError);
+  // Unpacked one at a time (the archive is not shared between threads) and decoded side
+  // by side: one layer is unpacked while another is decoded.
+  std::vector<uint8_t> photoAlpha;
+  const auto into = [&](size_t k) -> std::vector<uint8_t>& {
+    return k < LayerEntries.size() ? document.Layers[k] : photoAlpha;
+  };
+  std::mutex archive;
+  std::vector<ZipReader::Read> reads(names.size(), ZipReader::Read::Ok);
+  std::vector<PngDecode> decoded(names.size(), PngDecode::Ok);
+  SideBySide(names.size(), [&](size_t k, size_t) {
+    QByteArray packed;
+    {
+      const std::lock_guard<std::mutex> lock(archive);
+      reads[k] = zip.Extract(indices[k], MaxPictureEntry, packed);
+    }
+    if (reads[k] == ZipReader::Read::Ok)
+      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, into(k));
+  });
+  for (const ZipReader::Read read : reads)
+    if (read != ZipReader::Read::Ok) return fail(ErrorOf(read));
+  for (const PngDecode outcome : decoded) {
+    if (outcome == PngDecode::WrongSize) return fail(ProjectError::WrongSize);
+    if (outcome == PngDecode::Damaged) return fail(ProjectError::Unreadable);
+  }
   if (alphaApart) {
     std::vector<uint8_t>& photo = document.Layers[IndexOf(LayerRole::Photo)];
     for (size_t i = 3; i < photo.size(); i += 4) photo[i] = photoAlpha[i];
   }
 
   document.OwnPictures.assign(document.Elements.size(), {});
+  uint64_t ownBytes = 0;
   for (size_t i = 0; i < ownEntries.size(); ++i) {
     if (ownEntries[i].empty()) continue;
-    if (!SafeEntryName(ownEntries[i])) return fail(ProjectError::UnsafePath);
     const std::optional<size_t> index = zip.Find(ownEntries[i]);
     if (!index) return fail(ProjectError::MissingLayer);
-    if (const auto read = zip.Extract(*index, MaxPictureEntry, document.OwnPictures[i]);
-        read != ZipReader::Read::Ok)
+    QByteArray& png = document.OwnPictures[i];
+    const uint64_t limit = std::min(MaxPictureEntry, MaxOwnPicturesTotal - ownBytes);
+    if (const auto read = zip.Extract(*index, limit, png); read != ZipReader::Read::Ok)
       return fail(ErrorOf(read));
+    ownBytes += static_cast<uint64_t>(png.size());
+    // Decoded later, when its texture is made: its stated size is checked now.
+    const std::optional<std::pair<uint32_t, uint32_t>> size = PngSize(png);
+    if (!size) return fail(ProjectError::Unreadable);
+    if (size->first > MaxOwnPictureSide || size->second > MaxOwnPictureSide)
+      return fail(ProjectError::TooLarge);
   }
   return loaded;
 }

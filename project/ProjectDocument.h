@@ -26,6 +26,8 @@ enum class ProjectError {
   WrongSize,     // a layer or the document has a size other than the project states
   TooLarge,      // an entry would unpack beyond what a document can need
   UnsafePath,    // an entry name or source path leaving the archive ("..", absolute)
+  Duplicate,     // an entry or one of the document's layers named twice
+  OutOfRange,    // a value no document has: an offset, opacity, zoom or corner
 };
 
 // The document's layers as the file keeps them. The reader finds each by its name in

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace project {
 
@@ -188,8 +189,15 @@ std::optional<Stack> ParseStackXml(const QByteArray& bytes) {
       stack.Height = static_cast<int32_t>(a.Int("h", 1, INT32_MAX));
       if (!ok) return std::nullopt;
     } else if (xml.name() == u"layer" && sawImage) {
-      stack.Layers.push_back(
-          {attributes.value("name").toString().toStdString(), attributes.value("src").toString().toStdString()});
+      const auto number = [&attributes](const char* name, double absent) {
+        if (!attributes.hasAttribute(name)) return absent;
+        bool good = false;
+        const double value = attributes.value(name).toDouble(&good);
+        return good ? value : std::numeric_limits<double>::quiet_NaN();
+      };
+      stack.Layers.push_back({attributes.value("name").toString().toStdString(),
+                              attributes.value("src").toString().toStdString(), number("x", 0),
+                              number("y", 0), number("opacity", 1)});
     }
   }
   if (xml.hasError() || !sawImage) return std::nullopt;

@@ -47,6 +47,8 @@ QByteArray WriteStackXml(const ProjectDocument& document);
 
 struct StackLayer {
   std::string Name, Src;
+  // As written; NaN when the attribute is there but no number. Absent: 0, 0 and 1.
+  double X = 0, Y = 0, Opacity = 1;
 };
 struct Stack {
   int32_t Width = 0, Height = 0;

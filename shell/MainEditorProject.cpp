@@ -36,6 +36,8 @@ const char* MessageKey(project::ProjectError error) {
     case ProjectError::WrongSize: return "ProjektRozmiar";
     case ProjectError::TooLarge: return "ProjektZaDuzy";
     case ProjectError::UnsafePath: return "ProjektSciezka";
+    case ProjectError::Duplicate: return "ProjektPowtorzony";
+    case ProjectError::OutOfRange: return "ProjektWartosc";
     case ProjectError::None:
     case ProjectError::Unreadable: break;
   }

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <cstring>
+#include <set>
 
 #include "AppFixture.h"
 #include "Catalogue.h"
@@ -15,6 +18,7 @@
 #include "FormBack.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
+#include "HostileProjects.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "RestoreForm.h"
@@ -28,7 +32,12 @@ class ProjectFlow : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    WriteLang("[Strings]\nBlad=Error\nProjektUszkodzony=Damaged project\nNazwaPliku=File: %1\n");
+    WriteLang(
+        "[Strings]\nBlad=Error\nProjektUszkodzony=Damaged project\nNazwaPliku=File: %1\n"
+        "ProjektObcy=Refused: ProjektObcy\nProjektBrak=Refused: ProjektBrak\n"
+        "ProjektRozmiar=Refused: ProjektRozmiar\nProjektZaDuzy=Refused: ProjektZaDuzy\n"
+        "ProjektSciezka=Refused: ProjektSciezka\nProjektPowtorzony=Refused: ProjektPowtorzony\n"
+        "ProjektWartosc=Refused: ProjektWartosc\n");
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
@@ -179,6 +188,163 @@ TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
   EXPECT_EQ(state.DocWidth, 120);
   EXPECT_EQ(state.PlacedLast, 0);
   EXPECT_EQ(LayerBytes(), before);
+}
+
+std::set<QString> FilesUnder(const QString& folder) {
+  std::set<QString> files;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) files.insert(it.next());
+  return files;
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every hostile file through the editor's own open: the user is told the language file's
+// reason, the document on screen stays as it was, and nothing is written beside the
+// project or in the program's folder.
+TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNothing) {
+  MakeDocument();
+  QImage own(24, 12, QImage::Format_RGBA8888);
+  own.fill(QColor(255, 0, 0, 200));
+  PlacedElement sticker = state.PlacedElements[0];
+  sticker.Group = GroupStickers;
+  sticker.PictureName.clear();
+  main->PlaceOwnElement(sticker, own);
+  main->PlaceOwnElement(sticker, own);
+  ASSERT_EQ(state.PlacedLast, 2);
+  dialogs.Files.push_back(folder.filePath("good.ora"));
+  main->SaveProject(true);
+  const QByteArray good = Contents(folder.filePath("good.ora"));
+  ASSERT_FALSE(good.isEmpty());
+
+  QTemporaryDir scratch;
+  const std::vector<hostile::Case> cases = hostile::MakeCases(good, scratch.filePath("scratch.ora"));
+  const auto layers = LayerBytes();
+  const std::vector<PlacedElement> elements = state.PlacedElements;
+  const float paintOpacity = state.PaintOpacity, zoom = state.Zoom;
+  const QString path = folder.filePath("hostile.ora");
+  QFile(path).open(QIODevice::WriteOnly);
+  const std::set<QString> files = FilesUnder(folder.path());
+  size_t refused = 0;
+  for (const hostile::Case& c : cases) {
+    if (c.Expected == project::ProjectError::None) continue;
+    ++refused;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.Bytes);
+    file.close();
+    dialogs.Log.clear();
+    dialogs.Files.push_back(path);
+    main->OpenPhoto();
+    ASSERT_EQ(dialogs.Log.size(), 2u) << c.What;
+    EXPECT_EQ(dialogs.Log[1].Kind, "error") << c.What;
+    // The fixture's language file words the damaged file its own way, every other reason
+    // as "Refused: " and the key.
+    const QString reason = c.Expected == project::ProjectError::Unreadable
+                               ? QStringLiteral("Damaged project")
+                               : "Refused: " + QString(hostile::MessageKey(c.Expected));
+    EXPECT_EQ(dialogs.Log[1].Text, reason + "\nFile: " + path)
+        << c.What << ": " << dialogs.Log[1].Text.toStdString();
+    EXPECT_FALSE(restore->isVisible()) << c.What;
+    ASSERT_EQ(state.DocWidth, 120) << c.What;
+    EXPECT_EQ(LayerBytes(), layers) << c.What;
+    ASSERT_EQ(state.PlacedLast, 2) << c.What;
+    for (size_t i = 0; i < elements.size(); ++i) {
+      EXPECT_TRUE(project::SameSavedElement(state.PlacedElements[i], elements[i])) << c.What;
+      EXPECT_EQ(state.PlacedElements[i].OwnPicture, elements[i].OwnPicture) << c.What;
+    }
+    EXPECT_EQ(state.PaintOpacity, paintOpacity) << c.What;
+    EXPECT_EQ(state.Zoom, zoom) << c.What;
+    EXPECT_TRUE(main->History().CanUndo()) << c.What << ": the history is kept";
+    EXPECT_TRUE(main->Timer1->isActive()) << c.What;
+  }
+  EXPECT_GT(refused, 40u);
+  EXPECT_EQ(FilesUnder(folder.path()), files);
+  EXPECT_TRUE(FilesUnder(scratch.path()).size() == 1) << "only the scratch archive";
+}
+
+// A small file system of our own, full or read-only, where saving must fail. Mounting
+// needs the right to; without it the test says so and is skipped.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const QString& at) : at_(at) {
+    QDir().mkpath(at);
+    mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", at}) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) QProcess::execute("umount", {at_});
+  }
+  bool Mounted() const { return mounted_; }
+  bool ReadOnly() { return QProcess::execute("mount", {"-o", "remount,ro", at_}) == 0; }
+  // Writes until not one more byte fits.
+  bool Fill() {
+    QFile filler(at_ + "/filler");
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    for (qint64 chunk = 64 * 1024; chunk > 0; chunk /= 2)
+      while (filler.write(QByteArray(chunk, 'x')) == chunk) {}
+    return true;
+  }
+
+ private:
+  QString at_;
+  bool mounted_ = false;
+};
+
+TEST_F(ProjectFlow, SavingOntoAFullOrReadOnlyDiskReportsTheErrorAndKeepsTheOlderFile) {
+  MakeDocument();
+  SmallDisk disk(folder.filePath("disk"));
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs is not permitted here (needs root)";
+  const QString project = folder.filePath("disk/work.ora"), picture = folder.filePath("disk/car.jpg");
+  dialogs.Files.push_back(project);
+  main->SaveProject(true);
+  dialogs.Files.push_back(picture);
+  main->SavePicture();
+  const QByteArray olderProject = Contents(project), olderPicture = Contents(picture);
+  ASSERT_FALSE(olderProject.isEmpty());
+  ASSERT_FALSE(olderPicture.isEmpty());
+  // The document changes, so that a save that got through would show.
+  for (int y = 0; y < 80; ++y) std::memset(state.PaintLayer.Pixel(0, y), 0xC0, 120 * 4);
+  state.PaintLayer.UploadTiles(false);
+  state.PaintOpacity = 0.5f;
+
+  const struct {
+    const char* fault;
+    std::function<bool()> make;
+    std::set<QString> files;
+  } faults[] = {
+      {"full disk", [&] { return disk.Fill(); }, {project, picture, folder.filePath("disk/filler")}},
+      {"read-only folder",
+       [&] { return QFile::remove(folder.filePath("disk/filler")) && disk.ReadOnly(); }, {project, picture}},
+  };
+  for (const auto& f : faults) {
+    ASSERT_TRUE(f.make()) << f.fault;
+    QFile probe(folder.filePath("disk/probe"));
+    ASSERT_FALSE(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && probe.write("x", 1) == 1)
+        << f.fault << ": the disk still takes a byte";
+    probe.remove();
+    const struct {
+      const char* what;
+      std::function<void()> save;
+    } saves[] = {
+        {"project (Ctrl+S)", [&] { main->SaveProject(false); }},
+        {"project under its name", [&] { dialogs.Files.push_back(project); main->SaveProject(true); }},
+        {"picture", [&] { dialogs.Files.push_back(picture); main->SavePicture(); }},
+    };
+    for (const auto& save : saves) {
+      dialogs.Log.clear();
+      save.save();
+      ASSERT_FALSE(dialogs.Log.empty()) << f.fault << ", " << save.what;
+      EXPECT_EQ(dialogs.Log.back().Kind, "error") << f.fault << ", " << save.what;
+      EXPECT_FALSE(dialogs.Log.back().Text.isEmpty()) << "the system's reason";
+      EXPECT_EQ(Contents(project), olderProject) << f.fault << ", " << save.what;
+      EXPECT_EQ(Contents(picture), olderPicture) << f.fault << ", " << save.what;
+      EXPECT_EQ(FilesUnder(folder.filePath("disk")), f.files) << f.fault << ", " << save.what << ": no half-written file";
+    }
+  }
+  EXPECT_EQ(project::ReadProject(project).Error, project::ProjectError::None) << "the older project still opens";
 }
 
 TEST_F(ProjectFlow, BeforeAndAfterPutsTheAcceptedPhotoBesideTheFinishedPicture) {
