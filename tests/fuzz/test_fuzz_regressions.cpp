@@ -10,6 +10,10 @@
 
 #include "FuzzTargets.h"
 
+// The one third-party leak the readers meet, as in scripts/sanitizers/lsan.supp: the
+// test's own list, because ctest hands a test only the first of its environment settings.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
+
 namespace fuzz {
 // gtest names the reader in a failure's parameter.
 void PrintTo(const Target& target, std::ostream* out) { *out << target.Name; }
