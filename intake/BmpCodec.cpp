@@ -60,6 +60,9 @@ class BmpStructure {
       return RleWhole(offset, width, rows, compression == 2, colours);
     }
     if (compression != 0) return true;
+    // Without bits per pixel no pixel is stored, and the checks below would visit every
+    // pixel the header claims for nothing: a few bytes must not cost seconds.
+    if (bits == 0) return false;
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;
     if (offset + rowBytes * rows > size_) return false;
     if (bits > 8) return true;

@@ -17,7 +17,7 @@ QImage Reduced(const QImage& picture) {
   const int32_t longer = std::max(picture.width(), picture.height());
   if (longer <= MaxStickerSide) return picture;
   const auto side = [longer](int32_t length) {
-    return std::max<int32_t>(1, static_cast<int32_t>(std::lround(double{length} * MaxStickerSide / longer)));
+    return std::max<int32_t>(1, static_cast<int32_t>(std::lround(static_cast<double>(length) * MaxStickerSide / longer)));
   };
   return picture.scaled(side(picture.width()), side(picture.height()), Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);

@@ -29,6 +29,21 @@ void ReadFromArray(png_structp png, png_bytep data, png_size_t length) {
   reader->At += static_cast<qsizetype>(length);
 }
 
+// Every chunk must lie wholly inside the bytes and the chunks must end with IEND:
+// libpng allocates a chunk's stated length before it finds the data too short, so a
+// damaged length field would cost a gigabyte.
+bool ChunksInside(const QByteArray& bytes) {
+  const auto* data = reinterpret_cast<png_const_bytep>(bytes.constData());
+  const qsizetype size = bytes.size();
+  for (qsizetype at = 8; at + 12 <= size;) {
+    const png_uint_32 length = png_get_uint_32(data + at);
+    if (length > PNG_UINT_31_MAX || length > static_cast<png_uint_32>(size - at - 12)) return false;
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<qsizetype>(length);
+  }
+  return false;
+}
+
 // libpng reports through longjmp; warnings are of no use to the user.
 void Silent(png_structp, png_const_charp) {}
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -269,17 +284,16 @@ uint8_t* PngScratch::Bytes(size_t size) {
 
 PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,
                         std::vector<uint8_t>& rgba) {
-  if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8))
+  if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) ||
+      !ChunksInside(bytes))
     return PngDecode::Damaged;
   if (const std::optional<PngDecode> quick = DecodeRgbaQuickly(bytes, width, height, rgba)) return *quick;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Silent);
   if (!png) return PngDecode::Damaged;
   png_infop info = png_create_info_struct(png);
   ArrayReader reader{&bytes};
-  // Kept outside the setjmp frame: a longjmp must not leave locals in doubt, nor skip
-  // the freeing of the row list when the data breaks off in the middle.
+  // Kept outside the setjmp frame: a longjmp must not leave locals in doubt.
   volatile PngDecode result = PngDecode::Damaged;
-  std::vector<png_bytep> rows;
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     return result;
@@ -295,13 +309,15 @@ PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_longjmp(png, 1);
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  rows.resize(static_cast<size_t>(height));
-  for (int32_t y = 0; y < height; ++y) rows[y] = rgba.data() + static_cast<size_t>(width) * 4 * y;
-  png_read_image(png, rows.data());
+  // Row by row straight into the layer: nothing made in this frame may need a destructor
+  // when libpng jumps back out of damaged data.
+  for (int pass = 0; pass < passes; ++pass)
+    for (int32_t y = 0; y < height; ++y)
+      png_read_row(png, rgba.data() + static_cast<size_t>(width) * 4 * static_cast<size_t>(y), nullptr);
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return PngDecode::Ok;
