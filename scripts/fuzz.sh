@@ -17,10 +17,13 @@ cd "$(dirname "$0")/.."
 
 seconds=60
 targets=()
+seed_arg=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
-    --smoke) seconds=${SMOKE_SECONDS:-15}; shift ;;
+    # A fixed seed: the smoke in CI explores the same inputs on every run, so it fails
+    # only for a change of ours, never for the luck of the draw.
+    --smoke) seconds=${SMOKE_SECONDS:-15}; seed_arg=(-seed=1); shift ;;
     -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -82,7 +85,7 @@ for target in "${targets[@]}"; do
   log="$build/findings/$target.log"
   echo "== $target: $seconds s"
   status=0
-  "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${dict_arg[@]}" \
+  "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${dict_arg[@]}" "${seed_arg[@]}" \
     -max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048 \
     -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth poppler-utils
   lame  # tests only: encodes the MP3 the audio test plays
   openbox x11-utils xdotool wmctrl
+  clang libclang-rt-14-dev  # the fuzzers and the sanitizer run (scripts/fuzz.sh, ./test --sanitize)
   fonts-dejavu-core fonts-dejavu-extra fonts-font-awesome
 )
 
