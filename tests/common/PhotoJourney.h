@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "ColorChooser.h"
 #include "ElementsChooser.h"
 #include "MainEditor.h"
 #include "RestoreForm.h"
@@ -46,6 +47,19 @@ class PhotoJourney : public AppFixture {
     ADD_FAILURE() << "no group button " << caption;
   }
   void Slot(int slot) { Click(main->ToolSlots()[slot - 1]); }
+
+  // The paint group's colour chooser: a hue row of the strip, the field's saturated corner, OK.
+  void PickPaintColour(int hueRow) {
+    Slot(5);
+    TColorChooser* chooser = formBack->ColorChooser();
+    ASSERT_TRUE(chooser->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, hueRow), chooser->Image2->mapToGlobal(QPointF(10, hueRow)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chooser->Image2, &move);
+    Click(chooser->Image3, {240, 4});
+    Click(chooser->ButtonImage1);
+    ASSERT_FALSE(chooser->isVisible());
+  }
 
   // The photo group's first tool with the sample chosen: the retouch window opens on it,
   // its click guard is let run out.

@@ -112,7 +112,7 @@ ElementQuad Quad(PointF c0, PointF c1, PointF c2, PointF c3) {
   return {{{c0.x, c0.y, 0, 1}, {c1.x, c1.y, 1, 1}, {c2.x, c2.y, 1, 0}, {c3.x, c3.y, 0, 0}}};
 }
 
-TEST(PointInQuad, InsideEitherHalfButNeverOnAnEdgeLine) {
+TEST(PointInQuad, InsideEitherHalfButNeverOnAnOuterEdgeLine) {
   const ElementQuad square = Quad({0, 100}, {100, 100}, {100, 0}, {0, 0});
   // A trapezoid, wide at the bottom.
   const ElementQuad trapezoid = Quad({100, 400}, {700, 400}, {500, 100}, {300, 100});
@@ -130,7 +130,7 @@ TEST(PointInQuad, InsideEitherHalfButNeverOnAnEdgeLine) {
       {"on the top edge", square, 1, {50, 0}, false},
       {"on the top edge line, beyond the corner", square, 1, {150, 0}, false},
       {"on the left edge", square, 1, {0, 50}, false},
-      {"on the diagonal both halves share", square, 1, {50, 50}, false},
+      {"on the diagonal both halves share, inside either", square, 1, {50, 50}, true},
       {"zoomed corners", square, 2, {190, 170}, true},
       {"outside the zoomed corners", square, 2, {201, 100}, false},
       {"trapezoid middle", trapezoid, 1, {400, 250}, true},

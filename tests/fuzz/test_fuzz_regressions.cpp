@@ -10,9 +10,12 @@
 
 #include "FuzzTargets.h"
 
-// The one third-party leak the readers meet, as in scripts/sanitizers/lsan.supp: the
+// The third-party leaks the readers meet, as in scripts/sanitizers/lsan.supp: SDL's
+// refused-file tag texts, and the D-Bus connection SDL opens when a display is there. The
 // test's own list, because ctest hands a test only the first of its environment settings.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\n";
+}
 
 namespace fuzz {
 // gtest names the reader in a failure's parameter.

@@ -26,19 +26,6 @@ const QPointF FrontWheel(190, 400);
 
 class ProjectStack : public PhotoJourney {
  protected:
-  // The paint colour from the chooser: a hue row of the strip, the field's saturated corner.
-  void PickPaintColour(int hueRow) {
-    Slot(5);
-    TColorChooser* chooser = formBack->ColorChooser();
-    ASSERT_TRUE(chooser->isVisible());
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, hueRow), chooser->Image2->mapToGlobal(QPointF(10, hueRow)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(chooser->Image2, &move);
-    Click(chooser->Image3, {240, 4});
-    Click(chooser->ButtonImage1);
-    ASSERT_FALSE(chooser->isVisible());
-  }
-
   // Brush strokes row after row, reaching beyond the body on every side.
   void PaintOver(QRect area) {
     Slot(4);

@@ -26,19 +26,6 @@ const QPointF FrontWheel(190, 400);
 
 class WholeJourney : public PhotoJourney {
  protected:
-  // The chooser on the paint colour: a hue from the strip, the field's saturated corner, OK.
-  void PickPaintColour(int hueRow) {
-    Slot(5);
-    TColorChooser* chooser = formBack->ColorChooser();
-    ASSERT_TRUE(chooser->isVisible());
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, hueRow), chooser->Image2->mapToGlobal(QPointF(10, hueRow)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(chooser->Image2, &move);
-    Click(chooser->Image3, {240, 4});
-    Click(chooser->ButtonImage1);
-    ASSERT_FALSE(chooser->isVisible());
-  }
-
   // Brush strokes across a document rectangle, row after row.
   void PaintOver(QRect area) {
     Slot(4);
