@@ -105,8 +105,8 @@ QRect ElementLayerArea(const PlacedElement& element, int32_t width, int32_t heig
   // A pixel is drawn when its centre is inside; one pixel more on each side costs little
   // and leaves the rasteriser's rounding no way out.
   const double left = std::max(std::floor(minX) - 1, 0.0), top = std::max(std::floor(minY) - 1, 0.0);
-  const double right = std::min(std::ceil(maxX) + 1, double{width});
-  const double bottom = std::min(std::ceil(maxY) + 1, double{height});
+  const double right = std::min(std::ceil(maxX) + 1, static_cast<double>(width));
+  const double bottom = std::min(std::ceil(maxY) + 1, static_cast<double>(height));
   if (right <= left || bottom <= top) return {};
   return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                static_cast<int>(bottom - top));
