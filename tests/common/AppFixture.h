@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "Cursors.h"
@@ -35,6 +36,19 @@ class AppFixture : public ::testing::Test {
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->show();
     formBack->StartTimerTimer();
+  }
+
+  // The document's pixels, layer by layer in creation order, for byte-exact comparisons.
+  std::vector<std::vector<uint8_t>> LayerBytes() const {
+    std::vector<std::vector<uint8_t>> all;
+    for (LayerRole role : LayerCreationOrder) {
+      const TBuffor_Rysowania& layer = state.Layer(role);
+      std::vector<uint8_t> bytes;
+      for (int y = 0; y < state.DocHeight; ++y)
+        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
+      all.push_back(bytes);
+    }
+    return all;
   }
 
   QTemporaryDir folder;

@@ -76,18 +76,6 @@ class ProjectFlow : public AppFixture {
     state.PlacedLast = 0;
   }
 
-  std::vector<std::vector<uint8_t>> LayerBytes() const {
-    std::vector<std::vector<uint8_t>> all;
-    for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
-      std::vector<uint8_t> bytes;
-      for (int y = 0; y < state.DocHeight; ++y)
-        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
-      all.push_back(bytes);
-    }
-    return all;
-  }
-
   size_t SaveDialogsShown() const {
     return std::count_if(dialogs.Log.begin(), dialogs.Log.end(), [](const auto& a) { return a.Kind == "save"; });
   }

@@ -52,18 +52,6 @@ class ProjectStack : public PhotoJourney {
     ASSERT_TRUE(drop.isAccepted());
   }
 
-  std::vector<std::vector<uint8_t>> LayerBytes() const {
-    std::vector<std::vector<uint8_t>> all;
-    for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
-      std::vector<uint8_t> bytes;
-      for (int y = 0; y < state.DocHeight; ++y)
-        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
-      all.push_back(bytes);
-    }
-    return all;
-  }
-
   // Saved under a new name; the stack composed and compared with the merged picture.
   double SavedStackDifference(const QString& stem) {
     const QString path = folder.filePath(stem + ".ora");
