@@ -98,10 +98,24 @@ void UndoHistory::EndStep() {
   Step step = std::move(*open_);
   open_.reset();
   if (!Keeps(step)) return;
+  step.Version = ++lastVersion_;
   bytes_ += step.Bytes;
   steps_.push_back(std::move(step));
   applied_ = steps_.size();
   Trim();
+}
+
+void UndoHistory::CancelStep() {
+  if (!open_) return;
+  Step step = std::move(*open_);
+  open_.reset();
+  // The copies are swapped in and dropped with the step; it never counted in bytes_.
+  if (!SizesStillMatch(step)) return Clear();
+  SwapIn(step, true);
+}
+
+uint64_t UndoHistory::Version() const {
+  return applied_ > 0 ? steps_[applied_ - 1].Version : baseVersion_;
 }
 
 void UndoHistory::CloseOpenStep() {
@@ -117,11 +131,7 @@ bool UndoHistory::SizesStillMatch(const Step& step) const {
   return true;
 }
 
-bool UndoHistory::Exchange(Step& step, bool undoing) {
-  if (!SizesStillMatch(step)) {
-    Clear();
-    return false;
-  }
+void UndoHistory::SwapIn(Step& step, bool undoing) {
   // The self-inverse change came first in the step, so it is undone last.
   if (step.SelfInverse && !undoing) step.SelfInverse(state_);
   for (TileCopy& copy : step.Tiles) {
@@ -129,15 +139,21 @@ bool UndoHistory::Exchange(Step& step, bool undoing) {
     SwapRegion(layer, RegionOfTile(layer, copy.Tx, copy.Ty), copy.Bytes.data());
     layer.MarkTileDirty(copy.Tx, copy.Ty);
   }
-  if (step.Records) {
-    // The element list may differ in length either way; keep the count honest.
-    const size_t before = BytesOf(*step.Records);
-    SwapRecords(state_, *step.Records);
-    const size_t after = BytesOf(*step.Records);
-    step.Bytes = step.Bytes - before + after;
-    bytes_ = bytes_ - before + after;
-  }
+  if (step.Records) SwapRecords(state_, *step.Records);
   if (step.SelfInverse && undoing) step.SelfInverse(state_);
+}
+
+bool UndoHistory::Exchange(Step& step, bool undoing) {
+  if (!SizesStillMatch(step)) {
+    Clear();
+    return false;
+  }
+  // The element list may differ in length either way; keep the count honest.
+  const size_t before = step.Records ? BytesOf(*step.Records) : 0;
+  SwapIn(step, undoing);
+  const size_t after = step.Records ? BytesOf(*step.Records) : 0;
+  step.Bytes = step.Bytes - before + after;
+  bytes_ = bytes_ - before + after;
   return true;
 }
 
@@ -176,6 +192,7 @@ void UndoHistory::Clear() {
   applied_ = 0;
   bytes_ = 0;
   open_.reset();
+  baseVersion_ = ++lastVersion_;
 }
 
 size_t UndoHistory::BytesHeld() const { return bytes_ + (open_ ? open_->Bytes : 0); }
@@ -188,6 +205,7 @@ void UndoHistory::SetByteLimit(size_t bytes) {
 // Only done steps go: a redo step needs every step before it. The latest stays.
 void UndoHistory::Trim() {
   while (bytes_ > limit_ && steps_.size() > 1 && applied_ > 0) {
+    baseVersion_ = steps_.front().Version;
     bytes_ -= steps_.front().Bytes;
     steps_.pop_front();
     --applied_;

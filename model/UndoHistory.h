@@ -53,6 +53,8 @@ class UndoHistory {
   bool ReapplyOnUndo(std::function<void(EditorState&)> change);
   // Closes the step; a step that copied nothing is not kept.
   void EndStep();
+  // Puts back everything the open step copied and drops it; nothing to redo appears.
+  void CancelStep();
 
   // Each closes an open step first. False when there is nothing to do, or when a layer
   // no longer has the size the step was taken at (the history is then cleared).
@@ -65,6 +67,10 @@ class UndoHistory {
 
   void Clear();
   bool InStep() const { return open_.has_value(); }
+  // Names the document as the history has brought it: every kept step, and every Clear,
+  // gives a new number, and undo and redo bring back the number of the state they reach.
+  // Equal numbers mean the same document, so "saved at version v" survives undo and redo.
+  uint64_t Version() const;
   size_t BytesHeld() const;
   size_t ByteLimit() const { return limit_; }
   // Drops the oldest steps at once if the new limit asks for it.
@@ -90,10 +96,13 @@ class UndoHistory {
     std::optional<DocumentRecords> Records;
     std::function<void(EditorState&)> SelfInverse;
     size_t Bytes = 0;
+    uint64_t Version = 0;  // of the document once the step is done
   };
 
   static LayerSize SizeOf(const TBuffor_Rysowania& layer);
   bool SizesStillMatch(const Step& step) const;
+  // Exchanges the step's copies with the document, with no regard to sizes or bytes.
+  void SwapIn(Step& step, bool undoing);
   // Exchanges the step's copies with the document; false (and a cleared history) when
   // the layers were resized meanwhile.
   bool Exchange(Step& step, bool undoing);
@@ -108,6 +117,8 @@ class UndoHistory {
   size_t applied_ = 0;  // steps_[0 .. applied_) are done; the rest is the redo tail
   size_t bytes_ = 0;    // held by steps_, not counting the open step
   std::optional<Step> open_;
+  uint64_t lastVersion_ = 0;
+  uint64_t baseVersion_ = 0;  // of the document before steps_[0]
 };
 
 }  // namespace model

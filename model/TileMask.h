@@ -1,5 +1,5 @@
-// Which 256 x 256 tiles of a layer a tool changed. The integrator uses it twice: to copy
-// the tiles into an undo step before the change, and to send them to the card after it.
+// Which 256 x 256 tiles of a layer a tool changed: what an edit copies for undo before
+// the change, and what the render tick sends to the card after it.
 #pragma once
 
 #include <bit>
