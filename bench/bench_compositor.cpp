@@ -13,6 +13,7 @@
 #include "BrushStrokeTool.h"
 #include "Capture.h"
 #include "Compositor.h"
+#include "EditTransaction.h"
 #include "FrameDecisions.h"
 #include "FrameKey.h"
 #include "GLFuncs.h"
@@ -125,7 +126,9 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   state.ViewOffsetX = state.ViewOffsetY = 0;
   state.ToolMode = model::ToolMode::ModePaint;
   brush::BuildBrush(state.Brush, brush::StartSize, brush::StartSize);
-  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {});
+  // The edit records what the stroke touches for undo, as in the editor.
+  model::EditTransaction edits(state);
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, edits);
   tools::PanelDispatch dispatch(state);
   dispatch.Register(model::ToolMode::ModePaint, &stroke);
   dispatch.MouseMove({100, 100}, false);
@@ -139,7 +142,7 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
       x = x >= 500 ? 100 : x + 6;  // back and forth over the middle of the picture
       dispatch.MouseMove({x, 100 + x / 3}, false);
     }
-    UploadDirtyPaintTiles(state);
+    UploadDirtyTiles(state);
     DrawComposition(state, model::ViewTransform::FromState(state), t += 50, -1);
     glFinish();
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "MemoryDocument.h"
+#include "EditTransaction.h"
 #include "MirrorDocument.h"
 #include "UndoHistory.h"
 #include "zmienne.h"
@@ -32,9 +33,9 @@ struct LargestDocument {
 // Each run is one undo step; mirroring undoes itself, so the step copies no pixels.
 void BM_MirrorDocument_2048(benchmark::State& bench) {
   LargestDocument doc;
-  model::UndoHistory history(doc.State);
+  model::EditTransaction edits(doc.State);
   for (auto _ : bench) {
-    model::MirrorDocument(doc.State, history);
+    model::MirrorDocument(doc.State, edits);
     benchmark::ClobberMemory();
   }
   bench.SetBytesProcessed(bench.iterations() * int64_t{7} * 2048 * 2048 * 4);

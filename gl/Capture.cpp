@@ -64,7 +64,7 @@ QImage PrintToBMP(EditorState& state) {
     if (target.isValid() && target.bind()) {
       SetProjection(width, height);
       glViewport(0, 0, width, height);
-      UploadDirtyPaintTiles(state);
+      UploadDirtyTiles(state);
       DrawComposition(state, CaptureView(state), Clock::Milliseconds(), -1);
       glFinish();
 

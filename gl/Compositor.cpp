@@ -68,8 +68,8 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 }  // namespace
 
-void UploadDirtyPaintTiles(EditorState& state) {
-  if (!state.PaintLayer.IsEmpty()) state.PaintLayer.UploadTiles(true);
+void UploadDirtyTiles(EditorState& state) {
+  for (LayerRole role : LayerCreationOrder) state.Layer(role).UploadTiles(true);
 }
 
 void DrawComposition(const EditorState& state, const ViewTransform& view, uint32_t t,

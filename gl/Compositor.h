@@ -21,7 +21,7 @@ void DrawComposition(const EditorState& state, const model::ViewTransform& view,
 void DrawScene(const EditorState& state, const model::ViewTransform& view, uint32_t t,
                const tools::SceneDescription& scene);
 
-// The one upload of a frame: the paint layer's dirty tiles, which the brush marks and
-// the frame shows. Done just before drawing, with the panel's context current.
-void UploadDirtyPaintTiles(EditorState& state);
+// The one upload of a frame: every layer's dirty tiles, which the edits mark. Done just
+// before drawing, with the panel's context current, so no tool or window uploads.
+void UploadDirtyTiles(EditorState& state);
 

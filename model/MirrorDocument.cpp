@@ -40,17 +40,17 @@ void MirrorLayers(EditorState& state) {
   }
 }
 
-bool MirrorDocument(EditorState& state, UndoHistory& history) {
+bool MirrorDocument(EditorState& state, EditTransaction& edits) {
   if (state.DocWidth <= 0 || state.DocHeight <= 0) return false;
-  history.BeginStep(MirrorDocumentStep);
-  history.SaveRecords();
-  history.ReapplyOnUndo(MirrorLayers);
+  edits.Begin(MirrorDocumentStep);
+  edits.TouchRecords();
+  edits.ReapplyOnUndo(MirrorLayers);
   MirrorLayers(state);
   // On an odd width the elements land one pixel left of their mirrored place.
   const float axis = static_cast<float>(2 * (state.DocWidth / 2));
   const int32_t count = std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
   for (int32_t i = 0; i < count; ++i) MirrorElement(state.PlacedElements[i], axis);
-  history.EndStep();
+  edits.End();
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace model {
@@ -21,6 +21,6 @@ void MirrorElement(PlacedElement& element, float axis);
 void MirrorLayers(EditorState& state);
 
 // Nothing happens without a document; returns whether the document was mirrored.
-bool MirrorDocument(EditorState& state, UndoHistory& history);
+bool MirrorDocument(EditorState& state, EditTransaction& edits);
 
 }  // namespace model

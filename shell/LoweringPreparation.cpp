@@ -1,7 +1,7 @@
 #include "LoweringPreparation.h"
 
 #include "Capture.h"
-#include "GLSurface.h"
+#include "LayerTiles.h"
 #include "Lowering.h"
 
 void PrepareLoweringLayers(EditorState& state, const std::string& group) {
@@ -10,7 +10,6 @@ void PrepareLoweringLayers(EditorState& state, const std::string& group) {
   const QImage picture = PrintToBMP(state);
   state.CurrentGroup = group;
   if (!picture.isNull()) lowering::TakeComposition(state, picture);
-  if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
-  state.SnapshotLayer.UploadTiles(false);
-  state.SurroundLayer.UploadTiles(false);
+  model::MarkAllTilesDirty(state.SnapshotLayer);
+  model::MarkAllTilesDirty(state.SurroundLayer);
 }

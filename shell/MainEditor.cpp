@@ -15,7 +15,7 @@
 #include "PlayList.h"
 #include "PanelDispatch.h"
 #include "Tool.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 TMainEditor::TMainEditor(EditorState& state, AppServices& services)

@@ -27,22 +27,15 @@ struct PlacedElement;
 class GLPanelView;
 class QWheelEvent;
 namespace model {
-class UndoHistory;
+class EditTransaction;
 }
 namespace tools {
 class PanelDispatch;
 class Tool;
 struct ViewDrags;
-struct OutlineHooks;
-struct GestureHooks;
 class ElementRecolourTool;
 }
 struct TileChange;
-namespace lowering {
-struct LowerHooks;
-}
-struct TileMask;
-class TBuffor_Rysowania;
 struct ColourChoice;
 namespace model {
 class ViewTransform;
@@ -170,7 +163,7 @@ class TMainEditor : public SkinnedWindow {
   void Panel1DblClick(int x, int y);
   void Undo();
   void Redo();
-  model::UndoHistory& History() { return *history_; }
+  model::EditTransaction& Edits() { return *edits_; }
   // Your own stickers (MainEditorElements.cpp): a PNG, JPEG or bitmap file placed as a
   // sticker centred on panel point (x, y), one undo step; a refused file is reported and
   // changes nothing. False when nothing was placed.
@@ -227,21 +220,17 @@ class TMainEditor : public SkinnedWindow {
   void OpenColourChooser();
   // How the view tools change the view: the state's view, then the scroll bars.
   tools::ViewDrags ViewDragsForTools();
-  // Uploads what undo and redo restored and shows it now.
+  // Shows what undo and redo restored now.
   void RedrawNow();
-  // The outline tool (MainEditorTools.cpp): the closing question, one undo step per
-  // finished polygon and per cleared target, and the changed tiles sent to the card.
-  tools::OutlineHooks OutlineHooksForTools();
-  void UploadChange(const TileChange& change);
+  // The outline tool (MainEditorTools.cpp): the closing question, and one undo step per
+  // cleared target.
+  bool ConfirmOutlineFinish();
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
-  // Copies the tiles into the open undo step before they are written.
-  void TouchTiles(TBuffor_Rysowania& layer, TileMask tiles);
   // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
   // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
   // answer, each one undo step.
   void CreatePaintTools();
-  tools::GestureHooks UndoStepHooks(std::string_view name, bool withRecords);
   bool BrushSliderEvent(QObject* watched, QEvent* event);
   void MoveBrushSlider(QLabel* track, QLabel* knob, int y);
   // The start-up brush, with the knobs where they show it.
@@ -253,8 +242,7 @@ class TMainEditor : public SkinnedWindow {
   // frozen layers; the "OBNI" slots drag, edit the body mask or reset it.
   void PrepareLowering(const QString& group);
   void LoweringAction(int32_t slot);
-  lowering::LowerHooks LowerHooksForTools();
-  void UploadLoweringLayers(bool withBody);
+  void ShowLoweringLayers(bool withBody);
   void BusyWhile(const std::function<void()>& work);
   void CreatePlayer();        // MainEditorMusic.cpp
   float SliderVolume() const;
@@ -271,7 +259,7 @@ class TMainEditor : public SkinnedWindow {
   bool leaving_ = false;
   int panelCursor_ = -1;  // the cursor number Panel1 shows
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
-  std::unique_ptr<model::UndoHistory> history_;
+  std::unique_ptr<model::EditTransaction> edits_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
   std::vector<std::unique_ptr<tools::Tool>> tools_;
   std::unique_ptr<music::MusicPlayer> player_;

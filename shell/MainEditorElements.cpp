@@ -19,7 +19,7 @@
 #include "PanelDispatch.h"
 #include "PictureRefusal.h"
 #include "StickerPicture.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
@@ -73,7 +73,6 @@ class DropFilter : public QObject {
 
 void TMainEditor::CreateElementTools() {
   tools::ElementHooks hooks;
-  hooks.History = history_.get();
   // The move's edge scroll goes through the scroll bars, like every view change.
   hooks.EdgeScroll = [this](int32_t x, int32_t y) {
     model::ViewTransform view = model::ViewTransform::FromState(state_);
@@ -88,19 +87,19 @@ void TMainEditor::CreateElementTools() {
     setEnabled(false);
   };
 
-  auto recolour = std::make_unique<tools::ElementRecolourTool>(hooks);
+  auto recolour = std::make_unique<tools::ElementRecolourTool>(*edits_, hooks);
   recolourTool_ = recolour.get();
   const auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
     dispatch_->Register(mode, tool.get());
     tools_.push_back(std::move(tool));
   };
-  add(ToolMode::ModeElementMove, std::make_unique<tools::ElementMoveTool>(hooks));
-  add(ToolMode::ModeElementScale, std::make_unique<tools::ElementScaleTool>(hooks));
-  add(ToolMode::ModeElementRotate, std::make_unique<tools::ElementRotateTool>(hooks));
-  add(ToolMode::ModeElementCorner, std::make_unique<tools::ElementCornerTool>(hooks));
-  add(ToolMode::ModeElementOpacity, std::make_unique<tools::ElementFadeTool>(hooks));
-  add(ToolMode::ModeElementDelete, std::make_unique<tools::ElementDeleteTool>(hooks));
-  add(ToolMode::ModeElementMirror, std::make_unique<tools::ElementMirrorTool>(hooks));
+  add(ToolMode::ModeElementMove, std::make_unique<tools::ElementMoveTool>(*edits_, hooks));
+  add(ToolMode::ModeElementScale, std::make_unique<tools::ElementScaleTool>(*edits_, hooks));
+  add(ToolMode::ModeElementRotate, std::make_unique<tools::ElementRotateTool>(*edits_, hooks));
+  add(ToolMode::ModeElementCorner, std::make_unique<tools::ElementCornerTool>(*edits_, hooks));
+  add(ToolMode::ModeElementOpacity, std::make_unique<tools::ElementFadeTool>(*edits_, hooks));
+  add(ToolMode::ModeElementDelete, std::make_unique<tools::ElementDeleteTool>(*edits_, hooks));
+  add(ToolMode::ModeElementMirror, std::make_unique<tools::ElementMirrorTool>(*edits_, hooks));
   add(ToolMode::ModeElementColour, std::move(recolour));
 
   Panel1View->setAcceptDrops(true);

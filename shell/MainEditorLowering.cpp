@@ -8,11 +8,11 @@
 #include "LoweringPreparation.h"
 #include "MainEditor.h"
 #include "PanelDispatch.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
+#include "LayerTiles.h"
 #include "zmienne.h"
 
 namespace {
-constexpr std::string_view LowerDragStep = "Lower";
 constexpr std::string_view LowerResetStep = "LowerReset";
 }  // namespace
 
@@ -35,20 +35,9 @@ void TMainEditor::PrepareLowering(const QString& group) {
   });
 }
 
-void TMainEditor::UploadLoweringLayers(bool withBody) {
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-  if (withBody) state_.SnapshotLayer.UploadTiles(false);
-  state_.SurroundLayer.UploadTiles(false);
-}
-
-lowering::LowerHooks TMainEditor::LowerHooksForTools() {
-  return {[this] {
-            history_->BeginStep(LowerDragStep);
-            history_->SaveRecords();
-          },
-          [this] {
-            if (history_->InStep()) history_->EndStep();
-          }};
+void TMainEditor::ShowLoweringLayers(bool withBody) {
+  if (withBody) model::MarkAllTilesDirty(state_.SnapshotLayer);
+  model::MarkAllTilesDirty(state_.SurroundLayer);
 }
 
 void TMainEditor::LoweringAction(int32_t slot) {
@@ -59,7 +48,7 @@ void TMainEditor::LoweringAction(int32_t slot) {
       if (state_.LowerMaskDirty)
         BusyWhile([this] {
           lowering::RebuildSurroundAlpha(state_);
-          UploadLoweringLayers(false);
+          ShowLoweringLayers(false);
         });
       state_.ToolMode = model::ToolMode::ModeLower;
       setEnabled(true);
@@ -71,13 +60,12 @@ void TMainEditor::LoweringAction(int32_t slot) {
       break;
     case 4:
       BusyWhile([this] {
-        history_->BeginStep(LowerResetStep);
-        history_->TouchWholeLayer(LayerRole::Snapshot);
-        history_->TouchWholeLayer(LayerRole::Surround);
-        history_->SaveRecords();
+        edits_->Begin(LowerResetStep);
+        edits_->TouchLayer(LayerRole::Snapshot);
+        edits_->TouchLayer(LayerRole::Surround);
+        edits_->TouchRecords();
         lowering::ResetBodyMask(state_);
-        history_->EndStep();
-        UploadLoweringLayers(true);
+        edits_->End();
         BounceUpAll(nullptr);
       });
       break;

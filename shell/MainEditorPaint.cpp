@@ -12,15 +12,12 @@
 #include "PaintActions.h"
 #include "PanelDispatch.h"
 #include "PointerEvents.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 using model::ToolMode;
 
 namespace {
-constexpr std::string_view PaintStrokeStep = "PaintStroke";
-constexpr std::string_view EraseStrokeStep = "EraseStroke";
-constexpr std::string_view OpacityStep = "Opacity";
 constexpr std::string_view ClearPaintStep = "ClearPaint";
 constexpr std::string_view ClearTintStep = "ClearTint";
 constexpr std::string_view ColourStep = "Colour";
@@ -33,28 +30,11 @@ void TMainEditor::CreatePaintTools() {
     dispatch_->Register(mode, tool.get());
     tools_.push_back(std::move(tool));
   };
-  add(ToolMode::ModePaint,
-      std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Paint, UndoStepHooks(PaintStrokeStep, false)));
-  add(ToolMode::ModeErase,
-      std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, UndoStepHooks(EraseStrokeStep, false)));
-  add(ToolMode::ModePaintOpacity,
-      std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, UndoStepHooks(OpacityStep, true)));
-  add(ToolMode::ModeTintOpacity,
-      std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, UndoStepHooks(OpacityStep, true)));
+  add(ToolMode::ModePaint, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Paint, *edits_));
+  add(ToolMode::ModeErase, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, *edits_));
+  add(ToolMode::ModePaintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, *edits_));
+  add(ToolMode::ModeTintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, *edits_));
   for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->installEventFilter(this);
-}
-
-tools::GestureHooks TMainEditor::UndoStepHooks(std::string_view name, bool withRecords) {
-  tools::GestureHooks hooks;
-  hooks.Begin = [this, name, withRecords] {
-    history_->BeginStep(name);
-    if (withRecords) history_->SaveRecords();
-  };
-  hooks.Touch = [this](TBuffor_Rysowania& layer, TileMask tiles) { TouchTiles(layer, tiles); };
-  hooks.End = [this] {
-    if (history_->InStep()) history_->EndStep();
-  };
-  return hooks;
 }
 
 void TMainEditor::ResetBrush() {
@@ -94,26 +74,26 @@ void TMainEditor::MoveBrushSlider(QLabel* track, QLabel* knob, int y) {
 }
 
 void TMainEditor::ClearPaint() {
-  if (!state_.PaintLayer.IsEmpty()) {
-    history_->BeginStep(ClearPaintStep);
-    history_->SaveRecords();
-    history_->TouchWholeLayer(LayerRole::PaintMask);
-    history_->TouchWholeLayer(LayerRole::Paint);
+  const bool clears = !state_.PaintLayer.IsEmpty();
+  if (clears) {
+    edits_->Begin(ClearPaintStep);
+    edits_->TouchRecords();
+    edits_->TouchLayer(LayerRole::PaintMask);
+    edits_->TouchLayer(LayerRole::Paint);
   }
-  const std::array<TileChange, 2> changes = paint::ClearAllPaint(state_);
-  if (history_->InStep()) history_->EndStep();
-  for (const TileChange& change : changes) UploadChange(change);
+  for (const TileChange& change : paint::ClearAllPaint(state_)) MarkTilesDirty(change);
+  if (clears) edits_->End();
   BounceUpAll(nullptr);
 }
 
 void TMainEditor::ClearTint() {
-  if (!state_.TintLayer.IsEmpty()) {
-    history_->BeginStep(ClearTintStep);
-    history_->TouchWholeLayer(LayerRole::Tint);
+  const bool clears = !state_.TintLayer.IsEmpty();
+  if (clears) {
+    edits_->Begin(ClearTintStep);
+    edits_->TouchLayer(LayerRole::Tint);
   }
-  const TileChange change = paint::ClearTint(state_);
-  if (history_->InStep()) history_->EndStep();
-  UploadChange(change);
+  MarkTilesDirty(paint::ClearTint(state_));
+  if (clears) edits_->End();
   BounceUpAll(nullptr);
 }
 
@@ -130,12 +110,13 @@ void TMainEditor::ChooserClosed() {
       model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty();
   if (!colourChanged && !recolours) return;
   // The chooser's OK has already stored the colour: the step keeps the one it replaced.
-  history_->BeginStep(ColourStep);
+  edits_->Begin(ColourStep);
   if (colourChanged) std::swap(*before, *edited);
-  history_->SaveRecords();
+  edits_->TouchRecords();
   if (colourChanged) std::swap(*before, *edited);
-  if (recolours) history_->TouchWholeLayer(LayerRole::Tint);
-  const TileChange change = recolours ? paint::RecolourTint(state_) : TileChange{};
-  history_->EndStep();
-  UploadChange(change);
+  if (recolours) {
+    edits_->TouchLayer(LayerRole::Tint);
+    MarkTilesDirty(paint::RecolourTint(state_));
+  }
+  edits_->End();
 }

@@ -11,7 +11,7 @@
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "PictureRefusal.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 void TMainEditor::OpenPhoto() {
@@ -63,7 +63,7 @@ void TMainEditor::AcceptPhoto(const QImage& photo) {
   if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
   // A new photo starts a new history: the old steps describe another document.
-  History().Clear();
+  edits_->Restart();
   projectFileName_.clear();
   ScrollBarX->setMaximum(state_.ScrollRangeX);
   ScrollBarY->setMaximum(state_.ScrollRangeY);

@@ -2,7 +2,7 @@
 // list as it was before.
 #include "ElementPlacement.h"
 #include "MainEditor.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -10,8 +10,8 @@ constexpr std::string_view PlaceElementStep = "PlaceElement";
 }
 
 void TMainEditor::PlaceElement(const PlacedElement& element) {
-  history_->BeginStep(PlaceElementStep);
-  history_->SaveRecords();
+  edits_->Begin(PlaceElementStep);
+  edits_->TouchRecords();
   catalogue::AppendElement(state_, element);
-  history_->EndStep();
+  edits_->End();
 }

@@ -17,7 +17,8 @@
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "ProjectArchive.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
+#include "LayerTiles.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
@@ -148,11 +149,11 @@ void TMainEditor::OpenProject(const QString& path) {
     return file.fileName().toStdString();
   });
   for (int32_t i = 0; i <= state_.PlacedLast; ++i) BindTextures(state_, state_.PlacedElements[i]);
-  for (LayerRole role : LayerCreationOrder) state_.Layer(role).UploadTiles(false);
+  for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Layer(role));
 
   // As after accepting a photo: a new history, no tool armed, the saved view kept
   // within the panel.
-  History().Clear();
+  edits_->Restart();
   state_.PictureFileName = path.toStdString();
   state_.ToolMode = model::ToolMode::ModeNone;
   state_.OutlineClosed = true;

@@ -48,7 +48,7 @@ void TMainEditor::Timer1Timer() {
 }
 
 void TMainEditor::RenderFrame() {
-  UploadDirtyPaintTiles(state_);
+  UploadDirtyTiles(state_);
   DrawComposition(state_, model::ViewTransform::FromState(state_), Clock::Milliseconds(),
                   hoverOutlined_);
   // A capture reads what was drawn, so nothing is shown while it runs.

@@ -14,7 +14,8 @@
 #include "OutlineTools.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
+#include "LayerTiles.h"
 #include "ViewTools.h"
 #include "zmienne.h"
 
@@ -22,14 +23,7 @@ using model::ToolMode;
 using tools::SlotAction;
 
 namespace {
-constexpr std::string_view OutlineStep = "Outline";
 constexpr std::string_view ClearOutlineStep = "ClearOutline";
-
-LayerRole RoleOf(EditorState& state, const TBuffor_Rysowania& layer) {
-  for (LayerRole role : LayerCreationOrder)
-    if (&state.Layer(role) == &layer) return role;
-  return LayerRole::Selection;
-}
 }  // namespace
 
 void TMainEditor::CreateTools() {
@@ -40,8 +34,9 @@ void TMainEditor::CreateTools() {
   };
   add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
-  add(ToolMode::ModeOutline, std::make_unique<tools::OutlineTool>(OutlineHooksForTools()));
-  add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(LowerHooksForTools()));
+  add(ToolMode::ModeOutline,
+      std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }));
+  add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
   CreatePaintTools();
   CreateElementTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
@@ -103,8 +98,7 @@ void TMainEditor::LoadTools(const QString& group) {
     // Leaving the selection group is when a changed body outline reaches the photo.
     if (leaving == model::ToolGroup::Selection && !state_.PhotoLayer.IsEmpty()) {
       state_.PhotoLayer.CopyInverseAlpha(state_.SelectionMask);
-      if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-      state_.PhotoLayer.UploadTiles(false);
+      model::MarkAllTilesDirty(state_.PhotoLayer);
     }
     state_.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
     state_.CurrentGroup = group.toStdString();
@@ -212,54 +206,24 @@ void TMainEditor::EnabledTrue() {
   ChooserClosed();
 }
 
-tools::OutlineHooks TMainEditor::OutlineHooksForTools() {
-  tools::OutlineHooks hooks;
-  hooks.ConfirmFinish = [this] {
-    return services_.dialogs.Question(this, LangString(state_, "Pytanie"),
-                                      LangString(state_, "ZakonczycEdycjeZaznaczenia"),
-                                      false) == DialogAnswer::Yes;
-  };
-  // A finished polygon is one undo step: the tiles it will write are copied first.
-  // Its records too: a paint-area polygon turns the paint area on.
-  hooks.BeforeApply = [this](TBuffor_Rysowania& target, TileMask tiles) {
-    history_->BeginStep(OutlineStep);
-    history_->SaveRecords();
-    TouchTiles(target, tiles);
-  };
-  hooks.Applied = [this](const TileChange& change) {
-    if (history_->InStep()) history_->EndStep();
-    UploadChange(change);
-  };
-  return hooks;
-}
-
-void TMainEditor::TouchTiles(TBuffor_Rysowania& layer, TileMask tiles) {
-  const LayerRole role = RoleOf(state_, layer);
-  for (int32_t ty = 0; ty < TileMask::Grid; ++ty)
-    for (int32_t tx = 0; tx < TileMask::Grid; ++tx)
-      if (tiles.Has(tx, ty)) history_->TouchTile(role, tx, ty);
-}
-
-void TMainEditor::UploadChange(const TileChange& change) {
-  if (change.Layer == nullptr || change.Layer->IsEmpty()) return;
-  MarkTilesDirty(change);
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-  change.Layer->UploadTiles(true);
+bool TMainEditor::ConfirmOutlineFinish() {
+  return services_.dialogs.Question(this, LangString(state_, "Pytanie"),
+                                    LangString(state_, "ZakonczycEdycjeZaznaczenia"),
+                                    false) == DialogAnswer::Yes;
 }
 
 void TMainEditor::StartOutline(bool clearing, bool subtracting) {
   TBuffor_Rysowania* target = state_.OutlineTarget;
   const bool clears = clearing && target != nullptr && !target->IsEmpty();
   if (clears) {
-    history_->BeginStep(ClearOutlineStep);
-    history_->SaveRecords();
-    history_->TouchWholeLayer(RoleOf(state_, *target));
+    edits_->Begin(ClearOutlineStep);
+    edits_->TouchRecords();
+    edits_->Touch(*target, TileMask::AllOf(*target));
   }
   // A cleared paint area limits the brush no more, until its next polygon.
   if (clearing && target == &state_.PaintMask) state_.PaintMaskActive = false;
-  const TileChange change = outline::StartOutline(state_, clears ? target : nullptr, subtracting);
-  if (clears) history_->EndStep();
-  UploadChange(change);
+  MarkTilesDirty(outline::StartOutline(state_, clears ? target : nullptr, subtracting));
+  if (clears) edits_->End();
 }
 
 void TMainEditor::ClearOutlineTarget() {
@@ -267,11 +231,10 @@ void TMainEditor::ClearOutlineTarget() {
   if (target == nullptr || target->IsEmpty()) {
     outline::ResetOutline(state_);
   } else {
-    history_->BeginStep(ClearOutlineStep);
-    history_->TouchWholeLayer(RoleOf(state_, *target));
-    const TileChange change = outline::ClearOutlineTarget(state_, *target);
-    history_->EndStep();
-    UploadChange(change);
+    edits_->Begin(ClearOutlineStep);
+    edits_->Touch(*target, TileMask::AllOf(*target));
+    MarkTilesDirty(outline::ClearOutlineTarget(state_, *target));
+    edits_->End();
   }
   BounceUpAll(nullptr);
 }

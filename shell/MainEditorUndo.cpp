@@ -5,10 +5,9 @@
 #include <QShortcut>
 
 #include "GLPanelView.h"
-#include "GLSurface.h"
 #include "MainEditor.h"
 #include "MirrorDocument.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
@@ -17,7 +16,7 @@ constexpr std::string_view ClosePictureStep = "ClosePicture";
 }
 
 void TMainEditor::CreateUndo() {
-  history_ = std::make_unique<model::UndoHistory>(state_);
+  edits_ = std::make_unique<model::EditTransaction>(state_);
   const auto bind = [this](QKeySequence keys, void (TMainEditor::*action)()) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
@@ -33,7 +32,7 @@ void TMainEditor::MirrorDocument() {
     ImageProcess->show();
     setEnabled(false);
     QApplication::processEvents();
-    model::MirrorDocument(state_, *history_);
+    model::MirrorDocument(state_, *edits_);
     RedrawNow();
     ImageProcess->hide();
     setEnabled(true);
@@ -43,14 +42,14 @@ void TMainEditor::MirrorDocument() {
 
 void TMainEditor::ClosePicture() {
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {
-    history_->BeginStep(ClosePictureStep);
-    history_->SaveRecords();
+    edits_->Begin(ClosePictureStep);
+    edits_->TouchRecords();
     state_.PlacedLast = -1;
     state_.DocWidth = 0;
     state_.DocHeight = 0;
     state_.LayerPaddedWidth = -1;
     state_.LayerPaddedHeight = -1;
-    history_->EndStep();
+    edits_->End();
     model::ViewTransform view = model::ViewTransform::FromState(state_);
     view.CloseDocument();
     ApplyView(view);
@@ -59,11 +58,11 @@ void TMainEditor::ClosePicture() {
 }
 
 void TMainEditor::Undo() {
-  if (history_->Undo()) RedrawNow();
+  if (edits_->Undo()) RedrawNow();
 }
 
 void TMainEditor::Redo() {
-  if (history_->Redo()) RedrawNow();
+  if (edits_->Redo()) RedrawNow();
 }
 
 void TMainEditor::RedrawNow() {
@@ -72,8 +71,5 @@ void TMainEditor::RedrawNow() {
   if (view.HasDocument()) view.UpdateScrollRanges();
   else view.CloseDocument();
   ApplyView(view);
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-  for (LayerRole role : LayerCreationOrder)
-    if (!state_.Layer(role).IsEmpty()) state_.Layer(role).UploadTiles(true);
   Panel1View->repaint();
 }

@@ -5,7 +5,7 @@ namespace tools {
 void BrushStrokeTool::Press(EditorState& state, PanelPoint) {
   EndStroke();  // a press without its release (the button let go off the panel)
   inStroke_ = true;
-  if (hooks_.Begin) hooks_.Begin();
+  step_.Start(kind_ == Kind::Paint ? PaintStepName : EraseStepName, false);
   Stamp(state);
 }
 
@@ -24,7 +24,7 @@ void BrushStrokeTool::Stamp(EditorState& state) {
   if (state.PaintLayer.IsEmpty()) return;
   // The four corner tiles cover every pixel the stamp can change.
   const TileMask tiles = paint::StampTiles(brush, origin, state.PaintLayer);
-  if (hooks_.Touch && !tiles.Empty()) hooks_.Touch(state.PaintLayer, tiles);
+  step_.Touch(state.PaintLayer, tiles);
   const paint::StampLayers layers = paint::PaintLayers(state);
   if (kind_ == Kind::Paint)
     paint::StampPaint(brush, origin, state.PaintColour.Colour, layers);
@@ -35,7 +35,7 @@ void BrushStrokeTool::Stamp(EditorState& state) {
 void BrushStrokeTool::EndStroke() {
   if (!inStroke_) return;
   inStroke_ = false;
-  if (hooks_.End) hooks_.End();
+  step_.Finish();
 }
 
 }  // namespace tools

@@ -4,7 +4,7 @@
 // tiles dirty; the render tick uploads them.
 #pragma once
 
-#include "GestureHooks.h"
+#include "GestureStep.h"
 #include "PaintStamp.h"
 #include "Tool.h"
 
@@ -13,7 +13,7 @@ namespace tools {
 class BrushStrokeTool : public Tool {
  public:
   enum class Kind { Paint, Erase };
-  BrushStrokeTool(Kind kind, GestureHooks hooks) : kind_(kind), hooks_(std::move(hooks)) {}
+  BrushStrokeTool(Kind kind, model::EditTransaction& edits) : kind_(kind), step_(edits) {}
 
   void Press(EditorState& state, PanelPoint) override;
   void Drag(EditorState& state, PanelPoint) override;
@@ -22,12 +22,15 @@ class BrushStrokeTool : public Tool {
 
   bool InStroke() const { return inStroke_; }
 
+  static constexpr std::string_view PaintStepName = "PaintStroke";
+  static constexpr std::string_view EraseStepName = "EraseStroke";
+
  private:
   void Stamp(EditorState& state);
   void EndStroke();
 
   Kind kind_;
-  GestureHooks hooks_;
+  GestureStep step_;
   bool inStroke_ = false;
 };
 

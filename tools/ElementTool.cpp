@@ -1,7 +1,6 @@
 #include "ElementTool.h"
 
 #include "ElementGestures.h"
-#include "UndoHistory.h"
 
 namespace tools {
 
@@ -26,17 +25,8 @@ void ElementTool::Cancel(EditorState&) {
   pressed_ = -1;
 }
 
-void ElementTool::BeforeChange() {
-  if (changing_ || hooks_.History == nullptr) return;
-  hooks_.History->BeginStep(StepName());
-  hooks_.History->SaveRecords();
-  changing_ = true;
-}
+void ElementTool::BeforeChange() { step_.Start(StepName(), true); }
 
-void ElementTool::FinishChange() {
-  if (!changing_) return;
-  changing_ = false;
-  if (hooks_.History->InStep()) hooks_.History->EndStep();
-}
+void ElementTool::FinishChange() { step_.Finish(); }
 
 }  // namespace tools

@@ -8,19 +8,14 @@
 #include <functional>
 #include <string_view>
 
+#include "GestureStep.h"
 #include "Tool.h"
 #include "ViewTransform.h"
-
-namespace model {
-class UndoHistory;
-}
 
 namespace tools {
 
 // What the element tools need from the window.
 struct ElementHooks {
-  // Every change is recorded here; null records nothing.
-  model::UndoHistory* History = nullptr;
   // The move's edge scroll for the pointer at (x, y): the window scrolls its view (and its
   // scroll bars) and returns the change it made. Unset, the state's view scrolls alone.
   std::function<model::ScrollChange(int32_t x, int32_t y)> EdgeScroll;
@@ -31,7 +26,8 @@ struct ElementHooks {
 // The bookkeeping alone: the press of every mode that is not an element mode.
 class ElementTool : public Tool {
  public:
-  explicit ElementTool(ElementHooks hooks = {}) : hooks_(std::move(hooks)) {}
+  explicit ElementTool(model::EditTransaction& edits, ElementHooks hooks = {})
+      : step_(edits), hooks_(std::move(hooks)) {}
   void Press(EditorState& state, PanelPoint p) final;
   void Drag(EditorState& state, PanelPoint p) final;
   void Release(EditorState& state, PanelPoint p) override;
@@ -54,9 +50,9 @@ class ElementTool : public Tool {
   const ElementHooks& Hooks() const { return hooks_; }
 
  private:
+  GestureStep step_;
   ElementHooks hooks_;
   int32_t pressed_ = -1;  // the element DragCorners came from at this press
-  bool changing_ = false;
 };
 
 }  // namespace tools

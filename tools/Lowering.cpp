@@ -51,20 +51,11 @@ void EnterGroupSettings(EditorState& state) {
 void LowerTool::Drag(EditorState& state, tools::PanelPoint p) {
   const float amount = DraggedAmount(state.LowerAmount, state.MouseY, p.Y);
   if (amount == state.LowerAmount) return;
-  if (!changing_) {
-    changing_ = true;
-    if (hooks_.BeforeChange) hooks_.BeforeChange();
-  }
+  step_.Start(StepName, true);
   state.LowerAmount = amount;
 }
 
-void LowerTool::Release(EditorState&, tools::PanelPoint) { EndGesture(); }
-void LowerTool::Cancel(EditorState&) { EndGesture(); }
-
-void LowerTool::EndGesture() {
-  if (!changing_) return;
-  changing_ = false;
-  if (hooks_.GestureEnded) hooks_.GestureEnded();
-}
+void LowerTool::Release(EditorState&, tools::PanelPoint) { step_.Finish(); }
+void LowerTool::Cancel(EditorState&) { step_.Finish(); }
 
 }  // namespace lowering

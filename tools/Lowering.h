@@ -7,6 +7,7 @@
 #include <QImage>
 #include <functional>
 
+#include "GestureStep.h"
 #include "Tool.h"
 
 namespace lowering {
@@ -36,25 +37,18 @@ void ResetBodyMask(EditorState& state);
 // an element group is edited there.
 void EnterGroupSettings(EditorState& state);
 
-// The lowering drag (ModeLower): the pointer's vertical travel changes the amount. One
-// gesture that changes it is announced once before the first change and closed on
-// release or cancel, so the window can make it one undo step.
-struct LowerHooks {
-  std::function<void()> BeforeChange;
-  std::function<void()> GestureEnded;
-};
-
+// The lowering drag (ModeLower): the pointer's vertical travel changes the amount. A
+// drag that changes it is one undo step, from the first change to release or cancel.
 class LowerTool : public tools::Tool {
  public:
-  explicit LowerTool(LowerHooks hooks) : hooks_(std::move(hooks)) {}
+  explicit LowerTool(model::EditTransaction& edits) : step_(edits) {}
+  static constexpr std::string_view StepName = "Lower";
   void Drag(EditorState& state, tools::PanelPoint p) override;
   void Release(EditorState& state, tools::PanelPoint p) override;
   void Cancel(EditorState& state) override;
 
  private:
-  void EndGesture();
-  LowerHooks hooks_;
-  bool changing_ = false;
+  tools::GestureStep step_;
 };
 
 }  // namespace lowering

@@ -12,21 +12,12 @@ void OpacityDragTool::Drag(EditorState& state, PanelPoint p) {
   float& opacity = Opacity(state);
   const float next = paint::DragOpacity(opacity, static_cast<float>(p.Y) - static_cast<float>(state.MouseY));
   if (next == opacity) return;
-  if (!inDrag_) {
-    inDrag_ = true;
-    if (hooks_.Begin) hooks_.Begin();
-  }
+  step_.Start(StepName, true);
   opacity = next;
 }
 
-void OpacityDragTool::Release(EditorState&, PanelPoint) { EndDrag(); }
+void OpacityDragTool::Release(EditorState&, PanelPoint) { step_.Finish(); }
 
-void OpacityDragTool::Cancel(EditorState&) { EndDrag(); }
-
-void OpacityDragTool::EndDrag() {
-  if (!inDrag_) return;
-  inDrag_ = false;
-  if (hooks_.End) hooks_.End();
-}
+void OpacityDragTool::Cancel(EditorState&) { step_.Finish(); }
 
 }  // namespace tools

@@ -3,7 +3,7 @@
 // the opacity, so a press that goes nowhere leaves nothing to undo.
 #pragma once
 
-#include "GestureHooks.h"
+#include "GestureStep.h"
 #include "Tool.h"
 
 namespace tools {
@@ -11,7 +11,9 @@ namespace tools {
 class OpacityDragTool : public Tool {
  public:
   enum class Layer { Paint, Tint };
-  OpacityDragTool(Layer layer, GestureHooks hooks) : layer_(layer), hooks_(std::move(hooks)) {}
+  OpacityDragTool(Layer layer, model::EditTransaction& edits) : layer_(layer), step_(edits) {}
+
+  static constexpr std::string_view StepName = "Opacity";
 
   void Drag(EditorState& state, PanelPoint p) override;
   void Release(EditorState& state, PanelPoint) override;
@@ -19,11 +21,9 @@ class OpacityDragTool : public Tool {
 
  private:
   float& Opacity(EditorState& state) const;
-  void EndDrag();
 
   Layer layer_;
-  GestureHooks hooks_;
-  bool inDrag_ = false;
+  GestureStep step_;
 };
 
 }  // namespace tools

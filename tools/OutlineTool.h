@@ -1,6 +1,6 @@
 // The outline tool's state on the editor: points committed by mouse releases, the rubber
 // band, closing the polygon and applying it to the target layer. Handlers call these and
-// then send the returned tiles to the card (MarkTilesDirty + UploadTiles(true)); nothing
+// then mark the returned tiles dirty for the render tick (MarkTilesDirty); nothing
 // here asks questions or touches GL.
 #pragma once
 

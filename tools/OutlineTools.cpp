@@ -14,9 +14,9 @@ void OutlineTool::Release(EditorState& state, PanelPoint at) {
   if (state.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
-      if (hooks_.ConfirmFinish && hooks_.ConfirmFinish()) return FinishAndRestart(state);
+      if (confirmFinish_ && confirmFinish_()) return FinishAndRestart(state);
       // No on a full table still has no room for the point: the polygon is finished
-      // as it stands, through the hooks like any other finish.
+      // as it stands, like any other finish.
       if (state.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
       outline::CommitPoint(state);
       return;
@@ -40,10 +40,14 @@ void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {
 
 void OutlineTool::Finish(EditorState& state) {
   const TileMask about = outline::CloseAndFeather(state);
-  if (hooks_.BeforeApply && state.OutlineTarget != nullptr && !about.Empty())
-    hooks_.BeforeApply(*state.OutlineTarget, about);
-  const TileChange change = outline::ApplyFinished(state);
-  if (hooks_.Applied) hooks_.Applied(change);
+  const bool edits = state.OutlineTarget != nullptr && !about.Empty();
+  if (edits) {
+    edits_.Begin(StepName);
+    edits_.TouchRecords();
+    edits_.Touch(*state.OutlineTarget, about);
+  }
+  MarkTilesDirty(outline::ApplyFinished(state));
+  if (edits) edits_.End();
 }
 
 }  // namespace tools

@@ -92,7 +92,7 @@ class Composition : public ::testing::Test {
   QImage Frame(uint32_t t = 0) {
     const model::FrameDecision frame = model::DecideFrame(state);
     return ReadBackFrame(*panel, state, [&] {
-      UploadDirtyPaintTiles(state);
+      UploadDirtyTiles(state);
       DrawComposition(state, frame.View, t, frame.HoverOutlined);
     });
   }

@@ -23,7 +23,7 @@
 #include "PictureCodecs.h"
 #include "RestoreForm.h"
 #include "ScriptedDialogs.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   EXPECT_EQ(state.PlacedElements[0].PictureName, "rim01");
   EXPECT_EQ(state.PlacedElements[0].Corners[2].Y, 20.0f);
   EXPECT_EQ(state.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
-  EXPECT_FALSE(main->History().CanUndo()) << "opening starts a new history";
+  EXPECT_FALSE(main->Edits().History().CanUndo()) << "opening starts a new history";
   EXPECT_TRUE(main->Timer1->isActive());
 }
 
@@ -246,7 +246,7 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
     }
     EXPECT_EQ(state.PaintOpacity, paintOpacity) << c.What;
     EXPECT_EQ(state.Zoom, zoom) << c.What;
-    EXPECT_TRUE(main->History().CanUndo()) << c.What << ": the history is kept";
+    EXPECT_TRUE(main->Edits().History().CanUndo()) << c.What << ": the history is kept";
     EXPECT_TRUE(main->Timer1->isActive()) << c.What;
   }
   EXPECT_GT(refused, 40u);

@@ -4,7 +4,7 @@
 #include "ModelFixture.h"
 
 using model::MirrorDocument;
-using model::UndoHistory;
+using model::EditTransaction;
 using model_test::AllLayerBytes;
 using model_test::SmallDocument;
 
@@ -39,7 +39,7 @@ TEST(MirrorDocument, ElementsFollowTheGroupRule) {
   };
   for (const auto& c : cases) {
     SmallDocument doc(c.Width, 300);
-    UndoHistory history(doc.State);
+    EditTransaction history(doc.State);
     doc.State.PlacedElements = {Element(c.Group, c.Before)};
     doc.State.PlacedLast = 0;
     ASSERT_TRUE(MirrorDocument(doc.State, history));
@@ -61,7 +61,7 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
   EditorState& state = doc.State;
   state.PlacedElements = {Element(GroupRims, {10, 20, 20, 10}), Element(GroupTrimsAndCaptions, {30, 60, 60, 30})};
   state.PlacedLast = 1;
-  UndoHistory history(state);
+  EditTransaction history(state);
   const auto before = AllLayerBytes(state);
 
   ASSERT_TRUE(MirrorDocument(state, history));
@@ -79,12 +79,12 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
   }
 
   // Mirroring undoes itself: the step keeps the element records, not the layers.
-  EXPECT_LT(history.BytesHeld(), size_t{4096});
+  EXPECT_LT(history.History().BytesHeld(), size_t{4096});
 
   ASSERT_TRUE(history.Undo());
   EXPECT_EQ(AllLayerBytes(state), before);
   EXPECT_EQ(Xs(state.PlacedElements[1]), (std::array<float, 4>{30, 60, 60, 30}));
-  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.History().CanUndo());
   ASSERT_TRUE(history.Redo());
   EXPECT_EQ(AllLayerBytes(state), mirrored);
 
@@ -96,9 +96,9 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
 TEST(MirrorDocument, WithoutADocumentNothingHappens) {
   SmallDocument doc;
   doc.State.DocWidth = 0;
-  UndoHistory history(doc.State);
+  EditTransaction history(doc.State);
   const auto before = AllLayerBytes(doc.State);
   EXPECT_FALSE(MirrorDocument(doc.State, history));
   EXPECT_EQ(AllLayerBytes(doc.State), before);
-  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.History().CanUndo());
 }

@@ -16,7 +16,7 @@
 #include "MainEditor.h"
 #include "NapisEditor.h"
 #include "TexturePixels.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -161,7 +161,7 @@ TEST_F(CaptionEditor, CancelAndClosingPlaceNothingAndHandTheEditorBack) {
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(state.PlacedLast, -1);
-  EXPECT_FALSE(main->History().CanUndo());
+  EXPECT_FALSE(main->Edits().History().CanUndo());
 
   Open();
   editor->close();
@@ -179,7 +179,7 @@ TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(state.PlacedLast, -1);
-    EXPECT_FALSE(main->History().CanUndo());
+    EXPECT_FALSE(main->Edits().History().CanUndo());
   }
   EXPECT_EQ(editor->Edit1->placeholderText(), "Type here");
   Type("x");

@@ -29,7 +29,7 @@
 #include "NapisEditor.h"
 #include "PanelDispatch.h"
 #include "RestoreForm.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -216,13 +216,13 @@ class DoubleClicks : public AppFixture {
   }
   // Every step the clicks made undone; the arrangement itself is no step.
   void UndoAll() {
-    while (main->History().CanUndo()) main->Undo();
+    while (main->Edits().History().CanUndo()) main->Undo();
   }
   Case PanelCase(const char* name, std::function<Gesture()> arrange) {
     return {name,
             [this, arrange] {
               const Gesture g = arrange();
-              main->History().Clear();
+              main->Edits().Restart();
               return g;
             },
             [this] { return Document(); }, [this] { UndoAll(); }};
@@ -315,7 +315,7 @@ TEST_F(DoubleClicks, AQuickSecondClickOnTheLastPointFinishesTheOutlineAsTheClosi
   Group("ZL");
   Slot(2);  // add to the body selection
   ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
-  main->History().Clear();
+  main->Edits().Restart();
   const QByteArray before = Document();
   const uint8_t outside = state.SelectionMask.Pixel(30, 30)[3];
   const QPoint first = DocumentToScreen({100, 80}), second = DocumentToScreen({500, 100}),

@@ -10,7 +10,7 @@
 #include "GLSurface.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "GLSurface.h"
 #include "MainEditor.h"
 #include "PanelReadBack.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -142,7 +142,7 @@ TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
   broken.close();
   ASSERT_TRUE(Drop(broken.fileName(), {300, 200}));
   EXPECT_EQ(state.PlacedLast, -1);
-  EXPECT_FALSE(main->History().CanUndo());
+  EXPECT_FALSE(main->Edits().History().CanUndo());
   ASSERT_EQ(dialogs.Log.size(), 1u);
   EXPECT_EQ(dialogs.Log[0].Kind, "error");
   EXPECT_TRUE(dialogs.Log[0].Text.startsWith("Unreadable file")) << dialogs.Log[0].Text.toStdString();

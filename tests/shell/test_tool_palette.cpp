@@ -14,7 +14,7 @@
 #include "MainEditor.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 #include "zmienne.h"
 
 namespace {
@@ -257,7 +257,7 @@ TEST_F(ToolPalette, UndoAfterANewPhotoDoesNothing) {
   Click(main->ToolSlots()[2]);
   AcceptPhoto(80, 60);
   const auto fresh = Layers();
-  EXPECT_FALSE(main->History().CanUndo());
+  EXPECT_FALSE(main->Edits().History().CanUndo());
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Layers() == fresh);
 }
@@ -333,7 +333,7 @@ TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneS
     EXPECT_EQ(SelectionAlpha(280, 240), outsideB);
     EXPECT_NE(SelectionBytes(), before);
 
-    ASSERT_TRUE(main->History().CanUndo());
+    ASSERT_TRUE(main->Edits().History().CanUndo());
     main->Undo();
     EXPECT_EQ(SelectionBytes(), before);
     main->Dispatch().CancelTool();
@@ -354,7 +354,7 @@ TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
   }
   ASSERT_EQ(state.OutlineCount, 1000);
   ASSERT_TRUE(dialogs.Log.empty());
-  ASSERT_FALSE(main->History().CanUndo());
+  ASSERT_FALSE(main->Edits().History().CanUndo());
   const uint64_t revision = state.SelectionMask.Revision;
 
   dialogs.Answers.push_back(DialogAnswer::No);
@@ -365,13 +365,14 @@ TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
   const std::vector<uint8_t> after = SelectionBytes();
   EXPECT_NE(after, before);
   EXPECT_EQ(SelectionAlpha(107, 152), 255);
+  main->Timer1Timer();  // the render tick sends what the edit changed
   EXPECT_GT(state.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
   for (uint8_t dirty : state.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
 
-  ASSERT_TRUE(main->History().CanUndo());
+  ASSERT_TRUE(main->Edits().History().CanUndo());
   main->Undo();
   EXPECT_EQ(SelectionBytes(), before);
-  EXPECT_FALSE(main->History().CanUndo()) << "one step";
+  EXPECT_FALSE(main->Edits().History().CanUndo()) << "one step";
   main->Redo();
   EXPECT_EQ(SelectionBytes(), after);
 }
@@ -478,7 +479,7 @@ TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
     EXPECT_EQ(state.PaintOpacity, 0.5f);
     EXPECT_EQ(state.TintOpacity, 0.5f);
     EXPECT_TRUE(state.PaintMaskActive);
-    EXPECT_FALSE(main->History().CanUndo());  // the gesture was one step
+    EXPECT_FALSE(main->Edits().History().CanUndo());  // the gesture was one step
     main->Redo();
     EXPECT_TRUE(Layers() == after);
     EXPECT_EQ(state.PaintOpacity, paintOpacity);
@@ -505,7 +506,7 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   main->Undo();
   EXPECT_EQ(state.TintColour.Colour, 0x00112233u);
   EXPECT_TRUE(Layers() == before);
-  EXPECT_FALSE(main->History().CanUndo());
+  EXPECT_FALSE(main->Edits().History().CanUndo());
   main->Redo();
   EXPECT_EQ(state.TintColour.Colour, chosen);
   EXPECT_TRUE(Layers() == after);
@@ -541,7 +542,7 @@ TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
   EXPECT_TRUE(Layers() == cleared);
   main->Undo();  // the clearing
   EXPECT_TRUE(Layers() == before);
-  EXPECT_FALSE(main->History().CanUndo());
+  EXPECT_FALSE(main->Edits().History().CanUndo());
 }
 
 TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {

@@ -13,7 +13,7 @@
 #include "FrameDecisions.h"
 #include "PanelDispatch.h"
 #include "ToolsFixture.h"
-#include "UndoHistory.h"
+#include "EditTransaction.h"
 
 using model::ToolMode;
 using tools::PanelPoint;
@@ -22,16 +22,17 @@ namespace {
 
 class ElementTools : public tools_test::EditorFixture {
  protected:
-  model::UndoHistory history{state};
-  tools::ElementHooks hooks{&history, {}, [this] { ++choosersShown; }};
-  tools::ElementMoveTool move{hooks};
-  tools::ElementScaleTool scale{hooks};
-  tools::ElementRotateTool rotate{hooks};
-  tools::ElementCornerTool corner{hooks};
-  tools::ElementFadeTool fade{hooks};
-  tools::ElementDeleteTool remove{hooks};
-  tools::ElementMirrorTool mirror{hooks};
-  tools::ElementRecolourTool recolour{hooks};
+  model::EditTransaction edits{state};
+  model::UndoHistory& history = edits.History();
+  tools::ElementHooks hooks{{}, [this] { ++choosersShown; }};
+  tools::ElementMoveTool move{edits, hooks};
+  tools::ElementScaleTool scale{edits, hooks};
+  tools::ElementRotateTool rotate{edits, hooks};
+  tools::ElementCornerTool corner{edits, hooks};
+  tools::ElementFadeTool fade{edits, hooks};
+  tools::ElementDeleteTool remove{edits, hooks};
+  tools::ElementMirrorTool mirror{edits, hooks};
+  tools::ElementRecolourTool recolour{edits, hooks};
   tools::PanelDispatch dispatch{state};
   int choosersShown = 0;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ErodeFeatherReference.h"
+#include "EditTransaction.h"
 #include "Lowering.h"
 #include "ToolsFixture.h"
 
@@ -132,10 +133,9 @@ TEST_F(Lowering, AnEmptySelectionLeavesTheSurroundingsOverThePicture) {
     for (int x = 4; x < W - 4; ++x) ASSERT_EQ(state.SurroundLayer.Pixel(x, y)[3], 255) << x << "," << y;
 }
 
-TEST_F(Lowering, ADragAnnouncesItsFirstChangeOnceAndEndsOnReleaseOrCancel) {
-  std::vector<std::string> log;
-  LowerTool tool({[&] { log.push_back("before:" + std::to_string(state.LowerAmount)); },
-                  [&] { log.push_back("ended"); }});
+TEST_F(Lowering, ADragThatChangesTheAmountIsOneUndoStepEndedByReleaseOrCancel) {
+  model::EditTransaction edits(state);
+  LowerTool tool(edits);
   state.LowerAmount = 0.0f;
   const auto drag = [&](int fromY, int toY) {
     state.MouseY = fromY;
@@ -144,15 +144,24 @@ TEST_F(Lowering, ADragAnnouncesItsFirstChangeOnceAndEndsOnReleaseOrCancel) {
   // Upward at 0 changes nothing: no step.
   drag(100, 50);
   tool.Release(state, {0, 50});
-  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(edits.History().CanUndo());
   drag(100, 180);
   drag(180, 300);
   tool.Release(state, {0, 300});
   EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FALSE(edits.Open());
   drag(300, 260);
   tool.Cancel(state);
-  const std::vector<std::string> expected{"before:0.000000", "ended", "before:0.500000", "ended"};
-  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(edits.Open());
+  const float cancelledAt = state.LowerAmount;
+  ASSERT_TRUE(edits.Undo());
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  ASSERT_TRUE(edits.Undo());
+  EXPECT_FLOAT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_FALSE(edits.History().CanUndo()) << "two drags, two steps";
+  ASSERT_TRUE(edits.Redo());
+  ASSERT_TRUE(edits.Redo());
+  EXPECT_FLOAT_EQ(state.LowerAmount, cancelledAt);
 }
 
 }  // namespace

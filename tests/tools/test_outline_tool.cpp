@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "EditTransaction.h"
 #include "OutlineTool.h"
 #include "OutlineTools.h"
 #include "ToolsFixture.h"
@@ -102,7 +103,8 @@ TEST_F(OutlineTest, ReleaseNearTheFirstPointCommitsUntilTwoPointsExist) {
 // whatever the table held after it (a line to the picture's corner until the next move).
 TEST_F(OutlineTest, APointGoesWhereTheButtonCameUpAndTheNextBandStartsThere) {
   Arm(state.SelectionMask, false);
-  tools::OutlineTool tool({});
+  model::EditTransaction edits(state);
+  tools::OutlineTool tool(edits, {});
   state.OutlinePoints[2] = {0, 0};
   state.MouseX = 10;
   state.MouseY = 10;
@@ -268,10 +270,9 @@ TEST_P(FullTableTest, TheCommitAfterThousandPointsFinishesThePolygon) {
 INSTANTIATE_TEST_SUITE_P(ReleaseOrCommit, FullTableTest, ::testing::Bool());
 
 // The same full table on the panel's tool: whatever the release after point 1000 (far
-// away, or near point 1 and answered either way), the polygon is finished through the
-// hooks, so the window copies the tiles for undo before they change and uploads them
-// after.
-TEST_F(OutlineTest, AFullTableFinishesThroughTheHooksWhateverTheLastReleaseIs) {
+// away, or near point 1 and answered either way), the polygon is finished as one edit,
+// so undo brings the target back and the changed tiles go to the card.
+TEST_F(OutlineTest, AFullTableFinishesAsOneEditWhateverTheLastReleaseIs) {
   struct Case {
     const char* name;
     OutlinePoint last;
@@ -284,27 +285,15 @@ TEST_F(OutlineTest, AFullTableFinishesThroughTheHooksWhateverTheLastReleaseIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int asked = 0, before = 0, applied = 0;
-    TileChange change;
-    std::vector<uint8_t> untouched;
-    tools::OutlineHooks hooks;
-    hooks.ConfirmFinish = [&] {
+    int asked = 0;
+    model::EditTransaction edits(state);
+    tools::OutlineTool tool(edits, [&] {
       ++asked;
       return c.answer;
-    };
-    hooks.BeforeApply = [&](TBuffor_Rysowania& target, TileMask tiles) {
-      ++before;
-      EXPECT_EQ(&target, &state.SelectionMask);
-      EXPECT_TRUE(tiles.Has(0, 0));
-      untouched = Channel(target, 3);
-    };
-    hooks.Applied = [&](const TileChange& done) {
-      ++applied;
-      change = done;
-    };
-    tools::OutlineTool tool(hooks);
+    });
     state.SelectionMask.Fill(0);
     Arm(state.SelectionMask, false);
+    state.SelectionMask.Dirty.fill(0);
     const std::vector<uint8_t> empty = Channel(state.SelectionMask, 3);
     tool.Release(state, {150, 100});
     for (int k = 0; k < outline::MaxCommittedPoints - 1; ++k) {
@@ -317,13 +306,17 @@ TEST_F(OutlineTest, AFullTableFinishesThroughTheHooksWhateverTheLastReleaseIs) {
     tool.Release(state, {c.last.x, c.last.y});
 
     EXPECT_EQ(asked, c.asked);
-    EXPECT_EQ(before, 1) << "the tiles are copied for undo before they change";
-    EXPECT_EQ(untouched, empty);
-    EXPECT_EQ(applied, 1) << "the changed tiles are handed on for upload";
-    EXPECT_EQ(change.Layer, &state.SelectionMask);
-    EXPECT_TRUE(change.Tiles.Has(0, 0));
+    EXPECT_NE(state.SelectionMask.Dirty[0], 0) << "the changed tiles go to the card";
     EXPECT_EQ(state.SelectionMask.Pixel(107, 122)[3], SoftenedInside);
     EXPECT_EQ(state.OutlineCount, 0);
+    EXPECT_FALSE(edits.Open());
+    EXPECT_EQ(edits.History().UndoName(), tools::OutlineTool::StepName);
+    const std::vector<uint8_t> finished = Channel(state.SelectionMask, 3);
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_EQ(Channel(state.SelectionMask, 3), empty) << "the tiles were copied before they changed";
+    EXPECT_FALSE(edits.History().CanUndo()) << "one finish, one step";
+    ASSERT_TRUE(edits.Redo());
+    EXPECT_EQ(Channel(state.SelectionMask, 3), finished);
     outline::AbandonOutline(state);
   }
 }

@@ -1,8 +1,7 @@
 // The brush, the eraser and the opacity drags as panel tools, driven through the
-// dispatcher as the window drives them. The hooks play the undo history: they copy each
-// tile the first time it is announced, and putting those copies back must give the
-// layer as it was before the gesture, which fails if a stamp writes a tile it did not
-// announce first.
+// dispatcher as the window drives them, writing through a real edit transaction. Its undo
+// must give the layer as it was before the gesture, which fails if a stamp writes a tile
+// it did not touch first, and the gesture must be exactly one step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "Brush.h"
 #include "BrushStrokeTool.h"
+#include "EditTransaction.h"
 #include "OpacityDragTool.h"
 #include "PanelDispatch.h"
 #include "ToolsFixture.h"
@@ -26,41 +26,6 @@ std::vector<uint8_t> Bytes(const TBuffor_Rysowania& layer) {
   for (int y = 0; y < layer.Height; ++y) bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + 4 * layer.Width);
   return bytes;
 }
-
-// The step a gesture opens: tile copies taken when announced, and the call order.
-struct RecordedStep {
-  std::map<std::pair<int, int>, std::vector<uint8_t>> tiles;
-  std::vector<char> calls;  // 'B'egin, 'T'ouch, 'E'nd
-
-  tools::GestureHooks Hooks(TBuffor_Rysowania& expected) {
-    tools::GestureHooks hooks;
-    hooks.Begin = [this] { calls.push_back('B'); };
-    hooks.Touch = [this, &expected](TBuffor_Rysowania& layer, TileMask mask) {
-      EXPECT_EQ(&layer, &expected);
-      calls.push_back('T');
-      for (int ty = 0; ty < TileMask::Grid; ++ty)
-        for (int tx = 0; tx < TileMask::Grid; ++tx)
-          if (mask.Has(tx, ty) && !tiles.count({tx, ty})) tiles[{tx, ty}] = TileBytes(layer, tx, ty);
-    };
-    hooks.End = [this] { calls.push_back('E'); };
-    return hooks;
-  }
-  static std::vector<uint8_t> TileBytes(const TBuffor_Rysowania& layer, int tx, int ty) {
-    std::vector<uint8_t> bytes;
-    for (int y = ty * 256; y < std::min(layer.Height, ty * 256 + 256); ++y)
-      for (int x = tx * 256; x < std::min(layer.Width, tx * 256 + 256); ++x)
-        bytes.insert(bytes.end(), layer.Pixel(x, y), layer.Pixel(x, y) + 4);
-    return bytes;
-  }
-  void Restore(TBuffor_Rysowania& layer) const {
-    for (const auto& [tile, bytes] : tiles) {
-      size_t k = 0;
-      for (int y = tile.second * 256; y < std::min(layer.Height, tile.second * 256 + 256); ++y)
-        for (int x = tile.first * 256; x < std::min(layer.Width, tile.first * 256 + 256); ++x, k += 4)
-          std::copy_n(bytes.data() + k, 4, layer.Pixel(x, y));
-    }
-  }
-};
 
 class PaintTools : public tools_test::EditorFixture {
  protected:
@@ -85,7 +50,7 @@ class PaintTools : public tools_test::EditorFixture {
   }
 };
 
-TEST_F(PaintTools, AStrokeAnnouncesEveryTileBeforeWritingAndIsOneGesture) {
+TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
   struct Case {
     const char* name;
     ToolMode mode;
@@ -101,30 +66,30 @@ TEST_F(PaintTools, AStrokeAnnouncesEveryTileBeforeWritingAndIsOneGesture) {
     state.Zoom = c.zoom;
     state.ScrollX = state.ScrollY = static_cast<int32_t>(c.scroll);
     state.ToolMode = c.mode;
-    RecordedStep step;
-    BrushStrokeTool tool(c.mode == ToolMode::ModePaint ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase,
-                         step.Hooks(state.PaintLayer));
+    model::EditTransaction edits(state);
+    const bool painting = c.mode == ToolMode::ModePaint;
+    BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, edits);
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
     const std::vector<uint8_t> before = Bytes(state.PaintLayer);
     Stroke(dispatch, {5, 5}, {{120, 130}, {250, 250}, {260, 262}, {290, 240}, {300, 300}});
     EXPECT_FALSE(tool.InStroke());
-    ASSERT_FALSE(step.calls.empty());
-    EXPECT_EQ(step.calls.front(), 'B');
-    EXPECT_EQ(step.calls.back(), 'E');
-    EXPECT_EQ(std::count(step.calls.begin(), step.calls.end(), 'B'), 1);
-    EXPECT_EQ(std::count(step.calls.begin(), step.calls.end(), 'E'), 1);
+    EXPECT_FALSE(edits.Open());
+    EXPECT_EQ(edits.History().UndoName(), painting ? BrushStrokeTool::PaintStepName : BrushStrokeTool::EraseStepName);
     const std::vector<uint8_t> after = Bytes(state.PaintLayer);
     ASSERT_NE(after, before);
-    step.Restore(state.PaintLayer);
+    ASSERT_TRUE(edits.Undo());
     EXPECT_EQ(Bytes(state.PaintLayer), before);
+    EXPECT_FALSE(edits.History().CanUndo()) << "one gesture, one step";
+    ASSERT_TRUE(edits.Redo());
+    EXPECT_EQ(Bytes(state.PaintLayer), after);
   }
 }
 
 TEST_F(PaintTools, StampsLandAtTheStoredPointerAndNothingOutsideAStroke) {
   state.ToolMode = ToolMode::ModePaint;
-  RecordedStep step;
-  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, step.Hooks(state.PaintLayer));
+  model::EditTransaction edits(state);
+  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, edits);
   tools::PanelDispatch dispatch(state);
   dispatch.Register(ToolMode::ModePaint, &tool);
   // A drag whose press went elsewhere (a Space pan) paints nothing and opens nothing.
@@ -133,7 +98,7 @@ TEST_F(PaintTools, StampsLandAtTheStoredPointerAndNothingOutsideAStroke) {
   dispatch.MouseMove({100, 100}, false);
   dispatch.MouseUp({100, 100});
   EXPECT_EQ(Bytes(state.PaintLayer), before);
-  EXPECT_TRUE(step.calls.empty());
+  EXPECT_FALSE(edits.History().CanUndo());
   // The move to (400, 400) stamps where the pointer was before it: the press point.
   Stroke(dispatch, {200, 200}, {{400, 400}});
   EXPECT_EQ(state.PaintLayer.Pixel(200, 200)[3], 255);
@@ -163,12 +128,8 @@ TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
     const float other = onPaint ? state.TintOpacity : state.PaintOpacity;
     opacity = c.start;
     state.ToolMode = c.mode;
-    std::vector<char> calls;
-    float atBegin = -1.0f;
-    tools::GestureHooks hooks;
-    hooks.Begin = [&] { calls.push_back('B'), atBegin = opacity; };
-    hooks.End = [&] { calls.push_back('E'); };
-    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, hooks);
+    model::EditTransaction edits(state);
+    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, edits);
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
     dispatch.MouseMove({50, 500}, false);
@@ -177,10 +138,12 @@ TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
     dispatch.MouseUp({50, c.ys.back()});
     EXPECT_FLOAT_EQ(opacity, c.end);
     EXPECT_EQ(onPaint ? state.TintOpacity : state.PaintOpacity, other);
-    const std::vector<char> expected = c.gesture ? std::vector<char>{'B', 'E'} : std::vector<char>{};
-    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(edits.Open());
+    EXPECT_EQ(edits.History().CanUndo(), c.gesture);
     if (c.gesture) {
-      EXPECT_EQ(atBegin, c.start);  // the step sees the value before the drag
+      ASSERT_TRUE(edits.Undo());  // the step kept the value from before the drag
+      EXPECT_FLOAT_EQ(opacity, c.start);
+      EXPECT_FALSE(edits.History().CanUndo()) << "one drag, one step";
     }
   }
 }
