@@ -22,6 +22,7 @@ TMainEditor::TMainEditor(EditorState& state, AppServices& services)
     : SkinnedWindow("MainEditor", 1024, 746), state_(state), services_(services) {
   CreateControls();
   CreateUndo();
+  WatchSavedState();
   CreateTools();
   FormCreate();
 }
@@ -140,9 +141,14 @@ void TMainEditor::ImageBackMouseMove() {
 }
 
 void TMainEditor::ButtonImage26Click() {
-  if (services_.dialogs.Question(nullptr, LangString(state_, "Pytanie"),
-                                 LangString(state_, "Wyjscie"), false) != DialogAnswer::Yes)
+  // Unsaved edits ask their own question, which already means leaving; without them the
+  // plain one is asked.
+  if (HasUnsavedEdits()) {
+    if (!SettleUnsavedEdits()) return;
+  } else if (services_.dialogs.Question(nullptr, LangString(state_, "Pytanie"), LangString(state_, "Wyjscie"),
+                                        false) != DialogAnswer::Yes) {
     return;
+  }
   leaving_ = true;
   state_.MusicStopped = true;
   Timer2->stop();
@@ -166,6 +172,10 @@ void TMainEditor::FormClose() {
 void TMainEditor::closeEvent(QCloseEvent* event) {
   // Leaving through "X2" has already hidden the window and started the fade.
   if (!leaving_) {
+    if (!SettleUnsavedEdits()) {
+      event->ignore();
+      return;
+    }
     leaving_ = true;
     FormClose();
   }

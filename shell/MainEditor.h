@@ -118,9 +118,9 @@ class TMainEditor : public SkinnedWindow {
   void VolumeSliderAt(int barX);
   music::MusicPlayer& Player() { return *player_; }
   // Projects and before-and-after (MainEditorProject.cpp). Saving asks for a name when
-  // told to or when the document has none yet; opening replaces the document as
-  // accepting a photo does, and a refused file changes nothing.
-  void SaveProject(bool askName);
+  // told to or when the document has none yet (false when nothing was written); opening
+  // replaces the document as accepting a photo does, and a refused file changes nothing.
+  bool SaveProject(bool askName);
   void OpenProject(const QString& path);
   void SaveBeforeAfter();
   // The accepted photo alone on the panel while `before` holds.
@@ -243,6 +243,14 @@ class TMainEditor : public SkinnedWindow {
   void PrepareLowering(const QString& group);
   void LoweringAction(int32_t slot);
   void ShowLoweringLayers(bool withBody);
+  // Saved or not (MainEditorSaving.cpp): edits no saved project or picture holds mark
+  // the title; before they could be lost the user may save them as a project first.
+  void WatchSavedState();
+  bool HasUnsavedEdits() const;
+  void MarkSaved();
+  void UpdateTitle();
+  // True when the way is clear: nothing unsaved, saved now, or discarded on purpose.
+  bool SettleUnsavedEdits();
   void BusyWhile(const std::function<void()>& work);
   void CreatePlayer();        // MainEditorMusic.cpp
   float SliderVolume() const;
@@ -267,6 +275,7 @@ class TMainEditor : public SkinnedWindow {
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
   std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened
   QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
+  uint64_t savedVersion_ = 0;   // the document's version that a project or picture holds
   std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
   tools::ElementRecolourTool* recolourTool_ = nullptr;  // told when the colour chooser closes
 };

@@ -18,7 +18,8 @@ void TMainEditor::SavePicture() {
     if (const auto choice = services_.dialogs.SaveFile(this, folder, SavePictureFilter)) {
       const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex);
       const WriteResult written = WritePicture(PrintToBMP(), target);
-      if (!written.Ok) services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
+      if (written.Ok) MarkSaved();
+      else services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
     }
   }
   BounceUpAll(nullptr);

@@ -65,6 +65,7 @@ void TMainEditor::AcceptPhoto(const QImage& photo) {
   // A new photo starts a new history: the old steps describe another document.
   edits_->Restart();
   projectFileName_.clear();
+  MarkSaved();
   ScrollBarX->setMaximum(state_.ScrollRangeX);
   ScrollBarY->setMaximum(state_.ScrollRangeY);
   Timer1->start();

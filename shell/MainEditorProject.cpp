@@ -106,7 +106,8 @@ void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) 
   PlaceElement(element);
 }
 
-void TMainEditor::SaveProject(bool askName) {
+bool TMainEditor::SaveProject(bool askName) {
+  bool written = false;
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {
     QString path = projectFileName_;
     if (askName || path.isEmpty()) {
@@ -115,7 +116,7 @@ void TMainEditor::SaveProject(bool askName) {
       const auto choice = services_.dialogs.SaveFile(this, folder, ProjectFilter);
       if (!choice) {
         BounceUpAll(nullptr);
-        return;
+        return false;
       }
       path = choice->FileName;
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
@@ -123,10 +124,16 @@ void TMainEditor::SaveProject(bool askName) {
     project::ProjectDocument document = project::TakeProject(state_);
     const QImage merged = DrawProjectPictures(state_, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
-    if (saved.Ok) projectFileName_ = path;
-    else services_.dialogs.Error(this, LangString(state_, "Blad"), saved.Message);
+    written = saved.Ok;
+    if (saved.Ok) {
+      projectFileName_ = path;
+      MarkSaved();
+    } else {
+      services_.dialogs.Error(this, LangString(state_, "Blad"), saved.Message);
+    }
   }
   BounceUpAll(nullptr);
+  return written;
 }
 
 void TMainEditor::OpenProject(const QString& path) {
@@ -159,6 +166,7 @@ void TMainEditor::OpenProject(const QString& path) {
   state_.OutlineClosed = true;
   state_.OutlineCount = 0;
   projectFileName_ = path;
+  MarkSaved();
   model::ViewTransform view = model::ViewTransform::FromState(state_);
   view.UpdateScrollRanges();
   ApplyView(view);
@@ -173,7 +181,8 @@ void TMainEditor::SaveBeforeAfter() {
       const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex == 2 ? 3 : 1);
       const QImage both = BeforeAfter::SideBySide(BeforeAfter::AcceptedPhoto(state_), PrintToBMP());
       const WriteResult written = WritePicture(both, target);
-      if (!written.Ok) services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
+      if (written.Ok) MarkSaved();
+      else services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
     }
   }
   BounceUpAll(nullptr);

@@ -41,7 +41,7 @@ void TMainEditor::MirrorDocument() {
 }
 
 void TMainEditor::ClosePicture() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.DocWidth > 0 && state_.DocHeight > 0 && SettleUnsavedEdits()) {
     edits_->Begin(ClosePictureStep);
     edits_->TouchRecords();
     state_.PlacedLast = -1;

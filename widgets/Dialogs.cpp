@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -56,6 +57,21 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, FileDialogKind kind,
 DialogAnswer QtDialogs::Question(QWidget* owner, const QString& caption, const QString& text,
                                  bool withCancel) {
   switch (MakeQuestionBox(owner, caption, text, withCancel)->exec()) {
+    case QMessageBox::Yes: return DialogAnswer::Yes;
+    case QMessageBox::No: return DialogAnswer::No;
+    default: return DialogAnswer::Cancel;
+  }
+}
+
+DialogAnswer QtDialogs::QuestionNamed(QWidget* owner, const QString& caption, const QString& text,
+                                      const QString& yes, const QString& no, const QString& cancel) {
+  const auto box = MakeQuestionBox(owner, caption, text, true);
+  box->button(QMessageBox::Yes)->setText(yes);
+  box->button(QMessageBox::No)->setText(no);
+  box->button(QMessageBox::Cancel)->setText(cancel);
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::Cancel);
+  switch (box->exec()) {
     case QMessageBox::Yes: return DialogAnswer::Yes;
     case QMessageBox::No: return DialogAnswer::No;
     default: return DialogAnswer::Cancel;

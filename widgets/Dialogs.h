@@ -26,6 +26,13 @@ class Dialogs {
   // Question icon; Yes/No, or Yes/No/Cancel.
   virtual DialogAnswer Question(QWidget* owner, const QString& caption, const QString& text,
                                 bool withCancel) = 0;
+  // Question icon with three buttons named by the caller, answering Yes, No and Cancel
+  // in that order. By default the plain Yes/No/Cancel question stands in.
+  virtual DialogAnswer QuestionNamed(QWidget* owner, const QString& caption, const QString& text,
+                                     const QString& yes, const QString& no, const QString& cancel) {
+    (void)yes, (void)no, (void)cancel;
+    return Question(owner, caption, text, true);
+  }
   // Error icon and OK.
   virtual void Error(QWidget* owner, const QString& caption, const QString& text) = 0;
   // Filters are written "description|pattern|description|pattern", patterns joined by ';'.
@@ -43,6 +50,8 @@ class QtDialogs : public Dialogs {
  public:
   DialogAnswer Question(QWidget* owner, const QString& caption, const QString& text,
                         bool withCancel) override;
+  DialogAnswer QuestionNamed(QWidget* owner, const QString& caption, const QString& text,
+                             const QString& yes, const QString& no, const QString& cancel) override;
   void Error(QWidget* owner, const QString& caption, const QString& text) override;
   std::optional<QString> OpenFile(QWidget* owner, const QString& folder,
                                   const QString& filter) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DocumentTitle.h"
 #include "EditTransaction.h"
 #include "ModelFixture.h"
 
@@ -139,4 +140,20 @@ TEST(EditTransaction, TrimmedHistoryKeepsTheVersionOfWhatIsLeft) {
   ASSERT_TRUE(edits.Undo());
   ASSERT_FALSE(edits.Undo());
   EXPECT_NE(edits.Version(), first) << "the state after stroke 2 is not the one after stroke 1";
+}
+
+TEST(DocumentTitle, NamesTheFileAndMarksUnsavedEdits) {
+  struct Case {
+    const char* path;
+    bool unsaved;
+    const char* title;
+  } cases[] = {
+      {"", false, "Restyler"},
+      {"", true, "Restyler"},  // no document, nothing to mark
+      {"/home/ala/cars/sedan.ora", false, "sedan.ora \u2014 Restyler"},
+      {"/home/ala/cars/sedan.ora", true, "*sedan.ora \u2014 Restyler"},
+      {"C:\\photos\\red car.jpg", true, "*red car.jpg \u2014 Restyler"},
+      {"plain.png", false, "plain.png \u2014 Restyler"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(model::DocumentTitle("Restyler", c.path, c.unsaved), c.title) << c.path;
 }

@@ -1,0 +1,14 @@
+// The main window's title: the document's name, marked while it has edits that no saved
+// project or picture holds, then the program's name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// `path` is the project's file, or the photo's while there is no project; empty when
+// there is no document. Only the file's own name shows.
+std::string DocumentTitle(std::string_view program, std::string_view path, bool unsaved);
+
+}  // namespace model
