@@ -129,6 +129,9 @@ class TMainEditor : public SkinnedWindow {
   // accepting a photo does, and a refused file changes nothing.
   void SaveProject(bool askName);
   void OpenProject(const QString& path);
+  // The work a crashed run left, opened as a project but with no name of its own yet,
+  // so saving asks where to keep it.
+  void RestoreProject(const QString& path);
   void SaveBeforeAfter();
   // The accepted photo alone on the panel while `before` holds.
   void ShowBefore(bool before);

@@ -164,6 +164,13 @@ void TMainEditor::OpenProject(const QString& path) {
   Timer1->start();
 }
 
+void TMainEditor::RestoreProject(const QString& path) {
+  OpenProject(path);
+  if (projectFileName_ != path) return;  // refused
+  projectFileName_.clear();
+  state_.PictureFileName.clear();
+}
+
 void TMainEditor::SaveBeforeAfter() {
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {
     const QString photo = QString::fromStdString(state_.PictureFileName);
