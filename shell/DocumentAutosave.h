@@ -44,6 +44,7 @@ class DocumentAutosave : public QObject {
 
   // One tick of the work; the timer calls it, tests may too.
   void Tick();
+  bool Writing() const { return writer_.Busy(); }
 
  private:
   void RemoveFile();
