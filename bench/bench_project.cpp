@@ -131,17 +131,20 @@ void BM_AutosaveCopyAtOnce_2048(benchmark::State& bench) {
 }
 BENCHMARK(BM_AutosaveCopyAtOnce_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One timer tick of the copy as the program does it: a slice of DocumentAutosave's size,
-// and, on the tick that completes it, the records taken and the document handed over.
-void BM_AutosaveTickSlice_2048(benchmark::State& bench) {
+// One timer tick of the copy as the program does it (DocumentAutosave's share of a
+// tick), and on the tick that completes it the records taken and the document handed
+// over. Arg 0: every copy on fresh buffers, as the first autosave of a session; arg 1:
+// the buffers of the last copy used again, as every later one.
+void BM_AutosaveTick_2048(benchmark::State& bench) {
   EditedDocument& doc = Document();
   project::DocumentCopy copy;
   uint64_t version = 1;
   copy.Start(version);
   int64_t ticks = 0, copies = 0;
   for (auto _ : bench) {
-    if (copy.Continue(doc.Doc.state, version, false, DocumentAutosave::SliceBytes)) {
+    if (DocumentAutosave::CopyForOneTick(copy, doc.Doc.state, version)) {
       benchmark::DoNotOptimize(copy.Finish(doc.Doc.state));
+      if (bench.range(0) == 0) copy = project::DocumentCopy();
       copy.Start(++version);
       ++copies;
     }
@@ -149,7 +152,7 @@ void BM_AutosaveTickSlice_2048(benchmark::State& bench) {
   }
   if (copies > 0) bench.counters["ticks_per_copy"] = static_cast<double>(ticks) / copies;
 }
-BENCHMARK(BM_AutosaveTickSlice_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutosaveTick_2048)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The write on its own thread: packing without the composed picture, and the file.
 void BM_AutosaveWrite_2048(benchmark::State& bench) {
@@ -197,7 +200,7 @@ void BM_AutosaveFramesWhileWriting_2048(benchmark::State& bench) {
       std::this_thread::sleep_until(next);
       const Clock::time_point woke = Clock::now();
       worstLateMs = std::max(worstLateMs, std::chrono::duration<double, std::milli>(woke - next).count());
-      if (copying && copy.Continue(doc.Doc.state, version, false, DocumentAutosave::SliceBytes)) {
+      if (copying && DocumentAutosave::CopyForOneTick(copy, doc.Doc.state, version)) {
         writer.Start(copy.Finish(doc.Doc.state), path);
         copying = false;
         started = true;

@@ -132,8 +132,11 @@ bool AutosaveWriter::Start(ProjectDocument document, const QString& path) {
   Wait();
   done_.store(false, std::memory_order_relaxed);
   resultTaken_ = false;
-  thread_ = std::thread([this, document = std::move(document), path] {
+  thread_ = std::thread([this, document = std::move(document), path]() mutable {
     result_ = WriteProject(path, BuildProject(document, QImage()));
+    // The copied layers are let go before the write counts as done, so that the next
+    // copy finds them free and uses them again instead of faulting in fresh pages.
+    document = ProjectDocument();
     done_.store(true, std::memory_order_release);
   });
   return true;

@@ -89,6 +89,14 @@ void DocumentAutosave::RemoveFile() {
   removePending_ = false;
 }
 
+bool DocumentAutosave::CopyForOneTick(project::DocumentCopy& copy, const EditorState& state,
+                                      uint64_t version) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!copy.Continue(state, version, false, SliceBytes))
+    if (std::chrono::steady_clock::now() - start >= SliceTime) return false;
+  return true;
+}
+
 void DocumentAutosave::Tick() {
   if (!Active()) return;
   const uint32_t now = Clock::Milliseconds();
@@ -117,7 +125,8 @@ void DocumentAutosave::Tick() {
     if (version == written_) policy_.Settled();  // undone back to what the file holds
     else copy_.Start(version);
   }
-  if (copy_.Started() && copy_.Continue(state_, version, editOpen_(), SliceBytes)) {
+  // Half-way through an edit the layers are half-written: the copy waits.
+  if (copy_.Started() && !editOpen_() && CopyForOneTick(copy_, state_, version)) {
     written_ = copy_.Version();
     writer_.Start(copy_.Finish(state_), filePath_);
     policy_.Started(now);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -18,9 +19,14 @@ struct EditorState;
 
 class DocumentAutosave : public QObject {
  public:
-  // Slices of about this many bytes are copied per tick, a few milliseconds each.
-  static constexpr size_t SliceBytes = size_t{8} << 20;
+  // A tick copies slices of this many bytes for about this long: the frame that waits
+  // for it waits a few milliseconds at most, on a quick machine or a loaded one, and
+  // the first copy's fresh pages cost time rather than a longer tick.
+  static constexpr size_t SliceBytes = size_t{1} << 20;
+  static constexpr std::chrono::microseconds SliceTime{4000};
   static constexpr int TickMs = 20;
+  // One tick's share of the copy; true when the copy is complete.
+  static bool CopyForOneTick(project::DocumentCopy& copy, const EditorState& state, uint64_t version);
 
   // `version` names the document as its edits have left it; `editOpen` tells that an edit
   // is half-way. Nothing is written before Begin.
