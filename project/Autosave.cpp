@@ -103,6 +103,11 @@ bool DocumentCopy::Continue(const EditorState& state, uint64_t version, bool edi
     }
     if (copied >= byteBudget) return false;
     const TBuffor_Rysowania& layer = state.Layer(LayerEntries[layer_].Role);
+    if (layer.IsEmpty() || layer.Width < width_ || layer.Height <= row_) {
+      // Resized without a new version (a document being set up): start again on it.
+      Reset(state);
+      return false;
+    }
     std::memcpy(pixels_[layer_].get() + rowBytes * row_, layer.Pixel(0, row_), rowBytes);
     ++row_;
     copied += rowBytes;
