@@ -7,7 +7,24 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "HugePages.h"
+
 namespace project {
+
+namespace {
+
+// A layer's copy. Fresh 4 KB pages cost a fault each on first touch, which made the
+// first copy of a session many times slower than the later ones; huge pages make it a
+// few faults per layer.
+std::shared_ptr<uint8_t[]> CopyBuffer(size_t bytes) {
+  size_t mapped = 0;
+  if (bytes >= huge_pages::Size)
+    if (uint8_t* block = huge_pages::MapZeroed(bytes, mapped))
+      return std::shared_ptr<uint8_t[]>(block, [mapped](uint8_t* b) { huge_pages::Unmap(b, mapped); });
+  return std::make_shared_for_overwrite<uint8_t[]>(bytes);
+}
+
+}  // namespace
 
 void AutosavePolicy::Changed(uint32_t now) {
   if (pending_) return;  // the time of the first change not yet written counts
@@ -79,7 +96,7 @@ void DocumentCopy::Reset(const EditorState& state) {
     // the right size from an earlier copy the writer has let go of is used again.
     if (!holds) pixels_[k].reset();
     else if (!pixels_[k] || pixels_[k].use_count() > 1 || bufferBytes_ != bytes)
-      pixels_[k] = std::make_shared_for_overwrite<uint8_t[]>(bytes);
+      pixels_[k] = CopyBuffer(bytes);
   }
   bufferBytes_ = bytes;
   zeroRow_ = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * 4, 0);
