@@ -9,8 +9,12 @@
 #include <sys/resource.h>
 #include <cmath>
 #include <cstdint>
+#include <chrono>
 #include <random>
+#include <thread>
 
+#include "Autosave.h"
+#include "DocumentAutosave.h"
 #include "MemoryDocument.h"
 #include "ProjectArchive.h"
 #include "zmienne.h"
@@ -112,5 +116,104 @@ void BM_OpenProject_2048(benchmark::State& bench) {
   bench.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - cpu) / bench.iterations();
 }
 BENCHMARK(BM_OpenProject_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The autosave's part on the GUI thread. The whole document copied at once, for scale:
+// this is what one frame would wait if the copy were not spread.
+void BM_AutosaveCopyAtOnce_2048(benchmark::State& bench) {
+  EditedDocument& doc = Document();
+  project::DocumentCopy copy;
+  uint64_t version = 0;
+  for (auto _ : bench) {
+    copy.Start(++version);  // a new version each time: nothing of the last copy counts
+    if (!copy.Continue(doc.Doc.state, version, false, SIZE_MAX)) bench.SkipWithError("not copied");
+    benchmark::DoNotOptimize(copy.Finish(doc.Doc.state));
+  }
+}
+BENCHMARK(BM_AutosaveCopyAtOnce_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One timer tick of the copy as the program does it (DocumentAutosave's share of a
+// tick), and on the tick that completes it the records taken and the document handed
+// over. Arg 0: every copy on fresh buffers, as the first autosave of a session; arg 1:
+// the buffers of the last copy used again, as every later one.
+void BM_AutosaveTick_2048(benchmark::State& bench) {
+  EditedDocument& doc = Document();
+  project::DocumentCopy copy;
+  uint64_t version = 1;
+  copy.Start(version);
+  int64_t ticks = 0, copies = 0;
+  for (auto _ : bench) {
+    if (DocumentAutosave::CopyForOneTick(copy, doc.Doc.state, version)) {
+      benchmark::DoNotOptimize(copy.Finish(doc.Doc.state));
+      if (bench.range(0) == 0) copy = project::DocumentCopy();
+      copy.Start(++version);
+      ++copies;
+    }
+    ++ticks;
+  }
+  if (copies > 0) bench.counters["ticks_per_copy"] = static_cast<double>(ticks) / copies;
+}
+BENCHMARK(BM_AutosaveTick_2048)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The write on its own thread: packing without the composed picture, and the file.
+void BM_AutosaveWrite_2048(benchmark::State& bench) {
+  EditedDocument& doc = Document();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("autosave.ora");
+  project::AutosaveWriter writer;
+  project::DocumentCopy copy;
+  const double cpu = ProcessCpuMs();
+  uint64_t version = 0;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    copy.Start(++version);
+    copy.Continue(doc.Doc.state, version, false, SIZE_MAX);
+    project::ProjectDocument copied = copy.Finish(doc.Doc.state);
+    bench.ResumeTiming();
+    writer.Start(std::move(copied), path);
+    writer.Wait();
+    const auto result = writer.TakeResult();
+    if (!result || !result->Ok) bench.SkipWithError("writing failed");
+  }
+  bench.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - cpu) / bench.iterations();
+  bench.counters["file_MB"] = QFileInfo(path).size() / 1e6;
+}
+BENCHMARK(BM_AutosaveWrite_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole autosave as the program runs it, traced from the GUI thread's side: a frame
+// every 16 ms, each tick doing the autosave's slice while the copy lasts, and the writer
+// then busy beside the frames. Reported: how late the latest frame came (the user's
+// wait), and how long a tick's own work took at most.
+void BM_AutosaveFramesWhileWriting_2048(benchmark::State& bench) {
+  using Clock = std::chrono::steady_clock;
+  EditedDocument& doc = Document();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("autosave.ora");
+  double worstLateMs = 0, worstTickMs = 0;
+  uint64_t version = 0;
+  for (auto _ : bench) {
+    project::AutosaveWriter writer;
+    project::DocumentCopy copy;
+    copy.Start(++version);
+    bool copying = true, started = false;
+    Clock::time_point next = Clock::now() + std::chrono::milliseconds(16);
+    while (copying || writer.Busy()) {
+      std::this_thread::sleep_until(next);
+      const Clock::time_point woke = Clock::now();
+      worstLateMs = std::max(worstLateMs, std::chrono::duration<double, std::milli>(woke - next).count());
+      if (copying && DocumentAutosave::CopyForOneTick(copy, doc.Doc.state, version)) {
+        writer.Start(copy.Finish(doc.Doc.state), path);
+        copying = false;
+        started = true;
+      }
+      worstTickMs = std::max(worstTickMs, std::chrono::duration<double, std::milli>(Clock::now() - woke).count());
+      next += std::chrono::milliseconds(16);
+      if (next < Clock::now()) next = Clock::now() + std::chrono::milliseconds(1);
+    }
+    if (!started) bench.SkipWithError("never written");
+  }
+  bench.counters["worst_frame_late_ms"] = worstLateMs;
+  bench.counters["worst_tick_work_ms"] = worstTickMs;
+}
+BENCHMARK(BM_AutosaveFramesWhileWriting_2048)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace model {
 
 // `path` is the project's file, or the photo's while there is no project; empty when
-// there is no document. Only the file's own name shows.
+// there is no document, or for one without a file (restored work). Only the file's own
+// name shows.
 std::string DocumentTitle(std::string_view program, std::string_view path, bool unsaved);
 
 }  // namespace model

@@ -70,6 +70,7 @@ class UndoHistory {
   // Names the document as the history has brought it: every kept step, and every Clear,
   // gives a new number, and undo and redo bring back the number of the state they reach.
   // Equal numbers mean the same document, so "saved at version v" survives undo and redo.
+  // Never 0, which callers may keep for "no version".
   uint64_t Version() const;
   size_t BytesHeld() const;
   size_t ByteLimit() const { return limit_; }
@@ -117,8 +118,8 @@ class UndoHistory {
   size_t applied_ = 0;  // steps_[0 .. applied_) are done; the rest is the redo tail
   size_t bytes_ = 0;    // held by steps_, not counting the open step
   std::optional<Step> open_;
-  uint64_t lastVersion_ = 0;
-  uint64_t baseVersion_ = 0;  // of the document before steps_[0]
+  uint64_t lastVersion_ = 1;
+  uint64_t baseVersion_ = 1;  // of the document before steps_[0]
 };
 
 }  // namespace model

@@ -103,6 +103,9 @@ std::string ElementLayerName(const PlacedElement& element);
 // pictures are read from their files; one that cannot be read is left out and the
 // element keeps its catalogue name.
 ProjectDocument TakeProject(const EditorState& state);
+// The same without the layers (Layers and LayerRows left empty): what a caller that
+// copies the pixels its own way still needs.
+ProjectDocument TakeRecords(const EditorState& state);
 
 // Puts a project into `state`: size, layers (sized and filled, not uploaded), elements,
 // colours, opacities, lowering and view. storeOwnPicture gets each own picture's PNG and

@@ -22,9 +22,7 @@ bool SameColour(const ColourChoice& a, const ColourChoice& b) {
 }  // namespace
 
 ProjectDocument TakeProject(const EditorState& state) {
-  ProjectDocument document;
-  document.Width = state.DocWidth;
-  document.Height = state.DocHeight;
+  ProjectDocument document = TakeRecords(state);
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
     if (!layer.IsEmpty() && layer.Width >= state.DocWidth && layer.Height >= state.DocHeight) {
@@ -34,6 +32,13 @@ ProjectDocument TakeProject(const EditorState& state) {
       document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
     }
   }
+  return document;
+}
+
+ProjectDocument TakeRecords(const EditorState& state) {
+  ProjectDocument document;
+  document.Width = state.DocWidth;
+  document.Height = state.DocHeight;
   const int32_t live = LiveCount(state);
   document.Elements.assign(state.PlacedElements.begin(), state.PlacedElements.begin() + live);
   document.OwnPictures.resize(document.Elements.size());

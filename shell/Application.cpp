@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QSurfaceFormat>
 
+#include <cstdlib>
+
 #include "AppPaths.h"
+#include "Autosave.h"
 #include "Cursors.h"
 #include "Dialogs.h"
 #include "FormBack.h"
@@ -31,6 +34,8 @@ int RunRestyler(int argc, char** argv) {
   // Bound before the windows exist and released after they have gone.
   const std::unique_ptr<audio::AudioLibrary> audioLibrary = audio::BindSdlMixer();
   services.Audio = audioLibrary.get();
+  services.AutosaveFolder =
+      project::AutosaveFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")).toStdString();
 
   TFormBack formBack(state, services);
   // Desktops pass the file to open as the one argument (the menu entry's "%f").
@@ -40,6 +45,8 @@ int RunRestyler(int argc, char** argv) {
   cursors.LoadFrom(QString::fromStdString(ProgramFolder()));
 
   const int result = app.exec();
+  // Every way out ends the event loop; only a crash or a kill skips this.
+  formBack.FinishAutosave();
   state.LangFile.reset();
   return result;
 }

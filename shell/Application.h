@@ -21,6 +21,8 @@ struct AppServices {
   std::function<void()> Terminate;
   // The music's audio layer, outliving the windows; none plays nothing.
   audio::AudioLibrary* Audio = nullptr;
+  // Where the open document is kept against a crash; empty keeps nothing (tests).
+  std::string AutosaveFolder;
 };
 
 // The program's entry, for main(): creates the backdrop with its splash, loads the

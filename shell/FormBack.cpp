@@ -12,6 +12,8 @@
 #include "Cursors.h"
 #include "CursorTable.h"
 #include "Device.h"
+#include "Dialogs.h"
+#include "DocumentAutosave.h"
 #include "ElementsChooser.h"
 #include "GLPanelView.h"
 #include "IniFile.h"
@@ -22,6 +24,7 @@
 #include "NapisEditor.h"
 #include "RestoreForm.h"
 #include "SkinnedWindow.h"
+#include "EditTransaction.h"
 #include "WindowStacking.h"
 #include "zmienne.h"
 
@@ -118,6 +121,7 @@ void TFormBack::StartTimerTimer() {
   StartTimer->stop();
   setEnabled(false);
   ShowCredits();
+  StartAutosave();
   if (!PhotoAtStart.isEmpty()) mainEditor_->OpenPhotoFile(PhotoAtStart);
 }
 
@@ -145,6 +149,28 @@ void TFormBack::WireWindows() {
   napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption, const QImage& picture) {
     editor.PlaceOwnElement(caption, picture);
   };
+}
+
+void TFormBack::StartAutosave() {
+  if (services_.AutosaveFolder.empty()) return;
+  TMainEditor& editor = *mainEditor_;
+  autosave_ = std::make_unique<DocumentAutosave>(
+      state_, QString::fromStdString(services_.AutosaveFolder),
+      [&editor] { return editor.Edits().Version(); },
+      [&editor] { return editor.Edits().Open(); });
+  if (autosave_->LeftBehind()) {
+    const DialogAnswer answer = services_.dialogs.Question(
+        mainEditor_.get(), LangString(state_, "Pytanie"), LangString(state_, "PrzywrocAutozapis"), false);
+    if (answer == DialogAnswer::Yes) editor.RestoreProject(autosave_->FilePath());
+    // One that cannot be opened (its message has been shown) is kept aside as well.
+    if (answer == DialogAnswer::Yes && state_.DocWidth > 0) autosave_->Adopt();
+    else autosave_->KeepAside();
+  }
+  autosave_->Begin();
+}
+
+void TFormBack::FinishAutosave() {
+  if (autosave_) autosave_->Finish();
 }
 
 void TFormBack::CoverScreen() {

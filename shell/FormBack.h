@@ -19,6 +19,7 @@ class TElementsChooser;
 class TNapisEditor;
 class TMainEditor;
 class TRestoreForm;
+class DocumentAutosave;
 
 class TFormBack : public QWidget {
   Q_OBJECT
@@ -51,6 +52,9 @@ class TFormBack : public QWidget {
   TRestoreForm* RestoreForm() const { return restoreForm_.get(); }
   const std::vector<QWidget*>& CreatedWindows() const { return created_; }
 
+  // The program ends normally: a write in flight is waited for and the autosave removed.
+  void FinishAutosave();
+
  protected:
   void resizeEvent(QResizeEvent*) override;
   // Closing the backdrop from the window manager asks as "X2" does.
@@ -62,6 +66,8 @@ class TFormBack : public QWidget {
   void WireWindows();
   void CoverScreen();
   void ShowCredits();
+  // Offers back the work a crashed run left, then keeps the document as it changes.
+  void StartAutosave();
 
   EditorState& state_;
   AppServices& services_;
@@ -71,4 +77,5 @@ class TFormBack : public QWidget {
   std::unique_ptr<TMainEditor> mainEditor_;
   std::unique_ptr<TRestoreForm> restoreForm_;
   std::vector<QWidget*> created_;
+  std::unique_ptr<DocumentAutosave> autosave_;
 };

@@ -122,6 +122,9 @@ class TMainEditor : public SkinnedWindow {
   // replaces the document as accepting a photo does, and a refused file changes nothing.
   bool SaveProject(bool askName);
   void OpenProject(const QString& path);
+  // The work a crashed run left, opened as a project but with no name of its own yet,
+  // so saving asks where to keep it.
+  void RestoreProject(const QString& path);
   void SaveBeforeAfter();
   // The accepted photo alone on the panel while `before` holds.
   void ShowBefore(bool before);
@@ -248,6 +251,8 @@ class TMainEditor : public SkinnedWindow {
   void WatchSavedState();
   bool HasUnsavedEdits() const;
   void MarkSaved();
+  // The document is in no saved file at all (work restored after a crash).
+  void ForgetSaved();
   void UpdateTitle();
   // True when the way is clear: nothing unsaved, saved now, or discarded on purpose.
   bool SettleUnsavedEdits();

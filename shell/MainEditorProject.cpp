@@ -173,6 +173,14 @@ void TMainEditor::OpenProject(const QString& path) {
   Timer1->start();
 }
 
+void TMainEditor::RestoreProject(const QString& path) {
+  OpenProject(path);
+  if (projectFileName_ != path) return;  // refused
+  projectFileName_.clear();
+  state_.PictureFileName.clear();
+  ForgetSaved();
+}
+
 void TMainEditor::SaveBeforeAfter() {
   if (state_.DocWidth > 0 && state_.DocHeight > 0) {
     const QString photo = QString::fromStdString(state_.PictureFileName);

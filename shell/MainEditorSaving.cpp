@@ -27,6 +27,12 @@ void TMainEditor::MarkSaved() {
   UpdateTitle();
 }
 
+void TMainEditor::ForgetSaved() {
+  // No version of the edit history is 0.
+  savedVersion_ = 0;
+  UpdateTitle();
+}
+
 void TMainEditor::UpdateTitle() {
   const bool document = state_.DocWidth > 0 && state_.DocHeight > 0;
   const std::string path = !document                     ? std::string()

@@ -149,7 +149,7 @@ TEST(DocumentTitle, NamesTheFileAndMarksUnsavedEdits) {
     const char* title;
   } cases[] = {
       {"", false, "Restyler"},
-      {"", true, "Restyler"},  // no document, nothing to mark
+      {"", true, "*Restyler"},  // restored work has no file yet
       {"/home/ala/cars/sedan.ora", false, "sedan.ora \u2014 Restyler"},
       {"/home/ala/cars/sedan.ora", true, "*sedan.ora \u2014 Restyler"},
       {"C:\\photos\\red car.jpg", true, "*red car.jpg \u2014 Restyler"},

@@ -26,6 +26,8 @@ patience_ms=${EXIT_PATHS_PATIENCE_MS:-5000}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
+# An autosave of the user's left behind would be offered first and hold up the way out.
+export XDG_STATE_HOME=$runtime/state
 pid=
 answered=
 cleanup() {
