@@ -79,7 +79,7 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
   trimap.setTo(cv::GC_PR_BGD, band);
   trimap.setTo(cv::GC_PR_FGD, band & mask);
 
-  constexpr int kCore = 96, kContext = 32, kLeast = 24;
+  constexpr int kCore = 128, kContext = 24, kLeast = 24;
   const cv::Rect whole(0, 0, mask.cols, mask.rows);
   for (int y = 0; y < mask.rows; y += kCore)
     for (int x = 0; x < mask.cols; x += kCore) {
@@ -94,7 +94,7 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
       if (object < kLeast || int(local.total()) - object < kLeast) continue;
       cv::Mat background, foreground;
       try {
-        cv::grabCut(colour(area), local, cv::Rect(), background, foreground, 2,
+        cv::grabCut(colour(area), local, cv::Rect(), background, foreground, 1,
                     cv::GC_INIT_WITH_MASK);
       } catch (const cv::Exception&) {
         continue;  // a stretch the models cannot be fitted on keeps the reduced answer
@@ -262,36 +262,56 @@ cv::Mat FirstGuess(const cv::Mat& reduced, const cv::Rect& rect) {
   return labels;
 }
 
-// What lies beside the box at the height of the box is what the object stands in front
-// of, yet in a wide photo it is a thin sliver next to the sky above and the road below,
-// and the background's colours would be learnt mostly from those. Rows of copies of the
-// picture beside the box are added under the picture, all background, as many pixels as
-// a share of the box: the cut never crosses into them (they are fixed), but the colour
-// models learn from them.
-cv::Mat WithSideSamples(const cv::Mat& reduced, const cv::Rect& rect) {
-  constexpr double kShare = 0.3;
+// What the cut works on: the box and a thin ring round it, with rows of background
+// samples added underneath. The cut never crosses into those rows (they are fixed), but
+// the colour models learn from them, so the wide ring round the box still teaches the
+// background's colours without every one of its pixels joining the graph. What lies
+// beside the box at its height is what the object stands in front of, yet in a wide
+// photo it is a thin sliver next to the sky above and the road below; it gets a share of
+// the samples of its own.
+struct CutInput {
+  cv::Mat image, labels;
+  cv::Rect cut;  // the part of the reduced copy at the top of `image`
+};
+
+CutInput ForTheCut(const cv::Mat& reduced, const cv::Mat& guess, const cv::Rect& rect) {
+  constexpr int kRing = 8, kThinning = 8;
+  constexpr double kBesideShare = 0.3;
+  CutInput input;
+  input.cut =
+      cv::Rect(rect.x - kRing, rect.y - kRing, rect.width + 2 * kRing, rect.height + 2 * kRing) &
+      cv::Rect(0, 0, reduced.cols, reduced.rows);
+  std::vector<cv::Vec3b> samples;
+  size_t k = 0;
+  for (int y = 0; y < reduced.rows; ++y)
+    for (int x = 0; x < reduced.cols; ++x)
+      if (!input.cut.contains({x, y}) && k++ % kThinning == 0)
+        samples.push_back(reduced.at<cv::Vec3b>(y, x));
   const cv::Rect left(0, rect.y, rect.x, rect.height);
   const cv::Rect right(rect.x + rect.width, rect.y, reduced.cols - rect.x - rect.width,
                        rect.height);
-  const int beside = left.area() + right.area();
-  const int wanted = int(kShare * rect.area());
-  if (beside == 0 || wanted <= 0) return reduced;
-  std::vector<cv::Vec3b> samples;
-  samples.reserve(size_t(beside));
+  std::vector<cv::Vec3b> beside;
   for (const cv::Rect& side : {left, right})
     for (int y = side.y; y < side.y + side.height; ++y)
       for (int x = side.x; x < side.x + side.width; ++x)
-        samples.push_back(reduced.at<cv::Vec3b>(y, x));
-  const int rows = (wanted + reduced.cols - 1) / reduced.cols;
-  cv::Mat extended(reduced.rows + rows, reduced.cols, reduced.type());
-  reduced.copyTo(extended(cv::Rect(0, 0, reduced.cols, reduced.rows)));
+        beside.push_back(reduced.at<cv::Vec3b>(y, x));
+  const size_t besideWanted = size_t(kBesideShare * rect.area() / kThinning);
+  for (size_t n = 0; !beside.empty() && n < besideWanted; ++n)
+    samples.push_back(beside[n % beside.size()]);
+
+  const int width = input.cut.width;
+  const int rows = int((samples.size() + size_t(width) - 1) / size_t(width));
+  input.image.create(input.cut.height + rows, width, reduced.type());
+  input.labels.create(input.image.size(), CV_8U);
+  input.labels.setTo(cv::GC_BGD);
+  reduced(input.cut).copyTo(input.image(cv::Rect(0, 0, width, input.cut.height)));
+  guess(input.cut).copyTo(input.labels(cv::Rect(0, 0, width, input.cut.height)));
   size_t next = 0;
-  for (int y = reduced.rows; y < extended.rows; ++y)
-    for (int x = 0; x < extended.cols; ++x) {
-      extended.at<cv::Vec3b>(y, x) = samples[next];
-      next = (next + 1) % samples.size();
-    }
-  return extended;
+  for (int y = input.cut.height; y < input.image.rows; ++y)
+    for (int x = 0; x < width; ++x, ++next)
+      input.image.at<cv::Vec3b>(y, x) =
+          samples.empty() ? reduced.at<cv::Vec3b>(0, 0) : samples[next % samples.size()];
+  return input;
 }
 
 }  // namespace
@@ -341,22 +361,20 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
                                      int(std::ceil((framed.br().y - area.y) * scale))));
   const cv::Rect reducedRect = inReduced & cv::Rect(1, 1, reduced.cols - 2, reduced.rows - 2);
 
-  const cv::Mat extended = WithSideSamples(reduced, reducedRect);
-  cv::Mat extendedLabels(extended.size(), CV_8U, cv::Scalar(cv::GC_BGD));
-  FirstGuess(reduced, reducedRect)
-      .copyTo(extendedLabels(cv::Rect(0, 0, reduced.cols, reduced.rows)));
+  CutInput input = ForTheCut(reduced, FirstGuess(reduced, reducedRect), reducedRect);
   cv::Mat background, foreground;
   try {
-    cv::grabCut(extended, extendedLabels, cv::Rect(), background, foreground, 1,
+    cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1,
                 cv::GC_INIT_WITH_MASK);
     for (int round = 1; round < std::max(1, options.iterations); ++round) {
       if (Raised(cancel)) break;
-      cv::grabCut(extended, extendedLabels, cv::Rect(), background, foreground, 1, cv::GC_EVAL);
+      cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1, cv::GC_EVAL);
     }
   } catch (const cv::Exception&) {
     return result;  // a box of one colour: nothing to tell apart
   }
-  cv::Mat labels = extendedLabels(cv::Rect(0, 0, reduced.cols, reduced.rows));
+  cv::Mat labels(reduced.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+  input.labels(cv::Rect(0, 0, input.cut.width, input.cut.height)).copyTo(labels(input.cut));
   if (Raised(cancel)) {
     result.outcome = SilhouetteOutcome::Cancelled;
     return result;
@@ -371,14 +389,25 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
 
   cv::Mat full;
   if (scale < 1) {
-    cv::resize(object, full, area.size(), 0, 0, cv::INTER_LINEAR);
+    // Past about a megapixel the edge is settled on a copy of that size and scaled up:
+    // the cut's cost follows the outline's length in pixels, and a finer edge than that
+    // disappears under the selection's feathered edge anyway.
+    constexpr int kFinestSide = 1024;
+    const double fine = std::min(1.0, double(kFinestSide) / std::max(area.width, area.height));
+    cv::Mat settling = colour;
+    if (fine < 1) cv::resize(colour, settling, cv::Size(), fine, fine, cv::INTER_AREA);
+    cv::resize(object, full, settling.size(), 0, 0, cv::INTER_LINEAR);
     full = full >= 128;
-    const int radius = std::max(2, int(std::ceil(options.bandInWorkingPixels / scale)));
-    if (!RefineAlongEdge(colour, full, radius, cancel)) {
+    const int radius = std::max(2, int(std::ceil(options.bandInWorkingPixels * fine / scale)));
+    if (!RefineAlongEdge(settling, full, radius, cancel)) {
       result.outcome = SilhouetteOutcome::Cancelled;
       return result;
     }
-    if (under) ClearShade(full, *under, 1 / scale);
+    if (under) ClearShade(full, *under, fine / scale);
+    if (fine < 1) {
+      cv::resize(full, full, area.size(), 0, 0, cv::INTER_LINEAR);
+      full = full >= 128;
+    }
     Tidy(full, options);
   } else {
     full = object;
