@@ -116,20 +116,23 @@ INSTANTIATE_TEST_SUITE_P(SamplePhotos, GeneratedCars,
                            return name;
                          });
 
-// A real photo: a black sedan against a road, a hillside and trees, traced by hand.
-TEST(RealPhoto, BoxAroundTheSedanMatchesTheHandTracedOutline) {
-  const QString path = QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car1.jpg");
-  if (!QFile::exists(path)) GTEST_SKIP() << "no shared sample photos at " << path.toStdString();
-  const Picture photo = Load(path);
-  const QImage traced = TracedMask(
-      QStringLiteral(RESTYLER_VISION_FIXTURES "/node-opencv_car1.outline"), photo.rgba.size());
-  ASSERT_FALSE(traced.isNull());
+// Real photos in side view, their cars traced by hand: a black sedan against a road, a
+// hillside and trees; a silver-blue sedan against a glass wall and a brick plinth.
+TEST(RealPhotos, BoxAroundTheSedanMatchesTheHandTracedOutline) {
+  for (const char* name : {"node-opencv_car1", "node-opencv_car2"}) {
+    const QString path = QStringLiteral(RESTYLER_SHARED_DIR "/samples/%1.jpg").arg(name);
+    if (!QFile::exists(path)) GTEST_SKIP() << "no shared sample photos at " << path.toStdString();
+    const Picture photo = Load(path);
+    const QImage traced = TracedMask(
+        QStringLiteral(RESTYLER_VISION_FIXTURES "/%1.outline").arg(name), photo.rgba.size());
+    ASSERT_FALSE(traced.isNull()) << name;
 
-  const vision::Silhouette found = vision::FindSilhouette(photo.View(), BoxAround(traced, 0.04));
-  ASSERT_EQ(found.outcome, vision::SilhouetteOutcome::Found);
-  const double iou = vision::IntersectionOverUnion(found.mask, Bytes(traced));
-  RecordProperty("iou", std::to_string(iou));
-  EXPECT_GE(iou, 0.95);
+    const vision::Silhouette found = vision::FindSilhouette(photo.View(), BoxAround(traced, 0.04));
+    ASSERT_EQ(found.outcome, vision::SilhouetteOutcome::Found) << name;
+    const double iou = vision::IntersectionOverUnion(found.mask, Bytes(traced));
+    RecordProperty(std::string("iou_") + name, std::to_string(iou));
+    EXPECT_GE(iou, 0.95) << name;
+  }
 }
 
 // The colour models start from random draws: a search must not depend on what searched
