@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 #include <vector>
@@ -81,17 +82,32 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
 
   constexpr int kCore = 128, kContext = 24, kLeast = 24;
   const cv::Rect whole(0, 0, mask.cols, mask.rows);
+  std::vector<cv::Rect> cores;
   for (int y = 0; y < mask.rows; y += kCore)
     for (int x = 0; x < mask.cols; x += kCore) {
       const cv::Rect core = cv::Rect(x, y, kCore, kCore) & whole;
-      if (cv::countNonZero(band(core)) == 0) continue;
-      if (Raised(cancel)) return false;
-      const cv::Rect area =
-          cv::Rect(x - kContext, y - kContext, kCore + 2 * kContext, kCore + 2 * kContext) & whole;
+      if (cv::countNonZero(band(core)) > 0) cores.push_back(core);
+    }
+  // The stretches are independent and each writes only its own core, so they are shared
+  // among the processor's threads; each seeds its own draws, so the answer does not
+  // depend on which thread took which stretch.
+  std::atomic<bool> abandoned{false};
+  cv::parallel_for_(cv::Range(0, int(cores.size())), [&](const cv::Range& range) {
+    const cv::RNG kept = cv::theRNG();
+    for (int k = range.start; k < range.end; ++k) {
+      if (Raised(cancel)) {
+        abandoned = true;
+        break;
+      }
+      const cv::Rect& core = cores[size_t(k)];
+      const cv::Rect area = cv::Rect(core.x - kContext, core.y - kContext, kCore + 2 * kContext,
+                                     kCore + 2 * kContext) &
+                            whole;
       cv::Mat local = trimap(area).clone();
       // Both colour models need samples of their own.
       const int object = cv::countNonZero(local & 1);
       if (object < kLeast || int(local.total()) - object < kLeast) continue;
+      cv::theRNG() = cv::RNG(uint64_t(k) + 1);
       cv::Mat background, foreground;
       try {
         cv::grabCut(colour(area), local, cv::Rect(), background, foreground, 1,
@@ -103,7 +119,9 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
       const cv::Mat decided = (local(inArea) & 1) * 255;
       decided.copyTo(mask(core), band(core));
     }
-  return true;
+    cv::theRNG() = kept;
+  });
+  return !abandoned;
 }
 
 // Where a car seen from the side meets the ground: its two wheels, the line the tyres

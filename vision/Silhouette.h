@@ -26,7 +26,7 @@ struct SilhouetteOptions {
   // The long side of the reduced copy the colour models are fitted on.
   int32_t workingSide = 640;
   // Rounds of colour fitting and cutting on the reduced copy.
-  int32_t iterations = 6;
+  int32_t iterations = 5;
   // A car has no holes and is one piece; glass comes in several panes with body between.
   bool onePiece = true;
   // Full-resolution refinement is confined to this many reduced-copy pixels either side
