@@ -15,13 +15,19 @@ bool Raised(const std::atomic<bool>* cancel) {
   return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// The picture's pixels inside `area` as a three-channel copy; the channel order does not
-// matter to the colour models.
-cv::Mat ColourCopy(const RgbaPicture& photo, const cv::Rect& area) {
+// The picture's pixels inside `area`, scaled by `factor` (at most 1), as a three-channel
+// copy; the channel order does not matter to the colour models.
+cv::Mat AreaInColour(const RgbaPicture& photo, const cv::Rect& area, double factor) {
   const cv::Mat rgba(photo.height, photo.width, CV_8UC4, const_cast<uint8_t*>(photo.pixels),
                      size_t(photo.stride));
+  cv::Mat scaled = rgba(area);
+  if (factor < 1)
+    cv::resize(scaled, scaled,
+               cv::Size(std::max(1, cvRound(area.width * factor)),
+                        std::max(1, cvRound(area.height * factor))),
+               0, 0, cv::INTER_AREA);
   cv::Mat colour;
-  cv::cvtColor(rgba(area), colour, cv::COLOR_RGBA2RGB);
+  cv::cvtColor(scaled, colour, cv::COLOR_RGBA2RGB);
   return colour;
 }
 
@@ -365,14 +371,21 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
   framed &= cv::Rect(area.x + 2, area.y + 2, area.width - 4, area.height - 4);
   if (framed.width < kSmallest || framed.height < kSmallest) return result;
 
-  const cv::Mat colour = ColourCopy(photo, area);
-  const double scale = std::min(1.0, double(std::max(options.workingSide, kSmallest * 4)) /
-                                         std::max(area.width, area.height));
-  cv::Mat reduced;
-  if (scale < 1)
-    cv::resize(colour, reduced, cv::Size(), scale, scale, cv::INTER_AREA);
-  else
-    reduced = colour;
+  // Past about a megapixel the edge is settled on a copy of that size and scaled up: the
+  // cut's cost follows the outline's length in pixels, and a finer edge than that
+  // disappears under the selection's feathered edge anyway.
+  constexpr int kFinestSide = 1024;
+  const int areaSide = std::max(area.width, area.height);
+  const double scale =
+      std::min(1.0, double(std::max(options.workingSide, kSmallest * 4)) / areaSide);
+  const double fine = std::max(scale, std::min(1.0, double(kFinestSide) / areaSide));
+  const cv::Mat settling = AreaInColour(photo, area, fine);
+  cv::Mat reduced = settling;
+  if (scale < fine)
+    cv::resize(settling, reduced,
+               cv::Size(std::max(1, cvRound(area.width * scale)),
+                        std::max(1, cvRound(area.height * scale))),
+               0, 0, cv::INTER_AREA);
   const cv::Rect inReduced(cv::Point(int(std::floor((framed.x - area.x) * scale)),
                                      int(std::floor((framed.y - area.y) * scale))),
                            cv::Point(int(std::ceil((framed.br().x - area.x) * scale)),
@@ -405,15 +418,8 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
   Tidy(object, options);
   if (cv::countNonZero(object) == 0) return result;
 
-  cv::Mat full;
-  if (scale < 1) {
-    // Past about a megapixel the edge is settled on a copy of that size and scaled up:
-    // the cut's cost follows the outline's length in pixels, and a finer edge than that
-    // disappears under the selection's feathered edge anyway.
-    constexpr int kFinestSide = 1024;
-    const double fine = std::min(1.0, double(kFinestSide) / std::max(area.width, area.height));
-    cv::Mat settling = colour;
-    if (fine < 1) cv::resize(colour, settling, cv::Size(), fine, fine, cv::INTER_AREA);
+  cv::Mat full = object;
+  if (scale < fine) {
     cv::resize(object, full, settling.size(), 0, 0, cv::INTER_LINEAR);
     full = full >= 128;
     const int radius = std::max(2, int(std::ceil(options.bandInWorkingPixels * fine / scale)));
@@ -422,13 +428,11 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
       return result;
     }
     if (under) ClearShade(full, *under, fine / scale);
-    if (fine < 1) {
-      cv::resize(full, full, area.size(), 0, 0, cv::INTER_LINEAR);
-      full = full >= 128;
-    }
     Tidy(full, options);
-  } else {
-    full = object;
+  }
+  if (fine < 1) {
+    cv::resize(full, full, area.size(), 0, 0, cv::INTER_LINEAR);
+    full = full >= 128;
   }
 
   result.width = photo.width;
