@@ -365,6 +365,32 @@ void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Pain
 
 }  // namespace
 
+void PaintSampleCarMask(QPainter& painter, const BodyPlan& car) {
+  const CarDrawing& shape = car.shape;
+  const QColor white(255, 255, 255);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(white);
+  // The wheel openings as PaintArchLiners draws them, above the sill.
+  painter.save();
+  painter.setClipRect(QRectF(0, 0, 1e5, car.sillY + 0.5));
+  for (const QPointF& wheel : {shape.rearWheel, shape.frontWheel})
+    painter.drawEllipse(wheel, car.archRadius * 1.02, car.archRadius * 1.02);
+  painter.restore();
+  for (const QPainterPath* part : {&shape.body, &shape.windows, &car.blackout, &car.trim, &car.handles,
+                                   &car.mirror, &car.headlamp, &car.taillamp})
+    painter.drawPath(*part);
+  // The glass's rubber surround is a stroke as wide as PaintGlass draws it.
+  painter.setPen(QPen(white, 0.75 * shape.unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(shape.windows);
+  painter.drawPath(car.blackout);
+  painter.setPen(Qt::NoPen);
+  for (const QPointF& wheel : {shape.rearWheel, shape.frontWheel})
+    painter.drawEllipse(wheel, shape.wheelRadius, shape.wheelRadius);
+  painter.restore();
+}
+
 void PaintSampleCar(QPainter& painter, const BodyPlan& car, const Paintwork& look) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -20,4 +20,9 @@ struct Paintwork {
 
 void PaintSampleCar(QPainter& painter, const BodyPlan& car, const Paintwork& look);
 
+// Fills in white, antialiased, exactly what PaintSampleCar covers of the car itself: shell,
+// glass and its surround, fittings, the dark wheel openings and the tyres; not the shadow
+// on the ground nor the shade under the sill. The answer a silhouette finder is judged by.
+void PaintSampleCarMask(QPainter& painter, const BodyPlan& car);
+
 }  // namespace art

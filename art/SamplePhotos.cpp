@@ -95,6 +95,11 @@ void Vignette(QPainter& painter, const QRectF& rect, int alpha) {
   painter.fillRect(rect, vignette);
 }
 
+// Where each photo's car stands; the photo and its mask share it.
+BodyPlan CoupeOnRoad() { return CoupeInBox(QRectF(130, 380, 1340, 520)); }
+BodyPlan HatchbackAtKerb() { return HatchbackInBox(QRectF(170, 340, 1100, 480)); }
+BodyPlan EstateInLane() { return EstateInBox(QRectF(80, 330, 1120, 400)); }
+
 // A red coupé on a country road under a summer sky.
 QImage CoupeOnCountryRoad() {
   const QSize size(1600, 1000);
@@ -135,7 +140,7 @@ QImage CoupeOnCountryRoad() {
   for (qreal x = -60; x < size.width(); x += 260)  // centre line
     painter.fillRect(QRectF(x, 720, 150, 9), QColor(0xee, 0xee, 0xe6, 230));
 
-  PaintSampleCar(painter, CoupeInBox(QRectF(130, 380, 1340, 520)),
+  PaintSampleCar(painter, CoupeOnRoad(),
                  {QColor(0xc4, 0x12, 0x1c), QColor(0xb8, 0xd4, 0xee), QColor(0x4a, 0x4c, 0x50),
                   QColor(0xe8, 0xb8, 0x18), 5});
   Vignette(painter, frame, 70);
@@ -195,7 +200,7 @@ QImage HatchbackByBrickWall() {
   painter.fillRect(QRectF(0, kerb + 20, size.width(), size.height() - kerb - 20), asphalt);
   painter.fillRect(QRectF(0, kerb + 20, size.width(), size.height() - kerb - 20), Grain(31, 46));
 
-  PaintSampleCar(painter, HatchbackInBox(QRectF(170, 340, 1100, 480)),
+  PaintSampleCar(painter, HatchbackAtKerb(),
                  {QColor(0xb4, 0xb9, 0xc0), QColor(0xd8, 0xc8, 0xb4), QColor(0x3e, 0x36, 0x32),
                   QColor(0xc8, 0x1e, 0x1e), 6});
   Vignette(painter, frame, 80);
@@ -257,7 +262,7 @@ QImage EstateAtDusk() {
   }
   painter.setPen(Qt::NoPen);
 
-  PaintSampleCar(painter, EstateInBox(QRectF(80, 330, 1120, 400)),
+  PaintSampleCar(painter, EstateInLane(),
                  {QColor(0x1c, 0x4a, 0x9a), QColor(0xf0, 0xb0, 0x80), QColor(0x50, 0x4a, 0x4c),
                   QColor(0x30, 0x32, 0x36), 10});
   Vignette(painter, frame, 90);
@@ -268,15 +273,35 @@ struct SamplePhoto {
   const char* fileName;
   const char* format;
   QImage (*draw)();
+  BodyPlan (*car)();
 };
 
 const SamplePhoto kPhotos[] = {
-    {"coupe-red.jpg", "JPEG", CoupeOnCountryRoad},
-    {"hatchback-silver.jpeg", "JPEG", HatchbackByBrickWall},
-    {"estate-blue.bmp", "BMP", EstateAtDusk},
+    {"coupe-red.jpg", "JPEG", CoupeOnCountryRoad, CoupeOnRoad},
+    {"hatchback-silver.jpeg", "JPEG", HatchbackByBrickWall, HatchbackAtKerb},
+    {"estate-blue.bmp", "BMP", EstateAtDusk, EstateInLane},
 };
 
 }  // namespace
+
+bool WriteSampleMasks(const QDir& folder, QStringList& errors) {
+  bool ok = true;
+  for (const SamplePhoto& photo : kPhotos) {
+    const QString name = QString::fromLatin1(photo.fileName);
+    const QString path = folder.filePath(name.left(name.lastIndexOf('.')) + QStringLiteral(".png"));
+    QImage mask(photo.draw().size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+      QPainter painter(&mask);
+      PaintSampleCarMask(painter, photo.car());
+    }
+    if (!mask.save(path, "PNG")) {
+      errors << QStringLiteral("cannot write %1").arg(path);
+      ok = false;
+    }
+  }
+  return ok;
+}
 
 bool WriteSamplePhotos(const QDir& folder, QStringList& errors) {
   bool ok = true;

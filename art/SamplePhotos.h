@@ -11,4 +11,8 @@ namespace art {
 // if any could not be written.
 bool WriteSamplePhotos(const QDir& folder, QStringList& errors);
 
+// Writes each photo's car as a mask (PNG, 8-bit grey, the photo's size, 255 on the car) named
+// after the photo: the exact answer for the tests of the silhouette finder. Not shipped.
+bool WriteSampleMasks(const QDir& folder, QStringList& errors);
+
 }  // namespace art

@@ -1,7 +1,8 @@
 // Draws the artwork into the folder given first, the program's data files (cursors,
 // credits picture, element catalogue) into the folder given second and the sample photos
 // into the folder given third, the program's icon at the desktop's sizes into the folder
-// given fourth, and writes art.qrc listing the pictures under their resource names.
+// given fourth, and writes art.qrc listing the pictures under their resource names. A fifth
+// folder, when given, receives the exact mask of each sample photo's car, for the tests.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -116,5 +117,14 @@ int main(int argc, char** argv) {
   const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
   for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
   const bool iconsWritten = DrawIcons(icons, err);
-  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten ? 0 : 1;
+  bool masksWritten = true;
+  if (argc > 5) {
+    const QDir masks(QString::fromLocal8Bit(argv[5]));
+    QStringList maskErrors;
+    masksWritten = masks.mkpath(".") && art::WriteSampleMasks(masks, maskErrors);
+    for (const QString& error : maskErrors) err << "restyler_artgen: " << error << "\n";
+  }
+  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten
+             ? 0
+             : 1;
 }

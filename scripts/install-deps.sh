@@ -9,6 +9,7 @@ PACKAGES=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg-dev libpng-dev zlib1g-dev libexif-dev libzip-dev libdeflate-dev
   libsdl2-mixer-dev libsdl2-mixer-2.0-0
+  libopencv-imgproc-dev  # vision/ only: finding the car in a box (brings libopencv-core-dev)
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
   lame  # tests only: encodes the MP3 the audio test plays

@@ -1,0 +1,51 @@
+// Finding the car from a box: the generator's red coupé scaled to a large and to a small
+// photo, with the box a user would drag around the car, and the real sedan photo.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "Silhouette.h"
+
+namespace {
+
+// The coupé of coupe-red.jpg (1600 x 1000) stands in this box, give or take its mirror.
+constexpr double kCoupeLeft = 110, kCoupeTop = 360, kCoupeWidth = 1380, kCoupeHeight = 560;
+
+void RunFind(benchmark::State& bench, const QImage& loaded, QSize size, vision::Box box) {
+  if (loaded.isNull()) {
+    bench.SkipWithError("photo missing: build restyler_data_files, or no shared samples");
+    return;
+  }
+  const QImage photo = loaded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGBA8888);
+  const vision::RgbaPicture view{photo.constBits(), photo.width(), photo.height(),
+                                 photo.bytesPerLine()};
+  for (auto _ : bench) {
+    vision::Silhouette found = vision::FindSilhouette(view, box);
+    if (found.outcome != vision::SilhouetteOutcome::Found) bench.SkipWithError("no car found");
+    benchmark::DoNotOptimize(found.mask.data());
+  }
+}
+
+void FindCoupe(benchmark::State& bench, QSize size) {
+  const double sx = size.width() / 1600.0, sy = size.height() / 1000.0;
+  RunFind(
+      bench, QImage(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg")), size,
+      {int(kCoupeLeft * sx), int(kCoupeTop * sy), int(kCoupeWidth * sx), int(kCoupeHeight * sy)});
+}
+
+void BM_FindCar_2048(benchmark::State& bench) { FindCoupe(bench, {2048, 1536}); }
+BENCHMARK(BM_FindCar_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FindCar_1024(benchmark::State& bench) { FindCoupe(bench, {1024, 680}); }
+BENCHMARK(BM_FindCar_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A real photo, 1024 x 680: its fine detail (grass, leaves) makes the cut work harder.
+void BM_FindCar_Sedan_1024(benchmark::State& bench) {
+  RunFind(bench, QImage(QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car1.jpg")),
+          {1024, 680}, {30, 180, 950, 310});
+}
+BENCHMARK(BM_FindCar_Sedan_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The silhouette finder judged by intersection over union against masks it never saw: the
+// generator's exact masks of its sample cars, and a real photo's car traced by hand.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextStream>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MaskCompare.h"
+#include "Silhouette.h"
+
+namespace {
+
+struct Picture {
+  QImage rgba;  // Format_RGBA8888: the bytes the finder reads
+  vision::RgbaPicture View() const {
+    return {rgba.constBits(), rgba.width(), rgba.height(), rgba.bytesPerLine()};
+  }
+};
+
+Picture Load(const QString& path) {
+  return {QImage(path).convertToFormat(QImage::Format_RGBA8888)};
+}
+
+std::vector<uint8_t> Bytes(const QImage& grey) {
+  std::vector<uint8_t> bytes(size_t(grey.width()) * grey.height());
+  for (int y = 0; y < grey.height(); ++y)
+    std::memcpy(bytes.data() + size_t(y) * grey.width(), grey.constScanLine(y), grey.width());
+  return bytes;
+}
+
+// The box a user would drag: the mask's bounds with some room on every side.
+vision::Box BoxAround(const QImage& grey, double room) {
+  int left = grey.width(), top = grey.height(), right = -1, bottom = -1;
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x)
+      if (grey.constScanLine(y)[x] >= 128) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  const int dx = int((right - left) * room), dy = int((bottom - top) * room);
+  return {left - dx, top - dy, right - left + 1 + 2 * dx, bottom - top + 1 + 2 * dy};
+}
+
+// An outline traced by hand: "x y" a line, '#' starts a comment.
+QImage TracedMask(const QString& path, QSize size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QPolygonF outline;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine().section('#', 0, 0).trimmed();
+    if (line.isEmpty()) continue;
+    const QStringList xy = line.split(' ', Qt::SkipEmptyParts);
+    if (xy.size() == 2) outline << QPointF(xy[0].toDouble(), xy[1].toDouble());
+  }
+  QImage mask(size, QImage::Format_Grayscale8);
+  mask.fill(0);
+  QPainter painter(&mask);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(outline);
+  return mask;
+}
+
+struct GeneratedCar {
+  const char* photo;
+  const char* mask;
+  // The aim is 0.97 for every car. The silver hatchback loses the grey band its roof's
+  // edge makes against the wall's grey mortar and the pavement; the blue estate loses its
+  // roof rails and the roof's dark edge against the dark town behind it. Their floors keep
+  // what is reached from slipping back.
+  double least;
+};
+
+void PrintTo(const GeneratedCar& car, std::ostream* out) { *out << car.photo; }
+
+class GeneratedCars : public testing::TestWithParam<GeneratedCar> {};
+
+// A box around each sample car finds its exact outline, the shade under the sills, the
+// dark tyres and the sky in the glass notwithstanding.
+TEST_P(GeneratedCars, BoxAroundTheCarFindsItsOutline) {
+  const Picture photo = Load(QStringLiteral(RESTYLER_BIN_DIR "/sample/") + GetParam().photo);
+  const QImage exact(QStringLiteral(RESTYLER_SAMPLE_MASK_DIR "/") + GetParam().mask);
+  ASSERT_FALSE(photo.rgba.isNull());
+  ASSERT_EQ(exact.size(), photo.rgba.size());
+  const QImage grey = exact.convertToFormat(QImage::Format_Grayscale8);
+
+  const vision::Silhouette found = vision::FindSilhouette(photo.View(), BoxAround(grey, 0.04));
+  ASSERT_EQ(found.outcome, vision::SilhouetteOutcome::Found);
+  ASSERT_EQ(found.width, photo.rgba.width());
+  ASSERT_EQ(found.height, photo.rgba.height());
+  const double iou = vision::IntersectionOverUnion(found.mask, Bytes(grey));
+  RecordProperty("iou", std::to_string(iou));
+  EXPECT_GE(iou, GetParam().least) << GetParam().photo;
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePhotos, GeneratedCars,
+                         testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.97},
+                                         GeneratedCar{"hatchback-silver.jpeg",
+                                                      "hatchback-silver.png", 0.95},
+                                         GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.93}),
+                         [](const testing::TestParamInfo<GeneratedCar>& info) {
+                           std::string name = info.param.mask;
+                           name = name.substr(0, name.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// Real photos in side view, their cars traced by hand: a black sedan against a road, a
+// hillside and trees; a silver-blue sedan against a glass wall and a brick plinth.
+TEST(RealPhotos, BoxAroundTheSedanMatchesTheHandTracedOutline) {
+  for (const char* name : {"node-opencv_car1", "node-opencv_car2"}) {
+    const QString path = QStringLiteral(RESTYLER_SHARED_DIR "/samples/%1.jpg").arg(name);
+    if (!QFile::exists(path)) GTEST_SKIP() << "no shared sample photos at " << path.toStdString();
+    const Picture photo = Load(path);
+    const QImage traced = TracedMask(
+        QStringLiteral(RESTYLER_VISION_FIXTURES "/%1.outline").arg(name), photo.rgba.size());
+    ASSERT_FALSE(traced.isNull()) << name;
+
+    const vision::Silhouette found = vision::FindSilhouette(photo.View(), BoxAround(traced, 0.04));
+    ASSERT_EQ(found.outcome, vision::SilhouetteOutcome::Found) << name;
+    const double iou = vision::IntersectionOverUnion(found.mask, Bytes(traced));
+    RecordProperty(std::string("iou_") + name, std::to_string(iou));
+    EXPECT_GE(iou, 0.95) << name;
+  }
+}
+
+// The colour models start from random draws: a search must not depend on what searched
+// before it on the same thread, or the user's second try would differ from the first.
+TEST(Repeatable, SameBoxGivesTheSameMaskAfterOtherSearches) {
+  const Picture coupe = Load(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg"));
+  const Picture estate = Load(QStringLiteral(RESTYLER_BIN_DIR "/sample/estate-blue.bmp"));
+  ASSERT_FALSE(coupe.rgba.isNull());
+  ASSERT_FALSE(estate.rgba.isNull());
+  const vision::Box box{100, 480, 1400, 440};
+  const vision::Silhouette first = vision::FindSilhouette(coupe.View(), box);
+  vision::FindSilhouette(estate.View(), {50, 380, 1180, 370});
+  const vision::Silhouette again = vision::FindSilhouette(coupe.View(), box);
+  ASSERT_EQ(first.outcome, vision::SilhouetteOutcome::Found);
+  EXPECT_TRUE(first.mask == again.mask);
+}
+
+// The flag is read before any result is kept: raised, the search gives nothing back.
+TEST(Cancelling, RaisedFlagReturnsNoMask) {
+  const Picture photo = Load(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg"));
+  ASSERT_FALSE(photo.rgba.isNull());
+  const std::atomic<bool> cancel{true};
+  const vision::Silhouette found =
+      vision::FindSilhouette(photo.View(), {100, 300, 1400, 650}, {}, &cancel);
+  EXPECT_EQ(found.outcome, vision::SilhouetteOutcome::Cancelled);
+  EXPECT_TRUE(found.mask.empty());
+}
+
+// Boxes and pictures that hold nothing to find answer Nothing, without a crash.
+TEST(HopelessInput, AnswersNothing) {
+  QImage flat(300, 200, QImage::Format_RGBA8888);
+  flat.fill(QColor(90, 120, 40));
+  QImage striped = flat.copy();
+  for (int y = 0; y < striped.height(); y += 2)
+    std::memset(striped.scanLine(y), 255, size_t(striped.bytesPerLine()));
+  const Picture one{flat}, lines{striped};
+  struct Case {
+    const char* what;
+    const Picture* picture;
+    vision::Box box;
+  } cases[] = {
+      {"box left of the picture", &lines, {-500, 10, 100, 100}},
+      {"box below the picture", &lines, {10, 400, 100, 100}},
+      {"box too thin", &lines, {10, 10, 4, 150}},
+      {"empty box", &lines, {50, 50, 0, 0}},
+      {"negative size", &lines, {200, 150, -100, -100}},
+      {"one colour everywhere", &one, {50, 50, 200, 100}},
+  };
+  for (const Case& c : cases) {
+    const vision::Silhouette found = vision::FindSilhouette(c.picture->View(), c.box);
+    EXPECT_EQ(found.outcome, vision::SilhouetteOutcome::Nothing) << c.what;
+    EXPECT_TRUE(found.mask.empty()) << c.what;
+  }
+  EXPECT_EQ(vision::FindSilhouette({}, {0, 0, 10, 10}).outcome, vision::SilhouetteOutcome::Nothing);
+}
+
+}  // namespace

@@ -1,0 +1,448 @@
+#include "Silhouette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <opencv2/core.hpp>
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
+#include <optional>
+#include <vector>
+
+namespace vision {
+namespace {
+
+bool Raised(const std::atomic<bool>* cancel) {
+  return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// The picture's pixels inside `area`, scaled by `factor` (at most 1), as a three-channel
+// copy; the channel order does not matter to the colour models.
+cv::Mat AreaInColour(const RgbaPicture& photo, const cv::Rect& area, double factor) {
+  const cv::Mat rgba(photo.height, photo.width, CV_8UC4, const_cast<uint8_t*>(photo.pixels),
+                     size_t(photo.stride));
+  cv::Mat scaled = rgba(area);
+  if (factor < 1)
+    cv::resize(scaled, scaled,
+               cv::Size(std::max(1, cvRound(area.width * factor)),
+                        std::max(1, cvRound(area.height * factor))),
+               0, 0, cv::INTER_AREA);
+  cv::Mat colour;
+  cv::cvtColor(scaled, colour, cv::COLOR_RGBA2RGB);
+  return colour;
+}
+
+// Keeps the largest piece of the mask (255 / 0) and fills every hole in it: a car seen
+// through its own windows still has the background's colours there, and a dark tyre beside
+// a dark shadow may come loose; neither changes what the user framed.
+void KeepOnePiece(cv::Mat& mask) {
+  cv::Mat labels, stats, centroids;
+  const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+  if (count <= 1) return;
+  int largest = 1;
+  for (int k = 2; k < count; ++k)
+    if (stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA)) largest = k;
+  mask = labels == largest;
+  // Holes: background not reachable from the border. A one-pixel frame of background
+  // around the mask lets a single flood reach everything outside.
+  cv::Mat framed(mask.rows + 2, mask.cols + 2, CV_8U, cv::Scalar(0));
+  mask.copyTo(framed(cv::Rect(1, 1, mask.cols, mask.rows)));
+  cv::floodFill(framed, cv::Point(0, 0), cv::Scalar(128));
+  mask = framed(cv::Rect(1, 1, mask.cols, mask.rows)) != 128;
+}
+
+// Drops specks: pieces far smaller than the largest one.
+void DropSpecks(cv::Mat& mask) {
+  cv::Mat labels, stats, centroids;
+  const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+  int largestArea = 0;
+  for (int k = 1; k < count; ++k)
+    largestArea = std::max(largestArea, stats.at<int>(k, cv::CC_STAT_AREA));
+  for (int k = 1; k < count; ++k)
+    if (stats.at<int>(k, cv::CC_STAT_AREA) * 50 < largestArea) mask.setTo(0, labels == k);
+}
+
+void Tidy(cv::Mat& mask, const SilhouetteOptions& options) {
+  if (options.onePiece)
+    KeepOnePiece(mask);
+  else
+    DropSpecks(mask);
+}
+
+// Settles the pixels near the reduced result's edge at full resolution: each stretch of the
+// edge gets colour models of its own, fitted on the settled pixels around it, and a fresh
+// cut. Pixels away from the edge keep the reduced answer, so the cost follows the length of
+// the outline, not the size of the photo.
+bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
+                     const std::atomic<bool>* cancel) {
+  const cv::Mat kernel =
+      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1));
+  cv::Mat grown, shrunk;
+  cv::dilate(mask, grown, kernel);
+  cv::erode(mask, shrunk, kernel);
+  const cv::Mat band = grown != shrunk;
+
+  cv::Mat trimap(mask.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+  trimap.setTo(cv::GC_FGD, shrunk);
+  trimap.setTo(cv::GC_PR_BGD, band);
+  trimap.setTo(cv::GC_PR_FGD, band & mask);
+
+  constexpr int kCore = 128, kContext = 24, kLeast = 24;
+  const cv::Rect whole(0, 0, mask.cols, mask.rows);
+  std::vector<cv::Rect> cores;
+  for (int y = 0; y < mask.rows; y += kCore)
+    for (int x = 0; x < mask.cols; x += kCore) {
+      const cv::Rect core = cv::Rect(x, y, kCore, kCore) & whole;
+      if (cv::countNonZero(band(core)) > 0) cores.push_back(core);
+    }
+  // The stretches are independent and each writes only its own core, so they are shared
+  // among the processor's threads; each seeds its own draws, so the answer does not
+  // depend on which thread took which stretch.
+  std::atomic<bool> abandoned{false};
+  cv::parallel_for_(cv::Range(0, int(cores.size())), [&](const cv::Range& range) {
+    const cv::RNG kept = cv::theRNG();
+    for (int k = range.start; k < range.end; ++k) {
+      if (Raised(cancel)) {
+        abandoned = true;
+        break;
+      }
+      const cv::Rect& core = cores[size_t(k)];
+      const cv::Rect area = cv::Rect(core.x - kContext, core.y - kContext, kCore + 2 * kContext,
+                                     kCore + 2 * kContext) &
+                            whole;
+      cv::Mat local = trimap(area).clone();
+      // Both colour models need samples of their own.
+      const int object = cv::countNonZero(local & 1);
+      if (object < kLeast || int(local.total()) - object < kLeast) continue;
+      cv::theRNG() = cv::RNG(uint64_t(k) + 1);
+      cv::Mat background, foreground;
+      try {
+        cv::grabCut(colour(area), local, cv::Rect(), background, foreground, 1,
+                    cv::GC_INIT_WITH_MASK);
+      } catch (const cv::Exception&) {
+        continue;  // a stretch the models cannot be fitted on keeps the reduced answer
+      }
+      const cv::Rect inArea(core.x - area.x, core.y - area.y, core.width, core.height);
+      const cv::Mat decided = (local(inArea) & 1) * 255;
+      decided.copyTo(mask(core), band(core));
+    }
+    cv::theRNG() = kept;
+  });
+  return !abandoned;
+}
+
+// Where a car seen from the side meets the ground: its two wheels, the line the tyres
+// stand on and the sill's lower edge between them. The shade under the car is as dark as
+// its tyres and trim and touches them, so colour alone keeps it; its place gives it away.
+struct Underside {
+  cv::Point2f rear, front;  // wheel centres
+  float tyre = 0;           // tyre radius, to the lowest point of the object below the wheel
+  float wheel = 0;          // radius of the tyre as the wheel's circle says
+  float ground = 0;         // picture y of the tyres' contact with the ground
+  float sill = 0;           // picture y of the sill's lower edge between the wheels
+};
+
+// Looks for two wheels (round, side by side, in the lower part of the object) and the
+// sill's edge between them: the lowest row where the picture turns clearly darker going
+// down, the sill's lit lip above the shade.
+std::optional<Underside> FindUnderside(const cv::Mat& reduced, const cv::Mat& object) {
+  const cv::Rect bounds = cv::boundingRect(object);
+  if (bounds.width < 40 || bounds.height < 20 || bounds.width < bounds.height) return std::nullopt;
+  const cv::Rect lower(bounds.x, bounds.y + bounds.height / 3, bounds.width,
+                       bounds.height - bounds.height / 3);
+  cv::Mat grey;
+  cv::cvtColor(reduced, grey, cv::COLOR_RGB2GRAY);
+  cv::Mat smooth;
+  cv::GaussianBlur(grey(lower), smooth, cv::Size(5, 5), 1.5);
+  std::vector<cv::Vec3f> circles;
+  const int smallest = std::max(4, int(bounds.height * 0.1)), largest = int(bounds.height * 0.34);
+  cv::HoughCircles(smooth, circles, cv::HOUGH_GRADIENT, 1, bounds.width * 0.3, 100, 30, smallest,
+                   largest);
+  // The strongest circle in each half of the object's width.
+  const cv::Vec3f* wheels[2] = {nullptr, nullptr};
+  for (const cv::Vec3f& circle : circles) {  // strongest first
+    const int side = circle[0] < lower.width / 2 ? 0 : 1;
+    if (!wheels[side]) wheels[side] = &circle;
+  }
+  if (!wheels[0] || !wheels[1]) return std::nullopt;
+  Underside under;
+  under.rear = cv::Point2f((*wheels[0])[0] + lower.x, (*wheels[0])[1] + lower.y);
+  under.front = cv::Point2f((*wheels[1])[0] + lower.x, (*wheels[1])[1] + lower.y);
+  const float found = std::max((*wheels[0])[2], (*wheels[1])[2]);
+  if (std::abs(under.rear.y - under.front.y) > 0.35f * found ||
+      under.front.x - under.rear.x < 3 * found)
+    return std::nullopt;
+  // The circle found may be the alloy's lip or its disc; the tyre reaches down to where
+  // the object ends below the wheel centre (the dark contact with the road included).
+  float reach = 0;
+  for (const cv::Point2f& wheel : {under.rear, under.front}) {
+    const int x0 = std::max(0, int(wheel.x - found / 3)),
+              x1 = std::min(object.cols - 1, int(wheel.x + found / 3));
+    for (int y = object.rows - 1; y > int(wheel.y); --y)
+      if (cv::countNonZero(object(cv::Rect(x0, y, x1 - x0 + 1, 1)))) {
+        reach = std::max(reach, y - wheel.y);
+        break;
+      }
+  }
+  // A tyre is about 1.4 times as wide as its alloy (1.33 to 1.45 on the cars we tried).
+  under.wheel = 1.38f * found;
+  under.tyre = reach > 1.2f * found && reach < 2.2f * found ? reach : under.wheel;
+  under.ground = std::max(under.rear.y, under.front.y) + under.tyre;
+
+  const int from = int(under.rear.x + under.tyre), to = int(under.front.x - under.tyre);
+  const int top = int(std::min(under.rear.y, under.front.y)),
+            bottom = int(under.ground - 0.1f * under.tyre);
+  if (to - from < 4 || bottom - top < 4 || bottom + 1 >= grey.rows) return std::nullopt;
+  std::vector<double> drop(size_t(bottom - top + 1), 0);
+  double strongest = 0;
+  for (int y = top; y <= bottom; ++y) {
+    double sum = 0;
+    for (int x = from; x < to; ++x)
+      sum += double(grey.at<uint8_t>(y - 1, x)) - grey.at<uint8_t>(y + 1, x);
+    drop[size_t(y - top)] = sum / (to - from);
+    strongest = std::max(strongest, drop[size_t(y - top)]);
+  }
+  if (strongest < 4) return std::nullopt;
+  under.sill = float(top);
+  for (int y = bottom; y >= top; --y)
+    if (drop[size_t(y - top)] >= std::max(4.0, 0.2 * strongest)) {
+      under.sill = float(y);
+      break;
+    }
+  return under;
+}
+
+// Clears the shade from the mask: between the tyres below the sill, and outside the tyres
+// below the ground line. `scale` takes the underside's measures into this mask's pixels.
+void ClearShade(cv::Mat& mask, const Underside& under, double scale) {
+  const auto at = [&](cv::Point2f p) {
+    return cv::Point(int(std::lround(p.x * scale)), int(std::lround(p.y * scale)));
+  };
+  const int tyre = int(std::lround(under.tyre * scale));
+  const int sill = int(std::lround(under.sill * scale));
+  const int ground = int(std::lround(under.ground * scale));
+  cv::Mat shade(mask.size(), CV_8U, cv::Scalar(0));
+  const cv::Rect whole(0, 0, mask.cols, mask.rows);
+  const cv::Point rear = at(under.rear), front = at(under.front);
+  shade(cv::Rect(cv::Point(rear.x, sill + 1), cv::Point(front.x, mask.rows)) & whole).setTo(255);
+  // Outside the tyres nothing of the car hangs far below the sill: what is there is the
+  // shadow on the ground around the tyres' feet.
+  const int apron = std::min(ground, sill + tyre / 4);
+  shade(cv::Rect(0, apron + 1, mask.cols, std::max(0, mask.rows - apron - 1)) & whole).setTo(255);
+  for (const cv::Point& wheel : {rear, front})
+    cv::circle(shade, wheel, tyre, cv::Scalar(0), cv::FILLED);
+  mask.setTo(0, shade);
+  // The tyres' lower halves sit in that shade, black on black; the wheels' circles put
+  // them back.
+  for (const cv::Point& wheel : {rear, front})
+    cv::circle(mask, wheel, int(std::lround(under.wheel * scale)), cv::Scalar(255), cv::FILLED);
+}
+
+// The first guess: background outside the box, object inside it, except what plainly
+// carries on from outside across the box's left or right edge (a verge of grass, the
+// ground behind the car, a wall's plinth). That stays probable background, so the colour
+// models start from a fair sample of both sides instead of learning the strip as part of
+// the object. Each row is followed in from the edge only while it keeps the colour it has
+// just outside the box: a row cannot creep round a corner the way a flood does. The
+// lower part of the box is left alone: the road there leads into the shade and the tyres.
+cv::Mat FirstGuess(const cv::Mat& reduced, const cv::Rect& rect) {
+  cv::Mat labels(reduced.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+  labels(rect).setTo(cv::GC_PR_FGD);
+  cv::Mat smooth;
+  cv::GaussianBlur(reduced, smooth, cv::Size(0, 0), 1.5);
+  const int outside = std::min(8, std::max(2, rect.width / 40));
+  // A row's own colour varies (grain, texture); it is followed while within three times
+  // that variation, and never less than a small fixed step.
+  constexpr double kLeast = 18, kSpread = 3, kUpperShare = 0.6;
+  auto follow = [&](int y, int edge, int step) {
+    // The colour just outside the box on this row, and how much it varies there.
+    cv::Vec3d sum(0, 0, 0), square(0, 0, 0);
+    int count = 0;
+    for (int k = 1; k <= outside; ++k) {
+      const int x = edge - step * k;
+      if (x < 0 || x >= smooth.cols) break;
+      const cv::Vec3b c = smooth.at<cv::Vec3b>(y, x);
+      for (int i = 0; i < 3; ++i) sum[i] += c[i], square[i] += double(c[i]) * c[i];
+      ++count;
+    }
+    if (count < 2) return;
+    double limit = 0;
+    cv::Vec3d mean;
+    for (int i = 0; i < 3; ++i) {
+      mean[i] = sum[i] / count;
+      limit += std::sqrt(std::max(0.0, square[i] / count - mean[i] * mean[i]));
+    }
+    limit = std::max(kLeast, kSpread * limit);
+    for (int x = edge; x >= rect.x && x < rect.x + rect.width; x += step) {
+      const cv::Vec3b c = smooth.at<cv::Vec3b>(y, x);
+      if (std::abs(c[0] - mean[0]) + std::abs(c[1] - mean[1]) + std::abs(c[2] - mean[2]) > limit)
+        break;
+      labels.at<uint8_t>(y, x) = cv::GC_PR_BGD;
+    }
+  };
+  for (int y = rect.y; y < rect.y + int(rect.height * kUpperShare); ++y) {
+    follow(y, rect.x, 1);
+    follow(y, rect.x + rect.width - 1, -1);
+  }
+  return labels;
+}
+
+// What the cut works on: the box and a thin ring round it, with rows of background
+// samples added underneath. The cut never crosses into those rows (they are fixed), but
+// the colour models learn from them, so the wide ring round the box still teaches the
+// background's colours without every one of its pixels joining the graph. What lies
+// beside the box at its height is what the object stands in front of, yet in a wide
+// photo it is a thin sliver next to the sky above and the road below; it gets a share of
+// the samples of its own.
+struct CutInput {
+  cv::Mat image, labels;
+  cv::Rect cut;  // the part of the reduced copy at the top of `image`
+};
+
+CutInput ForTheCut(const cv::Mat& reduced, const cv::Mat& guess, const cv::Rect& rect) {
+  constexpr int kRing = 8, kThinning = 8;
+  constexpr double kBesideShare = 0.3;
+  CutInput input;
+  input.cut =
+      cv::Rect(rect.x - kRing, rect.y - kRing, rect.width + 2 * kRing, rect.height + 2 * kRing) &
+      cv::Rect(0, 0, reduced.cols, reduced.rows);
+  std::vector<cv::Vec3b> samples;
+  size_t k = 0;
+  for (int y = 0; y < reduced.rows; ++y)
+    for (int x = 0; x < reduced.cols; ++x)
+      if (!input.cut.contains({x, y}) && k++ % kThinning == 0)
+        samples.push_back(reduced.at<cv::Vec3b>(y, x));
+  const cv::Rect left(0, rect.y, rect.x, rect.height);
+  const cv::Rect right(rect.x + rect.width, rect.y, reduced.cols - rect.x - rect.width,
+                       rect.height);
+  std::vector<cv::Vec3b> beside;
+  for (const cv::Rect& side : {left, right})
+    for (int y = side.y; y < side.y + side.height; ++y)
+      for (int x = side.x; x < side.x + side.width; ++x)
+        beside.push_back(reduced.at<cv::Vec3b>(y, x));
+  const size_t besideWanted = size_t(kBesideShare * rect.area() / kThinning);
+  for (size_t n = 0; !beside.empty() && n < besideWanted; ++n)
+    samples.push_back(beside[n % beside.size()]);
+
+  const int width = input.cut.width;
+  const int rows = int((samples.size() + size_t(width) - 1) / size_t(width));
+  input.image.create(input.cut.height + rows, width, reduced.type());
+  input.labels.create(input.image.size(), CV_8U);
+  input.labels.setTo(cv::GC_BGD);
+  reduced(input.cut).copyTo(input.image(cv::Rect(0, 0, width, input.cut.height)));
+  guess(input.cut).copyTo(input.labels(cv::Rect(0, 0, width, input.cut.height)));
+  size_t next = 0;
+  for (int y = input.cut.height; y < input.image.rows; ++y)
+    for (int x = 0; x < width; ++x, ++next)
+      input.image.at<cv::Vec3b>(y, x) =
+          samples.empty() ? reduced.at<cv::Vec3b>(0, 0) : samples[next % samples.size()];
+  return input;
+}
+
+}  // namespace
+
+Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
+                          const SilhouetteOptions& options, const std::atomic<bool>* cancel) {
+  // The colour models start from k-means, seeded from the thread's generator: the same
+  // photo and box must give the same silhouette whatever ran on the thread before.
+  struct SeedForThisCall {
+    cv::RNG kept = cv::theRNG();
+    SeedForThisCall() { cv::theRNG() = cv::RNG(); }
+    ~SeedForThisCall() { cv::theRNG() = kept; }
+  } seed;
+  Silhouette result;
+  if (!photo.pixels || photo.width <= 0 || photo.height <= 0 ||
+      photo.stride < 4 * ptrdiff_t(photo.width))
+    return result;
+  const cv::Rect picture(0, 0, photo.width, photo.height);
+  cv::Rect framed = cv::Rect(box.x, box.y, box.width, box.height) & picture;
+  constexpr int kSmallest = 8;
+  if (framed.width < kSmallest || framed.height < kSmallest) return result;
+
+  // The background is learnt from a ring around the box, wide beside it and narrow above
+  // and below: what a car stands against is mostly what lies beside it at its height, and
+  // a wide band of sky or road would crowd that out of the colour models.
+  const int longSide = std::max(framed.width, framed.height);
+  const int marginX = std::max(kSmallest, longSide * 2 / 5),
+            marginY = std::max(kSmallest, longSide / 10);
+  const cv::Rect area = cv::Rect(framed.x - marginX, framed.y - marginY, framed.width + 2 * marginX,
+                                 framed.height + 2 * marginY) &
+                        picture;
+  // A box over the whole picture leaves no background; its outermost pixels become it.
+  framed &= cv::Rect(area.x + 2, area.y + 2, area.width - 4, area.height - 4);
+  if (framed.width < kSmallest || framed.height < kSmallest) return result;
+
+  // Past about a megapixel the edge is settled on a copy of that size and scaled up: the
+  // cut's cost follows the outline's length in pixels, and a finer edge than that
+  // disappears under the selection's feathered edge anyway.
+  constexpr int kFinestSide = 1024;
+  const int areaSide = std::max(area.width, area.height);
+  const double scale =
+      std::min(1.0, double(std::max(options.workingSide, kSmallest * 4)) / areaSide);
+  const double fine = std::max(scale, std::min(1.0, double(kFinestSide) / areaSide));
+  const cv::Mat settling = AreaInColour(photo, area, fine);
+  cv::Mat reduced = settling;
+  if (scale < fine)
+    cv::resize(settling, reduced,
+               cv::Size(std::max(1, cvRound(area.width * scale)),
+                        std::max(1, cvRound(area.height * scale))),
+               0, 0, cv::INTER_AREA);
+  const cv::Rect inReduced(cv::Point(int(std::floor((framed.x - area.x) * scale)),
+                                     int(std::floor((framed.y - area.y) * scale))),
+                           cv::Point(int(std::ceil((framed.br().x - area.x) * scale)),
+                                     int(std::ceil((framed.br().y - area.y) * scale))));
+  const cv::Rect reducedRect = inReduced & cv::Rect(1, 1, reduced.cols - 2, reduced.rows - 2);
+
+  CutInput input = ForTheCut(reduced, FirstGuess(reduced, reducedRect), reducedRect);
+  cv::Mat background, foreground;
+  try {
+    cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1,
+                cv::GC_INIT_WITH_MASK);
+    for (int round = 1; round < std::max(1, options.iterations); ++round) {
+      if (Raised(cancel)) break;
+      cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1, cv::GC_EVAL);
+    }
+  } catch (const cv::Exception&) {
+    return result;  // a box of one colour: nothing to tell apart
+  }
+  cv::Mat labels(reduced.size(), CV_8U, cv::Scalar(cv::GC_BGD));
+  input.labels(cv::Rect(0, 0, input.cut.width, input.cut.height)).copyTo(labels(input.cut));
+  if (Raised(cancel)) {
+    result.outcome = SilhouetteOutcome::Cancelled;
+    return result;
+  }
+
+  cv::Mat object = (labels & 1) * 255;
+  const std::optional<Underside> under =
+      options.onePiece ? FindUnderside(reduced, object) : std::nullopt;
+  if (under) ClearShade(object, *under, 1);
+  Tidy(object, options);
+  if (cv::countNonZero(object) == 0) return result;
+
+  cv::Mat full = object;
+  if (scale < fine) {
+    cv::resize(object, full, settling.size(), 0, 0, cv::INTER_LINEAR);
+    full = full >= 128;
+    const int radius = std::max(2, int(std::ceil(options.bandInWorkingPixels * fine / scale)));
+    if (!RefineAlongEdge(settling, full, radius, cancel)) {
+      result.outcome = SilhouetteOutcome::Cancelled;
+      return result;
+    }
+    if (under) ClearShade(full, *under, fine / scale);
+    Tidy(full, options);
+  }
+  if (fine < 1) {
+    cv::resize(full, full, area.size(), 0, 0, cv::INTER_LINEAR);
+    full = full >= 128;
+  }
+
+  result.width = photo.width;
+  result.height = photo.height;
+  result.mask.assign(size_t(photo.width) * size_t(photo.height), 0);
+  cv::Mat whole(photo.height, photo.width, CV_8U, result.mask.data());
+  full.copyTo(whole(area));
+  result.outcome = cv::countNonZero(whole) ? SilhouetteOutcome::Found : SilhouetteOutcome::Nothing;
+  if (result.outcome != SilhouetteOutcome::Found) result = Silhouette{};
+  return result;
+}
+
+}  // namespace vision
