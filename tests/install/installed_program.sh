@@ -10,6 +10,8 @@ build=$1
 photo=$2
 prefix=$(mktemp -d)
 work=$(mktemp -d)
+# The program keeps its autosave under the user's state folder: never the real one here.
+export XDG_STATE_HOME=$work/state
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
