@@ -43,19 +43,8 @@ now_ms() {
   NOW=$(( micro / 1000 ))
 }
 
-# Waits for a visible window whose name is exactly $1; prints its id.
-window_named() {
-  for _ in $(seq 600); do
-    kill -0 "$pid" 2>/dev/null || { echo "the program ended before \"$1\" showed" >&2; return 1; }
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      echo "$id"
-      return 0
-    done
-    sleep 0.1
-  done
-  echo "no window \"$1\"" >&2
-  return 1
-}
+# shellcheck source=../common/program_windows.sh
+. "$(dirname "$0")/../common/program_windows.sh"
 
 # The user's Yes: the question gets the keyboard as it would under the pointer, then
 # Return presses its default button.
