@@ -1,17 +1,21 @@
 // The body group's box tool through the main window on a generated photo: a dark car on
-// a light ground, a box dragged around it on the panel, the real silhouette search on its
-// worker thread, and the selection it leaves, undone as one step.
+// a light ground, a box dragged around it on the panel by the X server's own pointer
+// (xdotool), the real silhouette search on its worker thread, and the selection it
+// leaves, undone as one step; Escape or the right button during the search cancel it.
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QTest>
 
 #include "AppFixture.h"
+#include "GLPanelView.h"
 #include "EditTransaction.h"
 #include "MainEditor.h"
 #include "MaskCompare.h"
 #include "PanelDispatch.h"
+#include "XWindows.h"
 #include "zmienne.h"
 
 namespace {
@@ -60,6 +64,7 @@ class FindCarPanel : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\n");
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->StartTimerTimer();
@@ -74,6 +79,9 @@ class FindCarPanel : public AppFixture {
     QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(state.ToolMode, ToolMode::ModeFindBox);
     ASSERT_EQ(state.OutlineTarget, &state.SelectionMask);
+    // The render tick centres the new picture in the panel, and the window manager has
+    // placed its frame: the screen position of a document point holds from then on.
+    QTest::qWait(300);
   }
 
   QPoint PanelPointOf(int x, int y) const {
@@ -81,14 +89,21 @@ class FindCarPanel : public AppFixture {
             static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
   }
 
-  // Press at one document corner, drag through the middle to the other, release there.
-  void DragBox(QPoint from, QPoint to) {
-    const QPoint a = PanelPointOf(from.x(), from.y()), b = PanelPointOf(to.x(), to.y());
-    main->Panel1MouseMove(a.x(), a.y(), false);
-    main->Panel1MouseDown(a.x(), a.y(), false);
-    main->Panel1MouseMove((a.x() + b.x()) / 2, (a.y() + b.y()) / 2, false);
-    main->Panel1MouseMove(b.x(), b.y(), false);
-    main->Panel1MouseUp(b.x(), b.y());
+  QPoint OnScreen(QPoint document) const {
+    return main->Panel1View->mapToGlobal(PanelPointOf(document.x(), document.y()));
+  }
+  static QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y())}; }
+
+  // Press at one document corner, drag through the middle to the other, release there;
+  // `then` is sent right after the release, so it arrives while the search runs.
+  void DragBox(QPoint from, QPoint to, const QStringList& then = {}) {
+    const QPoint a = OnScreen(from), b = OnScreen(to);
+    QProcess xdotool;
+    xdotool.start("xdotool", MoveTo(a + QPoint(1, 1)) + MoveTo(a) + QStringList{"sleep", "0.1", "mousedown", "1"} +
+                                 MoveTo((a + b) / 2) + QStringList{"sleep", "0.05"} + MoveTo(b) +
+                                 QStringList{"sleep", "0.05", "mouseup", "1"} + then);
+    ASSERT_TRUE(xdotool.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000));
   }
 
   std::vector<uint8_t> SelectionAlpha() const {
@@ -106,6 +121,7 @@ TEST_F(FindCarPanel, ABoxAroundTheCarSelectsItsBodyAsOneUndoStep) {
   ASSERT_FALSE(main->Edits().History().CanUndo());
 
   DragBox({40, 70}, {440, 290});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->Edits().History().CanUndo(); }, 20000));
 
   const std::vector<uint8_t> after = SelectionAlpha();
   EXPECT_GE(vision::IntersectionOverUnion(after, CarMask()), 0.93);
@@ -123,22 +139,28 @@ TEST_F(FindCarPanel, ABoxAroundTheCarSelectsItsBodyAsOneUndoStep) {
   EXPECT_TRUE(SelectionAlpha() == after);
 }
 
-// Escape pressed while the search runs: the window still takes it, the search stops,
-// the selection and the history stay as they were, and the tool is let go.
-TEST_F(FindCarPanel, EscapeDuringTheSearchChangesNothing) {
+// Escape or the right button while the search runs: the window still takes them, the
+// search stops, the selection and the history stay as they were, and the tool is let go.
+TEST_F(FindCarPanel, EscapeOrTheRightButtonDuringTheSearchChangeNothing) {
   const std::vector<uint8_t> before = SelectionAlpha();
-  bool busyShown = false;
-  QTimer::singleShot(0, main, [&] {
-    busyShown = main->ImageProcess->isVisible();
-    QTest::keyClick(main, Qt::Key_Escape);
-  });
-  DragBox({40, 70}, {440, 290});
+  for (const QStringList& cancel : {QStringList{"key", "Escape"}, QStringList{"click", "3"}}) {
+    SCOPED_TRACE(cancel.join(' ').toStdString());
+    QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(state.ToolMode, ToolMode::ModeFindBox);
+    bool busyShown = false;
+    QTimer busyWatch;
+    QObject::connect(&busyWatch, &QTimer::timeout, [&] { busyShown |= main->ImageProcess->isVisible(); });
+    busyWatch.start(5);
+    DragBox({40, 70}, {440, 290}, cancel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.ToolMode == ToolMode::ModeNone; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->ImageProcess->isVisible(); }, 20000));
+    QTest::qWait(200);
 
-  EXPECT_TRUE(busyShown) << "the busy picture shows while the search runs";
-  EXPECT_TRUE(SelectionAlpha() == before);
-  EXPECT_FALSE(main->Edits().History().CanUndo());
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
-  EXPECT_FALSE(main->ImageProcess->isVisible());
+    EXPECT_TRUE(busyShown) << "the busy picture shows while the search runs";
+    EXPECT_TRUE(SelectionAlpha() == before);
+    EXPECT_FALSE(main->Edits().History().CanUndo());
+    EXPECT_FALSE(state.FindBoxShown);
+  }
 }
 
 }  // namespace
