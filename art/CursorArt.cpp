@@ -164,6 +164,11 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       CentredGlyph(painter, cursor, Fa(kSliders), 18);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(kBrush));
       break;
+    case 36:
+      // The outline's cross with a magnifier: a box is dragged, then searched.
+      Crosshair(painter, cursor, 10);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(0xf002));
+      break;
     case 30: CentredGlyph(painter, cursor, Fa(kArrows), 22); break;
     case 31: TipGlyph(painter, cursor, kEyedropper, 22); break;
     case 32: Arrow(painter, cursor); break;

@@ -149,6 +149,23 @@ QPainterPath CarIcon(const QRectF& box) {
   return path;
 }
 
+// The corners of a dragged box around the car, drawn open so the car stays the subject.
+QPainterPath FramedCarIcon(const QRectF& box) {
+  const qreal h = box.height();
+  const QPainterPath car = CarIcon(QRectF(0, 0, h * 1.4, h * 0.56));
+  const QRectF frame = car.boundingRect().adjusted(-0.2 * h, -0.2 * h, 0.2 * h, 0.2 * h);
+  const qreal arm = 0.26 * h;
+  QPainterPath corners;
+  for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
+    const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
+    const qreal dy = corner.y() < frame.center().y() ? arm : -arm;
+    corners.moveTo(corner + QPointF(dx, 0));
+    corners.lineTo(corner);
+    corners.lineTo(corner + QPointF(0, dy));
+  }
+  return car.united(Stroke(corners, 0.075 * h, Qt::FlatCap));
+}
+
 // The raw glyph at an arbitrary scale and place; FitInto places it.
 QPainterPath RawGlyph(const Glyph& glyph, const QRectF& box) {
   switch (glyph.shape) {
@@ -163,6 +180,7 @@ QPainterPath RawGlyph(const Glyph& glyph, const QRectF& box) {
       return path;
     }
     case Shape::Car: return CarIcon(box);
+    case Shape::FramedCar: return FramedCarIcon(box);
     default: {
       QTransform unit;
       unit.scale(box.height(), box.height());

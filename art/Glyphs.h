@@ -19,6 +19,7 @@ enum class Shape {
   Mirror,     // two triangles facing across a dashed axis
   Corners,    // a skewed quadrilateral with a handle at each corner
   Car,        // side view of a coupé
+  FramedCar,  // the coupé inside the corners of a box: the tools that find the car
   Square,     // the square brush marker
   Circle,     // the round brush marker
   Minimise,   // title-bar dash

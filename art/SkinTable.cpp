@@ -45,6 +45,8 @@ const ToolPicture kToolPictures[] = {
     {"ADD", Drawn(Shape::Outline, Badge::Plus), "ADD"},
     {"SUBTRACT", Drawn(Shape::Outline, Badge::Minus), "SUBTRACT"},
     {"CLEAR", Drawn(Shape::Outline, Badge::Cross), "CLEAR"},
+    {"FIND CAR", Drawn(Shape::FramedCar), "FIND CAR"},
+    {"FIND GLASS", Drawn(Shape::FramedCar), "FIND GLASS"},
     {"BRUSH", Fa(fa::PaintBrush), "BRUSH"},
     {"COLOUR", Fa(fa::Eyedropper), "COLOUR"},
     {"OPACITY", Fa(fa::Sliders), "OPACITY"},

@@ -30,6 +30,7 @@ enum class ToolMode : uint8_t {
   ModeElementMove = 30,
   ModeElementColour = 31,
   ModeLower = 35,
+  ModeFindBox = 36,
 };
 
 constexpr uint8_t CodeOf(ToolMode mode) { return static_cast<uint8_t>(mode); }

@@ -146,6 +146,9 @@ struct EditorState {
   // that never fills an outline (most tests' states) costs little.
   std::vector<uint8_t>& OutlineScratch();
   bool OutlineScratchAllocated() const { return !outlineScratch_.empty(); }
+  // The box a find tool is dragging or searching in, corner to corner in document pixels.
+  bool FindBoxShown = false;
+  OutlinePoint FindBoxFrom{}, FindBoxTo{};
 
   // Brush, paint and tint
   bool PaintMaskActive = false;

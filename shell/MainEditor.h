@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <array>
+#include <atomic>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "Application.h"
 #include "ButtonImage.h"
 #include "FrameKey.h"
+#include "FindBoxTool.h"
 #include "SkinnedWindow.h"
 
 struct EditorState;
@@ -230,6 +233,10 @@ class TMainEditor : public SkinnedWindow {
   bool ConfirmOutlineFinish();
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
+  // The box tools (MainEditorFind.cpp): the shape inside a box is searched on a worker
+  // thread while the window shows it is busy; Escape or the right button cancel.
+  void CreateFindTool();
+  std::optional<tools::FoundShape> SearchShape(const tools::DocumentBox& box, const std::atomic<bool>& cancel);
   // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
   // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
   // answer, each one undo step.

@@ -38,6 +38,7 @@ void TMainEditor::CreateTools() {
       std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }));
   add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
   CreatePaintTools();
+  CreateFindTool();
   CreateElementTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 

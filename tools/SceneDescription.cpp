@@ -68,6 +68,17 @@ void AddOutline(const EditorState& state, uint32_t t, std::vector<OverlayShape>&
   overlay.push_back(std::move(shape));
 }
 
+// The box a find tool is dragging or searching in, blinking as the outline does.
+void AddFindBox(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
+  OverlayShape shape;
+  shape.Shape = OverlayShape::Kind::LineStrip;
+  shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
+  const auto x0 = static_cast<float>(state.FindBoxFrom.x), y0 = static_cast<float>(state.FindBoxFrom.y);
+  const auto x1 = static_cast<float>(state.FindBoxTo.x), y1 = static_cast<float>(state.FindBoxTo.y);
+  shape.Points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+  overlay.push_back(std::move(shape));
+}
+
 }  // namespace
 
 SceneDescription DescribeScene(const EditorState& state, uint32_t t, int32_t hoverOutlined) {
@@ -88,6 +99,7 @@ SceneDescription DescribeScene(const EditorState& state, uint32_t t, int32_t hov
     else
       AddHoverFrame(state, hoverOutlined, scene.Overlay);
     if (!state.OutlineClosed && state.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
+    if (state.FindBoxShown) AddFindBox(state, t, scene.Overlay);
   }
   return scene;
 }

@@ -121,6 +121,12 @@ constexpr ToolRow ElementScale(ToolGroup group) {
 constexpr ToolRow ElementRotate(ToolGroup group) {
   return {"element rotate", group, 4, A::ArmMode, ToolMode::ModeElementRotate, "ROTATE", {1}, "", PressDragRelease};
 }
+// The box that finds the car, or the glass, in the outline groups: a drag, then the
+// search. Ctrl at the release subtracts what is found.
+constexpr ToolRow FindBox(const char* name, ToolGroup group, int8_t slot, const char* picture) {
+  return {name, group, slot, A::ArmMode, ToolMode::ModeFindBox, picture, {36, 15, 15}, "", PressDragRelease};
+}
+
 constexpr ToolRow ElementCorner(ToolGroup group) {
   return {"element corner", group, 5, A::ArmMode, ToolMode::ModeElementCorner, "CORNERS", {3}, "", PressDragRelease,
           "", ToolOverlay::ElementHandles};
@@ -157,6 +163,7 @@ inline constexpr auto ToolTable = [] {
       Outline("add to body", G::Selection, 2, A::StartOutlineAdding, "ADD", false),
       Outline("remove from body", G::Selection, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
       Act("clear selection", G::Selection, 4, A::ClearOutlineTarget, "CLEAR"),
+      FindBox("find car", G::Selection, 5, "FIND CAR"),
 
       Outline("new paint area", G::Paint, 1, A::StartOutlineClearing, "NEW AREA", false),
       Outline("add to paint area", G::Paint, 2, A::StartOutlineAdding, "ADD", false),
@@ -166,6 +173,7 @@ inline constexpr auto ToolTable = [] {
       ToolRow{"paint opacity", G::Paint, 6, A::ArmMode, ToolMode::ModePaintOpacity, "OPACITY", {22}, "", DragRelease},
       ToolRow{"eraser", G::Paint, 7, A::ArmMode, ToolMode::ModeErase, "ERASER", {11, 6, 26}, "", PressDragRelease},
       Act("clear paint", G::Paint, 8, A::ClearPaint, "CLEAR PAINT"),
+      FindBox("find car to paint", G::Paint, 9, "FIND CAR"),
 
       Outline("new tint area", G::Tint, 1, A::StartOutlineClearing, "NEW AREA", false),
       Outline("add to tint", G::Tint, 2, A::StartOutlineAdding, "ADD", false),
@@ -173,6 +181,7 @@ inline constexpr auto ToolTable = [] {
       Act("tint colour", G::Tint, 4, A::ColourChooser, "TINT COLOUR"),
       ToolRow{"tint opacity", G::Tint, 5, A::ArmMode, ToolMode::ModeTintOpacity, "OPACITY", {21}, "", DragRelease},
       Act("clear tint", G::Tint, 6, A::ClearTint, "CLEAR TINT"),
+      FindBox("find glass", G::Tint, 7, "FIND GLASS"),
 
       Act("add rim", G::Rims, 1, A::ElementChooser, "PLACE RIM"),
       ElementMove(G::Rims), ElementScale(G::Rims), ElementRotate(G::Rims), ElementCorner(G::Rims),

@@ -36,7 +36,7 @@ struct ToolRange {
   int last;
 };
 const ToolRange kToolRanges[] = {
-    {"ZDJECIE", 4},  {"ZAZNACZANIE", 5}, {"LAKIEROWANIE", 9}, {"PRZYCIEMNIANIE", 7},
+    {"ZDJECIE", 4},  {"ZAZNACZANIE", 6}, {"LAKIEROWANIE", 10}, {"PRZYCIEMNIANIE", 8},
     {"FELGI", 8},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
     {"KLAMKI", 10},  {"WLEWY", 10},      {"NADKOLA", 10},     {"NAPISY", 9},
     {"OBNI", 5},     {"KONIEC", 6},
