@@ -66,6 +66,8 @@ class BmpStructure {
     const int64_t rowBytes = (width * bits + 31) / 32 * 4;
     if (offset + rowBytes * rows > size_) return false;
     if (bits > 8) return true;
+    // Indexed rows hold 1, 2, 4 or 8 bits a pixel; any other depth packs no index whole.
+    if (bits != 1 && bits != 2 && bits != 4 && bits != 8) return false;
     for (int64_t y = 0; y < rows; ++y)
       for (int64_t x = 0; x < width; ++x)
         if (IndexAt(data_ + offset + y * rowBytes, x, bits) >= colours) return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "OutlineTool.h"
+#include "OutlineTools.h"
 
 namespace tools {
 
@@ -69,15 +70,7 @@ void FindBoxTool::Apply(EditorState& state, const FoundShape& shape, bool subtra
   state.OutlineCount = 0;
   state.OutlineSubtract = subtract ? 1 : 0;
 
-  const TileMask about = outline::CloseAndFeather(state);
-  const bool edits = !about.Empty();
-  if (edits) {
-    edits_.Begin(StepName);
-    edits_.TouchRecords();
-    edits_.Touch(*state.OutlineTarget, about);
-  }
-  MarkTilesDirty(outline::ApplyFinished(state));
-  if (edits) edits_.End();
+  FinishAsEdit(state, edits_, StepName);
 
   outline::AbandonOutline(state);
   state.OutlineSubtract = keptSubtract;

@@ -2,6 +2,18 @@
 
 namespace tools {
 
+void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string_view name) {
+  const TileMask about = outline::CloseAndFeather(state);
+  const bool changes = state.OutlineTarget != nullptr && !about.Empty();
+  if (changes) {
+    edits.Begin(name);
+    edits.TouchRecords();
+    edits.Touch(*state.OutlineTarget, about);
+  }
+  MarkTilesDirty(outline::ApplyFinished(state));
+  if (changes) edits.End();
+}
+
 void OutlineTool::Hover(EditorState& state, PanelPoint) {
   // The stored pointer is the previous event's: the band lags one move, as the panel's
   // order of handlers has it.
@@ -39,15 +51,7 @@ void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {
 }
 
 void OutlineTool::Finish(EditorState& state) {
-  const TileMask about = outline::CloseAndFeather(state);
-  const bool edits = state.OutlineTarget != nullptr && !about.Empty();
-  if (edits) {
-    edits_.Begin(StepName);
-    edits_.TouchRecords();
-    edits_.Touch(*state.OutlineTarget, about);
-  }
-  MarkTilesDirty(outline::ApplyFinished(state));
-  if (edits) edits_.End();
+  FinishAsEdit(state, edits_, StepName);
 }
 
 }  // namespace tools

@@ -11,6 +11,11 @@
 
 namespace tools {
 
+// Closes the open outline and lands it on the group's target as one edit named `name`:
+// the target's tiles are copied before they change, and so are the records (a paint-area
+// polygon turns the paint area on). Nothing to land leaves no step.
+void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string_view name);
+
 class OutlineTool : public Tool {
  public:
   // A release near point 1 asks `confirmFinish`: true (Yes) finishes the polygon, false
