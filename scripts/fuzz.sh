@@ -21,9 +21,10 @@ seed_arg=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
-    # A fixed seed: the smoke in CI explores the same inputs on every run, so it fails
-    # only for a change of ours, never for the luck of the draw.
-    --smoke) seconds=${SMOKE_SECONDS:-15}; seed_arg=(-seed=1); shift ;;
+    # A fixed seed, a fixed number of runs and seeds made without chance: the smoke in CI
+    # explores the same inputs on every run, however fast the machine, so it fails only
+    # for a change of ours, never for the luck of the draw. The seconds only bound it.
+    --smoke) seconds=${SMOKE_SECONDS:-15}; seed_arg=(-seed=1 -runs="${SMOKE_RUNS:-2000}"); shift ;;
     -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -61,7 +62,9 @@ cp lang.ini lang.pl.ini "$seeds/ini/"
 if command -v lame >/dev/null; then
   for rate in 8 48; do
     lame --quiet -r -s "$rate" --bitwidth 16 --signed --little-endian -m m -b 32 \
-      <(head -c $((rate * 200)) /dev/urandom) "$seeds/music/noise-$rate.mp3"
+      <(LC_ALL=C awk -v n=$((rate * 200)) -v x="$rate" \
+          'BEGIN { for (i = 0; i < n; i++) { x = (x * 1103515245 + 12345) % 2147483648; printf "%c", 1 + int(x / 65536) % 255 } }') \
+      "$seeds/music/noise-$rate.mp3"
   done
 fi
 
