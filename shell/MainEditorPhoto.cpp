@@ -69,4 +69,7 @@ void TMainEditor::AcceptPhoto(const QImage& photo) {
   ScrollBarX->setMaximum(state_.ScrollRangeX);
   ScrollBarY->setMaximum(state_.ScrollRangeY);
   Timer1->start();
+  // The retouch window has gone; the keys (undo, zoom, Escape) belong to the editor now,
+  // also where no window manager passes the focus on.
+  activateWindow();
 }
