@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh                      # every target, 60 seconds each
 #   scripts/fuzz.sh --seconds 600 jpeg   # one target, longer
 #   scripts/fuzz.sh --smoke              # every target briefly (what .ci/run does)
+#   scripts/fuzz.sh --seconds 3600 --jobs 5   # an hour each, five targets at a time
 #
 # Builds with clang into build-fuzz/ (FUZZ_BUILD_DIR), seeds each target from the
 # third-party corpora (RESTYLER_CORPORA_DIR, default ../shared/corpora; read, never copied
@@ -16,16 +17,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
+jobs=1
 targets=()
 seed_arg=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
     # A fixed seed, a fixed number of runs and seeds made without chance: the smoke in CI
     # explores the same inputs on every run, however fast the machine, so it fails only
     # for a change of ours, never for the luck of the draw. The seconds only bound it.
     --smoke) seconds=${SMOKE_SECONDS:-15}; seed_arg=(-seed=1 -runs="${SMOKE_RUNS:-2000}"); shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -75,22 +78,43 @@ export XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# One target's run; its log and findings tell the outcome afterwards.
+fuzz_one() {
+  local target=$1
+  local corpus="$build/corpus/$target" findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings" "$seeds/$target"
+  local dict=fuzz/dictionaries/$target.dict
+  [ "$target" = sticker ] && dict=fuzz/dictionaries/png.dict
+  local dict_arg=()
+  [ -f "$dict" ] && dict_arg=(-dict="$dict")
+  echo "== $target: $seconds s"
+  local status=0
+  "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${dict_arg[@]}" "${seed_arg[@]}" \
+    -max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048 \
+    -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" >"$build/findings/$target.log" 2>&1 || status=$?
+  echo "$status" >"$build/findings/$target.status"
+}
+
+running=0
+for target in "${targets[@]}"; do
+  rm -f "$build/findings/$target.status"
+  if [ "$jobs" -le 1 ]; then
+    fuzz_one "$target"
+  else
+    fuzz_one "$target" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  fi
+done
+wait
+
 failed=()
 summary=()
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   findings="$build/findings/$target"
-  mkdir -p "$corpus" "$findings" "$seeds/$target"
-  dict=fuzz/dictionaries/$target.dict
-  [ "$target" = sticker ] && dict=fuzz/dictionaries/png.dict
-  dict_arg=()
-  [ -f "$dict" ] && dict_arg=(-dict="$dict")
   log="$build/findings/$target.log"
-  echo "== $target: $seconds s"
-  status=0
-  "$build/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${dict_arg[@]}" "${seed_arg[@]}" \
-    -max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=1024 -rss_limit_mb=2048 \
-    -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+  status=$(cat "$build/findings/$target.status" 2>/dev/null || echo 1)
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
