@@ -36,6 +36,8 @@ int RunRestyler(int argc, char** argv) {
   services.Audio = audioLibrary.get();
   services.AutosaveFolder =
       project::AutosaveFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")).toStdString();
+  services.Settings =
+      std::make_shared<UserSettings>(UserSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
   TFormBack formBack(state, services);
   // Desktops pass the file to open as the one argument (the menu entry's "%f").

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "UserSettings.h"
 
 class Dialogs;
 class CursorTable;
@@ -23,6 +26,8 @@ struct AppServices {
   audio::AudioLibrary* Audio = nullptr;
   // Where the open document is kept against a crash; empty keeps nothing (tests).
   std::string AutosaveFolder;
+  // The choices kept between runs; for the run only unless the program gives it a file.
+  std::shared_ptr<UserSettings> Settings = std::make_shared<UserSettings>();
 };
 
 // The program's entry, for main(): creates the backdrop with its splash, loads the

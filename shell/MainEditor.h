@@ -37,6 +37,7 @@ class PanelDispatch;
 class Tool;
 struct ViewDrags;
 class ElementRecolourTool;
+struct ToolHint;
 }
 struct TileChange;
 struct ColourChoice;
@@ -86,6 +87,7 @@ class TMainEditor : public SkinnedWindow {
   QScrollBar *ScrollBarX, *ScrollBarY;
   QPushButton *Button1, *Button2;
   QLabel *Label1, *Label2;
+  QLabel* Label3;  // the hint line under the picture: what the armed tool does, its keys
   QLabel *Image1, *Image2, *Image3, *Image4, *Image5, *Image6;
   QLabel* ImageProcess;
   QListWidget* ListBox1;
@@ -217,6 +219,7 @@ class TMainEditor : public SkinnedWindow {
   void StartOpenDialogInSamples();
   void FormClose();
   void RenderFrame();  // MainEditorRender.cpp, like the tick
+  void ShowHint(const tools::ToolHint& hint);
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp
   void CreateElementTools();  // MainEditorElements.cpp: the element modes, sticker drops
@@ -278,6 +281,7 @@ class TMainEditor : public SkinnedWindow {
   QImage backdrop_;  // the window backdrop, also cut into the panel's textures
   bool leaving_ = false;
   int panelCursor_ = -1;  // the cursor number Panel1 shows
+  std::optional<std::pair<std::string, std::vector<std::string>>> hintShown_;  // what Label3 says
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
   std::unique_ptr<model::EditTransaction> edits_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;

@@ -111,6 +111,18 @@ void TMainEditor::CreateControls() {
   // Black digits on the amber read-out, whatever the dialogs' palette says.
   Label2->setStyleSheet("background: transparent; color: black;");
 
+  // Under the picture, where the backdrop leaves a strip: the armed tool's hint.
+  Label3 = new QLabel(this);
+  Label3->setObjectName("Label3");
+  Label3->setGeometry(112, 728, 883, 17);
+  Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label3->setAttribute(Qt::WA_TranslucentBackground);
+  QFont hintFont;
+  hintFont.setFamilies({"DejaVu Sans"});
+  hintFont.setPixelSize(11);
+  Label3->setFont(hintFont);
+  Label3->setStyleSheet("background: transparent; color: #b8bec8;");
+
   // The brush sliders (size, softness) show only while painting; the busy picture only
   // during long operations.
   Image3 = AddPicture({24, 601, 10, 100});

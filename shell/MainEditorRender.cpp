@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "Compositor.h"
 #include "Cursors.h"
+#include "Device.h"
 #include "FrameDecisions.h"
 #include "FrameKey.h"
 #include "GLFuncs.h"
@@ -33,6 +34,8 @@ void TMainEditor::Timer1Timer() {
     Panel1->setCursor(services_.cursors.Get(cursor));
     panelCursor_ = cursor;
   }
+
+  ShowHint(dispatch_->Hint());
 
   // The offsets and the element under the pointer are decided here, every tick, before
   // the frame test: the mouse handlers read them as this tick leaves them.
@@ -59,6 +62,14 @@ void TMainEditor::RenderFrame() {
     PresentView(state_);
     frameChange_.Drawn(state_);
   }
+}
+
+void TMainEditor::ShowHint(const tools::ToolHint& hint) {
+  if (hintShown_ && hintShown_->first == hint.Key && hintShown_->second == hint.Args) return;
+  hintShown_.emplace(hint.Key, hint.Args);
+  QString text = hint.Key.empty() ? QString() : LangString(state_, hint.Key);
+  for (const std::string& arg : hint.Args) text = text.arg(QString::fromStdString(arg));
+  Label3->setText(text);
 }
 
 QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_); }

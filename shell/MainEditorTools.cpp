@@ -1,6 +1,7 @@
 // The tool palette and the picture panel's mouse: group buttons, the tool column, ZOOM
 // and MOVE, the pickers' launch, and the panel's events handed to the dispatcher. What
 // each button does is looked up in the palette's tables.
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -241,12 +242,25 @@ void TMainEditor::ClearOutlineTarget() {
 }
 
 
-void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) { dispatch_->MouseDown({x, y}, rightButton); }
-void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {
-  dispatch_->MouseMove({x, y}, rightButtonHeld);
+namespace {
+// The modifiers as the toolkit last saw them, which is what the event being handled held.
+tools::KeyModifiers HeldNow() {
+  const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+  return {(held & Qt::ShiftModifier) != 0, (held & Qt::ControlModifier) != 0};
 }
-void TMainEditor::Panel1MouseUp(int x, int y) { dispatch_->MouseUp({x, y}); }
-void TMainEditor::Panel1DblClick(int x, int y) { dispatch_->DoubleClick({x, y}); }
+tools::KeyModifiers HeldAt(const QKeyEvent* event) {
+  return {(event->modifiers() & Qt::ShiftModifier) != 0, (event->modifiers() & Qt::ControlModifier) != 0};
+}
+}  // namespace
+
+void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) {
+  dispatch_->MouseDown({x, y, HeldNow()}, rightButton);
+}
+void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {
+  dispatch_->MouseMove({x, y, HeldNow()}, rightButtonHeld);
+}
+void TMainEditor::Panel1MouseUp(int x, int y) { dispatch_->MouseUp({x, y, HeldNow()}); }
+void TMainEditor::Panel1DblClick(int x, int y) { dispatch_->DoubleClick({x, y, HeldNow()}); }
 
 void TMainEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space) {
@@ -261,6 +275,7 @@ void TMainEditor::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) ShowBefore(true);
     return;
   }
+  if (dispatch_->Key(event->key(), true, HeldAt(event))) return;
   SkinnedWindow::keyPressEvent(event);
 }
 
@@ -273,5 +288,6 @@ void TMainEditor::keyReleaseEvent(QKeyEvent* event) {
     ShowBefore(false);
     return;
   }
+  if (!event->isAutoRepeat() && dispatch_->Key(event->key(), false, HeldAt(event))) return;
   SkinnedWindow::keyReleaseEvent(event);
 }

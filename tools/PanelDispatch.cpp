@@ -60,4 +60,14 @@ int32_t PanelDispatch::CursorCode() const {
   return PanelCursorFor(state_);
 }
 
+bool PanelDispatch::Key(int32_t key, bool pressed, KeyModifiers held) {
+  if (state_.DocWidth <= 0 || state_.DocHeight <= 0) return false;
+  return Armed()->Key(state_, key, pressed, held);
+}
+
+ToolHint PanelDispatch::Hint() const {
+  if (spaceHeld_) return {};
+  return Armed()->Hint(state_);
+}
+
 }  // namespace tools

@@ -39,6 +39,10 @@ class PanelDispatch {
 
   // The cursor the panel shows now.
   int32_t CursorCode() const;
+  // A key for the armed tool: true when it used it.
+  bool Key(int32_t key, bool pressed, KeyModifiers held);
+  // What the hint line shows now.
+  ToolHint Hint() const;
 
  private:
   // The tool of the current mode, or the one that only picks up elements.

@@ -4,13 +4,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "zmienne.h"
 
 namespace tools {
 
+// The modifier keys held at a pointer or key event.
+struct KeyModifiers {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool operator==(const KeyModifiers&) const = default;
+};
+
 struct PanelPoint {
   int32_t X = 0, Y = 0;
+  KeyModifiers Held{};
+};
+
+// What the hint line under the picture says while a tool is armed: a key of the language
+// file, whose %1, %2 ... take Args in order. An empty key shows nothing.
+struct ToolHint {
+  std::string Key;
+  std::vector<std::string> Args;
+  bool operator==(const ToolHint&) const = default;
 };
 
 class Tool {
@@ -31,6 +49,10 @@ class Tool {
   virtual void Cancel(EditorState&) {}
   // The panel cursor's number while the tool is armed.
   virtual int32_t CursorCode(const EditorState& state) const;
+  // A key pressed or released while the editor has the keyboard (`key` is the toolkit's
+  // key code); true when the tool used it, so nothing else acts on it.
+  virtual bool Key(EditorState&, int32_t /*key*/, bool /*pressed*/, KeyModifiers) { return false; }
+  virtual ToolHint Hint(const EditorState&) const { return {}; }
 };
 
 // A tool that only arms its mode: its behaviour arrives with a later part of the editor.

@@ -227,3 +227,48 @@ TEST(ViewTools, PanFollowsThePointerAndZoomDragZoomsInDownward) {
   dispatch.MouseMove({270, 320}, false);
   EXPECT_NEAR(state.Zoom, 1.0f, 1e-4);
 }
+
+namespace {
+// Takes E, says in its hint whether it is latched and what the last pointer event held.
+class KeyedTool : public tools::Tool {
+ public:
+  bool Key(EditorState&, int32_t key, bool pressed, tools::KeyModifiers) override {
+    if (key != 'E') return false;
+    if (pressed) latched_ = !latched_;
+    return true;
+  }
+  void Hover(EditorState&, PanelPoint p) override { shift_ = p.Held.Shift; }
+  tools::ToolHint Hint(const EditorState&) const override {
+    return {latched_ ? "Latched" : "Free", {shift_ ? "shift" : "-"}};
+  }
+
+ private:
+  bool latched_ = false, shift_ = false;
+};
+}  // namespace
+
+TEST_F(DispatchFixture, KeysAndTheHintBelongToTheArmedToolAndNeedADocument) {
+  KeyedTool keyed;
+  dispatch.Register(ToolMode::ModeFindBox, &keyed);
+  state.ToolMode = ToolMode::ModeFindBox;
+  EXPECT_FALSE(dispatch.Key('X', true, {}));
+  EXPECT_TRUE(dispatch.Key('E', true, {}));
+  dispatch.Key('E', false, {});
+  dispatch.MouseMove({5, 5, {true, false}}, false);
+  EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"Latched", {"shift"}}));
+
+  // Space turns every drag into a pan: the tool's hint is not what a drag would do.
+  dispatch.SetSpaceHeld(true);
+  EXPECT_EQ(dispatch.Hint(), tools::ToolHint{});
+  dispatch.SetSpaceHeld(false);
+
+  // Another tool armed: the keys are not this one's.
+  state.ToolMode = ToolMode::ModePaint;
+  EXPECT_FALSE(dispatch.Key('E', true, {}));
+  EXPECT_EQ(dispatch.Hint(), tools::ToolHint{});
+
+  state.ToolMode = ToolMode::ModeFindBox;
+  state.DocWidth = 0;
+  EXPECT_FALSE(dispatch.Key('E', true, {}));
+  EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"Latched", {"shift"}}));
+}
