@@ -10,7 +10,7 @@ namespace project {
 namespace {
 
 int32_t LiveCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 bool SameColour(const ColourChoice& a, const ColourChoice& b) {
@@ -24,12 +24,12 @@ bool SameColour(const ColourChoice& a, const ColourChoice& b) {
 ProjectDocument TakeProject(const EditorState& state) {
   ProjectDocument document = TakeRecords(state);
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
-    if (!layer.IsEmpty() && layer.Width >= state.DocWidth && layer.Height >= state.DocHeight) {
+    const TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
+    if (!layer.IsEmpty() && layer.Width >= state.Doc.DocWidth && layer.Height >= state.Doc.DocHeight) {
       document.LayerRows[k] = [&layer](int32_t y) { return layer.Pixel(0, y); };
     } else {
       // A layer never sized (the lowering layers before any lowering) is transparent.
-      document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
+      document.Layers[k].assign(static_cast<size_t>(state.Doc.DocWidth) * 4 * state.Doc.DocHeight, 0);
     }
   }
   return document;
@@ -37,10 +37,10 @@ ProjectDocument TakeProject(const EditorState& state) {
 
 ProjectDocument TakeRecords(const EditorState& state) {
   ProjectDocument document;
-  document.Width = state.DocWidth;
-  document.Height = state.DocHeight;
+  document.Width = state.Doc.DocWidth;
+  document.Height = state.Doc.DocHeight;
   const int32_t live = LiveCount(state);
-  document.Elements.assign(state.PlacedElements.begin(), state.PlacedElements.begin() + live);
+  document.Elements.assign(state.Doc.PlacedElements.begin(), state.Doc.PlacedElements.begin() + live);
   document.OwnPictures.resize(document.Elements.size());
   for (size_t i = 0; i < document.Elements.size(); ++i) {
     PlacedElement& element = document.Elements[i];
@@ -50,48 +50,48 @@ ProjectDocument TakeRecords(const EditorState& state) {
     }
     element.OwnPicture.clear();
   }
-  document.PaintColour = state.PaintColour;
-  document.TintColour = state.TintColour;
-  document.PaintOpacity = state.PaintOpacity;
-  document.TintOpacity = state.TintOpacity;
-  document.LowerAmount = state.LowerAmount;
-  document.LowerMaskDirty = state.LowerMaskDirty;
-  document.PaintMaskActive = state.PaintMaskActive;
-  document.View = {state.Zoom, state.FitZoom, state.ScrollX, state.ScrollY};
+  document.PaintColour = state.Doc.PaintColour;
+  document.TintColour = state.Doc.TintColour;
+  document.PaintOpacity = state.Doc.PaintOpacity;
+  document.TintOpacity = state.Doc.TintOpacity;
+  document.LowerAmount = state.Doc.LowerAmount;
+  document.LowerMaskDirty = state.Doc.LowerMaskDirty;
+  document.PaintMaskActive = state.Doc.PaintMaskActive;
+  document.View = {state.View.Zoom, state.View.FitZoom, state.View.ScrollX, state.View.ScrollY};
   return document;
 }
 
 void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t, const QByteArray&)>& storeOwnPicture) {
-  state.DocWidth = document.Width;
-  state.DocHeight = document.Height;
+  state.Doc.DocWidth = document.Width;
+  state.Doc.DocHeight = document.Height;
   const size_t rowBytes = static_cast<size_t>(document.Width) * 4;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
+    TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
     layer.SetSize(document.Width, document.Height);
     for (int32_t y = 0; y < document.Height; ++y)
       std::memcpy(layer.Pixel(0, y), LayerRow(document, k, y), rowBytes);
   }
-  state.PlacedElements = document.Elements;
-  state.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
-  state.SelectedElement = -1;
-  for (size_t i = 0; i < state.PlacedElements.size(); ++i) {
-    PlacedElement& element = state.PlacedElements[i];
+  state.Doc.PlacedElements = document.Elements;
+  state.Doc.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
+  state.Tools.SelectedElement = -1;
+  for (size_t i = 0; i < state.Doc.PlacedElements.size(); ++i) {
+    PlacedElement& element = state.Doc.PlacedElements[i];
     element.OwnPicture.clear();
     if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty() && storeOwnPicture)
       element.OwnPicture = storeOwnPicture(i, document.OwnPictures[i]);
   }
-  state.PaintColour = document.PaintColour;
-  state.TintColour = document.TintColour;
-  state.PaintOpacity = document.PaintOpacity;
-  state.TintOpacity = document.TintOpacity;
-  state.LowerAmount = document.LowerAmount;
-  state.LowerMaskDirty = document.LowerMaskDirty;
-  state.PaintMaskActive = document.PaintMaskActive;
-  state.Zoom = document.View.Zoom;
-  state.FitZoom = document.View.FitZoom;
-  state.ScrollX = document.View.ScrollX;
-  state.ScrollY = document.View.ScrollY;
+  state.Doc.PaintColour = document.PaintColour;
+  state.Doc.TintColour = document.TintColour;
+  state.Doc.PaintOpacity = document.PaintOpacity;
+  state.Doc.TintOpacity = document.TintOpacity;
+  state.Doc.LowerAmount = document.LowerAmount;
+  state.Doc.LowerMaskDirty = document.LowerMaskDirty;
+  state.Doc.PaintMaskActive = document.PaintMaskActive;
+  state.View.Zoom = document.View.Zoom;
+  state.View.FitZoom = document.View.FitZoom;
+  state.View.ScrollX = document.View.ScrollX;
+  state.View.ScrollY = document.View.ScrollY;
 }
 
 const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
