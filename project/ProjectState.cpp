@@ -37,43 +37,35 @@ ProjectDocument TakeProject(const EditorState& state) {
 
 ProjectDocument TakeRecords(const EditorState& state) {
   ProjectDocument document;
-  document.Width = state.Doc.DocWidth;
-  document.Height = state.Doc.DocHeight;
+  document.Records() = state.Doc.Records();
   const int32_t live = LiveCount(state);
-  document.Elements.assign(state.Doc.PlacedElements.begin(), state.Doc.PlacedElements.begin() + live);
-  document.OwnPictures.resize(document.Elements.size());
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    PlacedElement& element = document.Elements[i];
+  document.PlacedElements.resize(live);
+  document.PlacedLast = live - 1;
+  document.OwnPictures.resize(document.PlacedElements.size());
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    PlacedElement& element = document.PlacedElements[i];
     if (!element.OwnPicture.empty()) {
       QFile file(QString::fromStdString(element.OwnPicture));
       if (file.open(QIODevice::ReadOnly)) document.OwnPictures[i] = file.readAll();
     }
     element.OwnPicture.clear();
   }
-  document.PaintColour = state.Doc.PaintColour;
-  document.TintColour = state.Doc.TintColour;
-  document.PaintOpacity = state.Doc.PaintOpacity;
-  document.TintOpacity = state.Doc.TintOpacity;
-  document.LowerAmount = state.Doc.LowerAmount;
-  document.LowerMaskDirty = state.Doc.LowerMaskDirty;
-  document.PaintMaskActive = state.Doc.PaintMaskActive;
   document.View = {state.View.Zoom, state.View.FitZoom, state.View.ScrollX, state.View.ScrollY};
   return document;
 }
 
 void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t, const QByteArray&)>& storeOwnPicture) {
-  state.Doc.DocWidth = document.Width;
-  state.Doc.DocHeight = document.Height;
-  const size_t rowBytes = static_cast<size_t>(document.Width) * 4;
+  // The padded size follows from sizing the layers, and a file holds no PlacedLast.
+  state.Doc.Records() = document.Records();
+  state.Doc.PlacedLast = static_cast<int32_t>(document.PlacedElements.size()) - 1;
+  const size_t rowBytes = static_cast<size_t>(document.DocWidth) * 4;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
-    layer.SetSize(document.Width, document.Height);
-    for (int32_t y = 0; y < document.Height; ++y)
+    layer.SetSize(document.DocWidth, document.DocHeight);
+    for (int32_t y = 0; y < document.DocHeight; ++y)
       std::memcpy(layer.Pixel(0, y), LayerRow(document, k, y), rowBytes);
   }
-  state.Doc.PlacedElements = document.Elements;
-  state.Doc.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
   state.Tools.SelectedElement = -1;
   for (size_t i = 0; i < state.Doc.PlacedElements.size(); ++i) {
     PlacedElement& element = state.Doc.PlacedElements[i];
@@ -81,13 +73,8 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
     if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty() && storeOwnPicture)
       element.OwnPicture = storeOwnPicture(i, document.OwnPictures[i]);
   }
-  state.Doc.PaintColour = document.PaintColour;
-  state.Doc.TintColour = document.TintColour;
-  state.Doc.PaintOpacity = document.PaintOpacity;
-  state.Doc.TintOpacity = document.TintOpacity;
-  state.Doc.LowerAmount = document.LowerAmount;
-  state.Doc.LowerMaskDirty = document.LowerMaskDirty;
-  state.Doc.PaintMaskActive = document.PaintMaskActive;
+  // The panel's size and the ranges are this machine's: the view is kept within them
+  // once the project is open.
   state.View.Zoom = document.View.Zoom;
   state.View.FitZoom = document.View.FitZoom;
   state.View.ScrollX = document.View.ScrollX;
@@ -96,7 +83,7 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
 
 const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
   if (!document.Layers[k].empty())
-    return document.Layers[k].data() + static_cast<size_t>(document.Width) * 4 * y;
+    return document.Layers[k].data() + static_cast<size_t>(document.DocWidth) * 4 * y;
   return document.LayerRows[k](y);
 }
 

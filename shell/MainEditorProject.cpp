@@ -85,9 +85,9 @@ QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& documen
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
   if (lowered) document.LoweredBody = CaptureLoweredBody(state);
-  document.ElementPictures.assign(document.Elements.size(), {});
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const QRect area = project::ElementLayerArea(document.Elements[i], state.Doc.DocWidth, state.Doc.DocHeight);
+  document.ElementPictures.assign(document.PlacedElements.size(), {});
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);
     if (area.isEmpty()) continue;
     document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.Doc.PlacedElements[i], area)};
   }

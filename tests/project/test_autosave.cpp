@@ -153,8 +153,8 @@ struct NoisyDocument {
 
 // Every layer of `document` as the editor's state holds it, and the records with it.
 void ExpectSameDocument(const ProjectDocument& document, const EditorState& state) {
-  ASSERT_EQ(document.Width, state.Doc.DocWidth);
-  ASSERT_EQ(document.Height, state.Doc.DocHeight);
+  ASSERT_EQ(document.DocWidth, state.Doc.DocWidth);
+  ASSERT_EQ(document.DocHeight, state.Doc.DocHeight);
   const size_t rowBytes = static_cast<size_t>(state.Doc.DocWidth) * 4;
   const std::vector<uint8_t> zero(rowBytes, 0);
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
@@ -166,8 +166,8 @@ void ExpectSameDocument(const ProjectDocument& document, const EditorState& stat
     }
   }
   EXPECT_EQ(document.TintOpacity, state.Doc.TintOpacity);
-  ASSERT_EQ(document.Elements.size(), 1u);
-  EXPECT_TRUE(SameSavedElement(document.Elements[0], state.Doc.PlacedElements[0]));
+  ASSERT_EQ(document.PlacedElements.size(), 1u);
+  EXPECT_TRUE(SameSavedElement(document.PlacedElements[0], state.Doc.PlacedElements[0]));
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST(HostileProject, EveryHostileFileIsRefusedWithItsReasonWritingNothingInBound
     const LoadedProject loaded = ReadProject(path);
     EXPECT_EQ(loaded.Error, c.Expected) << c.What;
     if (c.Expected != ProjectError::None) {
-      EXPECT_EQ(loaded.Document.Width, 0) << c.What << ": nothing is handed back";
-      EXPECT_TRUE(loaded.Document.Elements.empty()) << c.What;
+      EXPECT_EQ(loaded.Document.DocWidth, 0) << c.What << ": nothing is handed back";
+      EXPECT_TRUE(loaded.Document.PlacedElements.empty()) << c.What;
       for (const auto& layer : loaded.Document.Layers) EXPECT_TRUE(layer.empty()) << c.What;
     }
   }

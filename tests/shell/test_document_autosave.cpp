@@ -81,7 +81,7 @@ TEST_F(DocumentAutosaveTest, WritesWhenDueKeepsTheLatestEditAndGoesWithThePictur
   ASSERT_TRUE(QFileInfo::exists(File()));
   EXPECT_EQ(SavedTintOpacity(), 0.25f);
   const project::LoadedProject loaded = project::ReadProject(File());
-  EXPECT_EQ(loaded.Document.Width, 40);
+  EXPECT_EQ(loaded.Document.DocWidth, 40);
   EXPECT_EQ(project::LayerRow(loaded.Document, 3, 29)[3], 30) << "the paint layer's pixels";
 
   // Editing goes on: the next write waits for the interval, then holds the last edit.
