@@ -67,7 +67,7 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnMinimiseRequested;          // "X1"
   std::function<void()> OnLeaveRequested;             // start the exit fade
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
-  // The pickers: the window has stored EnabledTrue in PickerDone before it asks.
+  // The pickers; each calls EnabledTrue when it is done.
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;

@@ -82,7 +82,6 @@ void TMainEditor::CreateElementTools() {
   };
   // The recolour tool stays armed: the chooser is shown without releasing it.
   hooks.ShowColourChooser = [this] {
-    state_.PickerDone = [this] { EnabledTrue(); };
     if (OnShowColourChooser) OnShowColourChooser();
     setEnabled(false);
   };
@@ -119,7 +118,7 @@ bool TMainEditor::PlaceSticker(const QString& path, int x, int y) {
     services_.dialogs.Error(this, LangString(state_, "Blad"), RefusalText(state_, loaded.Refusal, path));
     return false;
   }
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   const StickerPicture& sticker = loaded.Sticker;
   const int32_t texture = TextureFromGraphic(sticker.Texture, true);
   if (texture < 0) return false;

@@ -187,7 +187,6 @@ void TMainEditor::SlotAction(int32_t slot) {
 }
 
 void TMainEditor::ShowPicker(const std::function<void()>& show) {
-  state_.PickerDone = [this] { EnabledTrue(); };
   if (show) show();
   setEnabled(false);
   BounceUpAll(nullptr);

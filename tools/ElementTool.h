@@ -19,7 +19,7 @@ struct ElementHooks {
   // The move's edge scroll for the pointer at (x, y): the window scrolls its view (and its
   // scroll bars) and returns the change it made. Unset, the state's view scrolls alone.
   std::function<model::ScrollChange(int32_t x, int32_t y)> EdgeScroll;
-  // Shows the colour chooser on the element's colour; ChooserColour and PickerDone are set.
+  // Shows the colour chooser on the element's colour; ChooserColour is set.
   std::function<void()> ShowColourChooser;
 };
 
