@@ -129,7 +129,8 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
   // The edit records what the stroke touches for undo, as in the editor.
   model::EditTransaction edits(state);
-  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(model::ToolMode::ModePaint, &stroke);
   dispatch.MouseMove({100, 100}, false);
