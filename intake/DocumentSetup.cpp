@@ -83,4 +83,17 @@ void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel) {
   state.View.ScrollRangeY = ScrollRange(state.Doc.DocHeight, state.View.Zoom, panel.Height);
 }
 
+void StartPhoto(EditorState& state, const std::string& fileName) {
+  state.PictureFileName = fileName;
+  state.Doc.PlacedLast = -1;
+}
+
+void ResetPhotoSettings(EditorState& state) {
+  state.Doc.TintOpacity = 0.7f;
+  state.Doc.PaintOpacity = 1.0f;
+  state.Doc.LowerAmount = -1.0f;
+  state.Doc.PaintMaskActive = false;
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+}
+
 }  // namespace DocumentSetup

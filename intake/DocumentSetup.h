@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <string>
 
 struct EditorState;
 
@@ -35,5 +36,11 @@ int32_t ScrollRange(int32_t documentLength, float zoom, int32_t panelLength);
 // panel and both scroll ranges. The layers' tiles are uploaded, so the GL context must
 // be current. Scroll controls and timers are the caller's.
 void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel);
+
+// A photo chosen for retouching: its file names the picture from now on, and the placed
+// elements go with the old document.
+void StartPhoto(EditorState& state, const std::string& fileName);
+// While it is retouched: the per-photo settings as a new photo starts them, no tool armed.
+void ResetPhotoSettings(EditorState& state);
 
 }  // namespace DocumentSetup

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LayerTiles.h"
 #include "ToolTable.h"
 
 namespace lowering {
@@ -55,6 +56,11 @@ void LowerTool::Drag(EditorState& state, tools::PanelPoint p) {
   if (amount == state.Doc.LowerAmount) return;
   step_.Start(StepName, true);
   state.Doc.LowerAmount = amount;
+}
+
+void RebuildSurround(EditorState& state) {
+  RebuildSurroundAlpha(state);
+  model::MarkAllTilesDirty(state.Doc.SurroundLayer);
 }
 
 void LowerTool::Release(EditorState&, tools::PanelPoint) { step_.Finish(); }

@@ -24,6 +24,8 @@ float DraggedAmount(float amount, int32_t fromY, int32_t toY);
 // The surroundings' alpha rebuilt from the body mask: its inverse, pulled back from the
 // body and softened. Clears LowerMaskDirty.
 void RebuildSurroundAlpha(EditorState& state);
+// The same, with the surroundings' tiles marked for the next tick's upload.
+void RebuildSurround(EditorState& state);
 
 // Both layers take the captured picture's colours; their masks stay. The first time for
 // a photo the body mask comes from the selection and the amount starts at 0; after that

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "LayerTiles.h"
+
 namespace tools {
 
 using model::ToolGroup;
@@ -59,6 +61,47 @@ void ApplyGroupSettings(EditorState& state, const GroupButtonEntry& entry) {
   }
   state.Tools.ToolMode = ToolMode::ModeNone;
   state.Tools.ActiveElementGroup = entry.ElementGroup;
+}
+
+const GroupButtonEntry* ClickGroupButton(EditorState& state, const char* caption) {
+  const GroupButtonEntry* entry = GroupButtonFor(caption);
+  if (!entry) return nullptr;
+  if (!state.Tools.OutlineClosed) AbandonOutline(state);
+  if (entry->NeedsDocument && (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0)) return nullptr;
+  return entry;
+}
+
+bool EnterGroup(EditorState& state, const std::string& group) {
+  if (group == state.Tools.CurrentGroup) return false;
+  const std::optional<ToolGroup> entering = model::ToolGroupFromName(group);
+  const std::optional<ToolGroup> leaving = model::ToolGroupFromName(state.Tools.CurrentGroup);
+  if (leaving == ToolGroup::Selection && !state.Doc.PhotoLayer.IsEmpty()) {
+    state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
+    model::MarkAllTilesDirty(state.Doc.PhotoLayer);
+  }
+  state.Tools.ChooserFrameStyle = entering == ToolGroup::Rims ? 1 : 2;
+  state.Tools.CurrentGroup = group;
+  return true;
+}
+
+SlotAction ClickSlot(EditorState& state, int32_t slot) {
+  state.Tools.ToolMode = ToolMode::ModeNone;
+  if (slot >= 5) AbandonOutline(state);
+  const std::optional<ToolGroup> group = model::ToolGroupFromName(state.Tools.CurrentGroup);
+  if (!group) return SlotAction::Hidden;
+  const SlotEntry entry = SlotFor(*group, slot);
+  if (entry.Action == SlotAction::ArmMode) state.Tools.ToolMode = entry.Mode;
+  return entry.Action;
+}
+
+void ReleaseFirstSlot(EditorState& state) {
+  state.Tools.ToolMode = ToolMode::ModeNone;
+  AbandonOutline(state);
+}
+
+void ArmViewTool(EditorState& state, ToolMode mode) {
+  AbandonOutline(state);
+  state.Tools.ToolMode = mode;
 }
 
 void AbandonOutline(EditorState& state) {
