@@ -11,6 +11,7 @@
 #include "Autosave.h"
 #include "Cursors.h"
 #include "Dialogs.h"
+#include "EditTransaction.h"
 #include "FormBack.h"
 #include "GLPanelView.h"
 #include "SdlMixerAudio.h"
@@ -24,6 +25,7 @@ int RunRestyler(int argc, char** argv) {
   ApplyProgramTheme();
 
   EditorState state;
+  model::EditTransaction edits(state);
   QtDialogs dialogs;
   CursorTable cursors;
   // Ends the event loop outright. Qt 6's quit() first asks every window to close, and the
@@ -39,7 +41,7 @@ int RunRestyler(int argc, char** argv) {
   services.Settings =
       std::make_shared<UserSettings>(UserSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 
-  TFormBack formBack(state, services);
+  TFormBack formBack(state, edits, services);
   // Desktops pass the file to open as the one argument (the menu entry's "%f").
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) formBack.PhotoAtStart = QFileInfo(arguments[1]).absoluteFilePath();

@@ -20,7 +20,6 @@
 #include "Language.h"
 #include "LanguageChoice.h"
 #include "MainEditor.h"
-#include "MusicPlayer.h"
 #include "NapisEditor.h"
 #include "RestoreForm.h"
 #include "SkinnedWindow.h"
@@ -28,11 +27,12 @@
 #include "WindowStacking.h"
 #include "zmienne.h"
 
-TFormBack::TFormBack(EditorState& state, AppServices& services)
+TFormBack::TFormBack(EditorState& state, model::EditTransaction& edits, AppServices& services)
     // Not taking the focus: like a disabled window, a click on the backdrop leaves the
     // keyboard with the editor.
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       state_(state),
+      edits_(edits),
       services_(services) {
   setWindowTitle("Restyler");
   setAutoFillBackground(true);
@@ -92,7 +92,7 @@ void TFormBack::StartTimerTimer() {
   created_.push_back(elementsChooser_.get());
   napisEditor_ = std::make_unique<TNapisEditor>(state_, services_.GLView);
   created_.push_back(napisEditor_.get());
-  mainEditor_ = std::make_unique<TMainEditor>(state_, services_);
+  mainEditor_ = std::make_unique<TMainEditor>(state_, edits_, services_);
   created_.push_back(mainEditor_.get());
   restoreForm_ = std::make_unique<TRestoreForm>(state_, services_);
   created_.push_back(restoreForm_.get());
@@ -131,7 +131,7 @@ void TFormBack::WireWindows() {
   TRestoreForm& retouch = *restoreForm_;
   editor.OnMinimiseRequested = [this] { MinimiseProgram(); };
   editor.OnLeaveRequested = [this] { Timer1->start(); };
-  FadeStep = [&editor] { return editor.Player().ExitFadeStep(); };
+  FadeStep = [&editor] { return editor.ExitFadeStep(); };
   editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
   retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
   // Every picker hands the editor back when it is done, whatever the answer.
@@ -158,9 +158,8 @@ void TFormBack::StartAutosave() {
   if (services_.AutosaveFolder.empty()) return;
   TMainEditor& editor = *mainEditor_;
   autosave_ = std::make_unique<DocumentAutosave>(
-      state_, QString::fromStdString(services_.AutosaveFolder),
-      [&editor] { return editor.Edits().Version(); },
-      [&editor] { return editor.Edits().Open(); });
+      state_, QString::fromStdString(services_.AutosaveFolder), [this] { return edits_.Version(); },
+      [this] { return edits_.Open(); });
   if (autosave_->LeftBehind()) {
     const DialogAnswer answer = services_.dialogs.Question(
         mainEditor_.get(), LangString(state_, "Pytanie"), LangString(state_, "PrzywrocAutozapis"), false);
@@ -198,7 +197,7 @@ void TFormBack::closeEvent(QCloseEvent* event) {
     StartTimer->stop();
     services_.Terminate();
   } else if (mainEditor_->isVisible()) {
-    mainEditor_->ButtonImage26Click();
+    mainEditor_->AskToLeave();
   }
   // Otherwise the exit fade is already running.
 }

@@ -14,6 +14,9 @@
 #include "Application.h"
 
 struct EditorState;
+namespace model {
+class EditTransaction;
+}
 class TColorChooser;
 class TElementsChooser;
 class TNapisEditor;
@@ -24,7 +27,8 @@ class DocumentAutosave;
 class TFormBack : public QWidget {
   Q_OBJECT
  public:
-  TFormBack(EditorState& state, AppServices& services);
+  // Every window edits `state`; the main editor through `edits`.
+  TFormBack(EditorState& state, model::EditTransaction& edits, AppServices& services);
   ~TFormBack() override;
 
   QLabel* Image1;
@@ -70,6 +74,7 @@ class TFormBack : public QWidget {
   void StartAutosave();
 
   EditorState& state_;
+  model::EditTransaction& edits_;
   AppServices& services_;
   std::unique_ptr<TColorChooser> colorChooser_;
   std::unique_ptr<TElementsChooser> elementsChooser_;

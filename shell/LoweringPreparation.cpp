@@ -12,4 +12,6 @@ void PrepareLoweringLayers(EditorState& state, GLSurface* surface, const std::st
   if (!picture.isNull()) lowering::TakeComposition(state, picture);
   model::MarkAllTilesDirty(state.Doc.SnapshotLayer);
   model::MarkAllTilesDirty(state.Doc.SurroundLayer);
+  if (group == "OBNI") state.Doc.LowerMaskDirty = false;
+  lowering::EnterGroupSettings(state);
 }

@@ -1,6 +1,7 @@
 // The work of a lowering or final-view preparation without the window around it: the
 // ordinary composition captured and taken into the body and surroundings layers, both
-// then sent whole to the card. The window adds the busy sign and the palette.
+// then sent whole to the card, and the group's outline tools set to the body mask. The
+// window adds the busy sign and the palette.
 #pragma once
 
 #include <string>
@@ -10,5 +11,6 @@
 class GLSurface;
 
 // `group` is the group being entered ("OBNI" or "KONIEC"); CurrentGroup holds it after.
+// Entering "OBNI" takes the body mask as it stands.
 // The capture draws in the picture panel's context, `surface`.
 void PrepareLoweringLayers(EditorState& state, GLSurface* surface, const std::string& group);

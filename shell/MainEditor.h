@@ -1,48 +1,42 @@
 // The main editor window: group buttons above the picture panel, the tool column to its
-// left, the player strip at the top right and the GL picture view in the panel.
-// The layout lives in MainEditorLayout.cpp; the creation sequence and the shell's own
-// handlers (minimise, help, exit) here. Tool, navigation and music handlers join as
-// their parts of the program arrive.
+// left, the player strip at the top right and the GL picture view in the panel. The
+// window is wiring: it builds its controls (MainEditorControls), makes the tools from
+// the tool table, hands every event to the part that acts on it and reports what the
+// rest of the program must do through the callbacks below. What the parts do is theirs:
+// the palette's clicks and the document actions (tools/), the view's navigation, the
+// render tick, the music strip, the brush sliders, the project files, the picture
+// output, the sticker drop and the busy work (shell/).
 #pragma once
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <array>
-#include <atomic>
-#include <optional>
+#include <QImage>
+#include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
-#include <vector>
 
 #include "Application.h"
-#include "ButtonImage.h"
-#include "FrameKey.h"
+#include "DocumentActions.h"
+#include "MainEditorControls.h"
+#include "SavedState.h"
 #include "SkinnedWindow.h"
 #include "ToolContext.h"
 
 struct EditorState;
 struct PlacedElement;
-class GLPanelView;
-class QWheelEvent;
+class BrushSliders;
+class BusyWork;
+class MusicStrip;
+class PictureOutput;
+class ProjectFiles;
+class RenderTick;
+class StickerDrop;
+class ViewNavigation;
 namespace model {
 class EditTransaction;
 }
 namespace tools {
 class PanelDispatch;
-struct ToolHint;
-}
-struct TileChange;
-struct ColourChoice;
-namespace model {
-class ViewTransform;
-}
-namespace music {
-class MusicPlayer;
+enum class SlotAction : uint8_t;
 }
 
 // The file dialogs' filters: description|pattern pairs.
@@ -56,7 +50,7 @@ inline const char* const OpenPictureFilter =
 class TMainEditor : public SkinnedWindow {
   Q_OBJECT
  public:
-  TMainEditor(EditorState& state, AppServices& services);
+  TMainEditor(EditorState& state, model::EditTransaction& edits, AppServices& services);
   ~TMainEditor() override;
 
   // What the window asks of the rest of the program; the application wires them when it
@@ -64,147 +58,41 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnMinimiseRequested;          // "X1"
   std::function<void()> OnLeaveRequested;             // start the exit fade
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
-  // The pickers; each calls EnabledTrue when it is done.
+  // The pickers; each hands the editor back through EnabledTrue when it is done.
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
 
-  // Controls, named as in the window's layout table.
-  QLabel* ImageBack;
-  TButtonImage *ButtonImage1, *ButtonImage2, *ButtonImage3, *ButtonImage4, *ButtonImage5;
-  TButtonImage *ButtonImage6, *ButtonImage7, *ButtonImage8, *ButtonImage9, *ButtonImage10,
-      *ButtonImage11, *ButtonImage12, *ButtonImage13, *ButtonImage27, *ButtonImage28,
-      *ButtonImage32, *ButtonImage33, *ButtonImage34, *ButtonImage35;
-  TButtonImage *ButtonImage30, *ButtonImage31, *ButtonImage25, *ButtonImage26;
-  TButtonImage *ButtonImage15, *ButtonImage16, *ButtonImage17, *ButtonImage18, *ButtonImage19,
-      *ButtonImage20, *ButtonImage21, *ButtonImage22, *ButtonImage29;
-  TButtonImage *ButtonImage23, *ButtonImage24;
-  QWidget* Panel1;
-  GLPanelView* Panel1View;  // the GL surface filling Panel1
-  QScrollBar *ScrollBarX, *ScrollBarY;
-  QPushButton *Button1, *Button2;
-  QLabel *Label1, *Label2;
-  QLabel* Label3;  // the hint line under the picture: what the armed tool does, its keys
-  QLabel *Image1, *Image2, *Image3, *Image4, *Image5, *Image6;
-  QLabel* ImageProcess;
-  QListWidget* ListBox1;
-  QTimer* Timer1;  // render tick
-  QTimer* Timer2;  // play-list watcher
-  QString OpenPictureDialogFolder;
-
-  // The nine tool slots in creation order.
-  std::array<TButtonImage*, 9> ToolSlots() const;
-
-  // Handlers
-  void ButtonImage25Click();  // "X1": minimise the program
-  void ButtonImage26Click();  // "X2": ask, then leave through the backdrop's fade
-  void ButtonImage31Click();  // "HELP"
-  void ImageBackMouseMove();
-  void Timer1Timer();         // render tick
-  // The composed picture at one document pixel per pixel; null without a document.
-  QImage PrintToBMP();
-  // Switches the tool column to a group's tools.
-  void LoadTools(const QString& group);
-  // Final view tools 1 and 2 (MainEditorOutput.cpp): write the picture as JPEG or
-  // bitmap, or print it on one page under the credit line.
-  void SavePicture();
-  void PrintPicture();
-  // The player strip (MainEditorMusic.cpp): play, stop, pause, next, choose files, the
-  // once-a-second advance and the volume slider at bar x.
-  void ButtonImage1Click();
-  void ButtonImage2Click();
-  void ButtonImage3Click();
-  void ButtonImage4Click();
-  void ButtonImage5Click();
-  void Timer2Timer();
-  void VolumeSliderAt(int barX);
-  music::MusicPlayer& Player() { return *player_; }
-  // Projects and before-and-after (MainEditorProject.cpp). Saving asks for a name when
-  // told to or when the document has none yet (false when nothing was written); opening
-  // replaces the document as accepting a photo does, and a refused file changes nothing.
-  bool SaveProject(bool askName);
-  void OpenProject(const QString& path);
-  // The work a crashed run left, opened as a project but with no name of its own yet,
-  // so saving asks where to keep it.
-  void RestoreProject(const QString& path);
-  void SaveBeforeAfter();
-  // The accepted photo alone on the panel while `before` holds.
-  void ShowBefore(bool before);
-  // Releases every pressed latching tool button except `except` (may be null).
-  void BounceUpAll(TButtonImage* except);
-  // Photo group (MainEditorPhoto.cpp): tool slot 1 opens a photo for retouching; the
-  // retouched photo comes back here to become the document.
-  void ButtonImage15Click();
-  void OpenPhoto();
-  // What OpenPhoto does once a file is chosen; also a photo named on the command line.
-  void OpenPhotoFile(const QString& path);
+  // What the other windows hand the editor.
+  // The retouched photo becomes the document.
   void AcceptPhoto(const QImage& photo);
-
-  // Tool palette, panel dispatch and undo (MainEditorTools.cpp, MainEditorUndo.cpp).
-  void GroupButtonClick(TButtonImage* button);
-  // The slot handlers by their controls' names; 17 and 18 serve slots 4 and 3.
-  void ButtonImage16Click();
-  void ButtonImage17Click();
-  void ButtonImage18Click();
-  void ButtonImage19Click();
-  void ButtonImage20Click();
-  void ButtonImage21Click();
-  void ButtonImage22Click();
-  void ButtonImage29Click();
-  void ButtonImage23Click();  // "ZOOM"
-  void ButtonImage24Click();  // "MOVE"
-  void EnabledTrue();
-  void OpenElementChooser();
-  // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
+  // A new element from a picker, appended as one undo step.
   void PlaceElement(const PlacedElement& element);
-  // A caption or a dropped sticker: its picture is kept for the session, so that a saved
-  // project carries it (MainEditorProject.cpp).
+  // A caption: its picture is kept for the session, so that a saved project carries it.
   void PlaceOwnElement(PlacedElement element, const QImage& picture);
-  void ClosePicture();
-  void MirrorDocument();
-  void Panel1MouseDown(int x, int y, bool rightButton);
-  void Panel1MouseMove(int x, int y, bool rightButtonHeld);
-  void Panel1MouseUp(int x, int y);
-  void Panel1DblClick(int x, int y);
-  void Undo();
-  void Redo();
-  model::EditTransaction& Edits() { return *edits_; }
-  // Your own stickers (MainEditorElements.cpp): a PNG, JPEG or bitmap file placed as a
-  // sticker centred on panel point (x, y), one undo step; a refused file is reported and
-  // changes nothing. False when nothing was placed.
-  bool PlaceSticker(const QString& path, int x, int y);
-  tools::PanelDispatch& Dispatch() { return *dispatch_; }
-
-  // View navigation (MainEditorView.cpp). The hidden scroll bars hold the scroll
-  // positions, clamped to 0 .. the ranges; their change handlers move the view.
-  void ScrollBarXChange(int position);
-  void ScrollBarYChange(int position);
-  void UpdateScrollRanges();
-  void ZoomIn();        // hidden "+"
-  void ZoomOut();       // hidden "-"
-  void ZoomOneToOne();  // "JEDEN"
-  void ZoomToFit();     // Ctrl+0: Zoom := FitZoom, ranges recomputed
-  // For the panel's mouse dispatch: one ZOOM or pan drag event moving the pointer from
-  // (MouseX, MouseY) to (x, y); the dispatcher stores the new MouseX, MouseY afterwards.
-  void ZoomDragTo(int y);
-  void PanDragTo(int x, int y);
-  // Wheel notches at panel point (x, y), positive zooming in: the document point under
-  // (x, y) stays there where the picture overhangs the panel.
-  void WheelZoomAt(int notches, int x, int y);
-  void ScrollViewBy(int dx, int dy);
+  // A picker is done, whatever its answer.
+  void EnabledTrue();
+  // A photo named on the command line, opened as if chosen in the open dialog.
+  void OpenPhotoFile(const QString& path);
+  // The work a crashed run left, opened with no name of its own yet.
+  void RestoreProject(const QString& path);
+  // The backdrop's close from the window manager: asks as "X2" does.
+  void AskToLeave();
+  // One step of the exit fade; true once the music has faded out.
+  bool ExitFadeStep();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Space held turns drags into pans.
+  // Space held turns drags into pans; Escape cancels; backslash shows the photo as it was.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  void CreateControls();  // MainEditorLayout.cpp
   // The window's creation, in this order.
   void FormCreate();
   void TakeProgramFolder();
+  void CreatePlayer();
   void ShowWindowBackdrop();
   void DressSliders();
   void CreateGLView();
@@ -214,80 +102,68 @@ class TMainEditor : public SkinnedWindow {
   void LoadElementCatalogue();
   void StartFirstTrack();
   void StartOpenDialogInSamples();
-  void FormClose();
-  void RenderFrame();  // MainEditorRender.cpp, like the tick
-  void ShowHint(const tools::ToolHint& hint);
-  void CreateTools();  // MainEditorTools.cpp
-  void CreateUndo();   // MainEditorUndo.cpp
-  void AcceptDroppedStickers();  // MainEditorElements.cpp
+
+  // Wiring, before the creation: the parts, the tools and the controls' events.
+  void CreateParts();
+  void CreateTools();
+  void WireButtons();
+  void WirePanel();
+  void WireShortcuts();
+
+  // The palette.
+  void GroupButtonClick(TButtonImage* button);
+  void LoadTools(const QString& group);
+  void FirstSlotClick();
   void SlotClick(int32_t slot, TButtonImage* button);
-  void SlotAction(int32_t slot);
+  void ViewToolClick(TButtonImage* button, model::ToolMode mode);
+  void CarryOut(tools::SlotAction action, int32_t slot);
+  // Releases every pressed latching tool button except `except` (may be null).
+  void BounceUpAll(TButtonImage* except);
   void ShowPicker(const std::function<void()>& show);
   void OpenColourChooser();
-  // The scroll bars take the state's view, which the tools change.
-  void FollowView();
-  // Shows what undo and redo restored now.
-  void RedrawNow();
-  // The outline tool's clearing actions (MainEditorTools.cpp), one undo step per cleared
-  // target.
-  void StartOutline(bool clearing, bool subtracting);
-  void ClearOutlineTarget();
-  // Long work of a tool (MainEditorFind.cpp) on a worker thread while the window shows
-  // it is busy; Escape or the right button cancel the tool.
-  void RunLong(const std::function<void()>& work);
-  // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
-  // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
-  // answer, each one undo step.
-  void WatchBrushSliders();
-  bool BrushSliderEvent(QObject* watched, QEvent* event);
-  void MoveBrushSlider(QLabel* track, QLabel* knob, int y);
-  // The start-up brush, with the knobs where they show it.
-  void ResetBrush();
-  void ChooserClosed();
-  void ClearTint();
-  void ClearPaint();
-  // Lowering and final view (MainEditorLowering.cpp): "OBNI" and "KN" prepare the
-  // frozen layers; the "OBNI" slots drag, edit the body mask or reset it.
+  void OpenElementChooser();
+
+  // The document-wide actions.
+  void OpenPhoto();
+  void OpenProject(const QString& path);
+  bool SaveProject(bool askName);
+  void ClosePicture();
+  void MirrorDocument();
   void PrepareLowering(const QString& group);
   void LoweringAction(int32_t slot);
-  void ShowLoweringLayers(bool withBody);
-  // Saved or not (MainEditorSaving.cpp): edits no saved project or picture holds mark
-  // the title; before they could be lost the user may save them as a project first.
-  void WatchSavedState();
-  bool HasUnsavedEdits() const;
-  void MarkSaved();
-  // The document is in no saved file at all (work restored after a crash).
-  void ForgetSaved();
+  void Undo();
+  void Redo();
+  // Shows what undo, redo or a document-wide action changed now.
+  void RedrawNow();
+  // The accepted photo alone on the panel while `before` holds.
+  void ShowBefore(bool before);
+
+  // The ways out.
+  void Leave();
+  void FormClose();
   void UpdateTitle();
   // True when the way is clear: nothing unsaved, saved now, or discarded on purpose.
   bool SettleUnsavedEdits();
-  void BusyWhile(const std::function<void()>& work);
-  void CreatePlayer();        // MainEditorMusic.cpp
-  float SliderVolume() const;
-  bool VolumeSliderEvent(QObject* watched, QEvent* event);
-  void ShowPlayList();
-  void ShowTrack();
-  void WireViewNavigation();  // MainEditorView.cpp
-  void ApplyView(const model::ViewTransform& view);
-  bool PanelWheel(QWheelEvent* event);
 
   EditorState& state_;
+  model::EditTransaction& edits_;
   AppServices& services_;
-  QImage backdrop_;  // the window backdrop, also cut into the panel's textures
-  bool leaving_ = false;
-  int panelCursor_ = -1;  // the cursor number Panel1 shows
-  std::optional<std::pair<std::string, std::vector<std::string>>> hintShown_;  // what Label3 says
-  FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
-  std::unique_ptr<model::EditTransaction> edits_;
-  std::unique_ptr<tools::PanelDispatch> dispatch_;
+  MainEditorControls controls_;
+  model::SavedState saved_;
   tools::ShellOffers shellOffers_;
   std::unique_ptr<tools::ToolContext> toolContext_;
+  std::unique_ptr<tools::PanelDispatch> dispatch_;
+  std::unique_ptr<BusyWork> busy_;
+  std::unique_ptr<ViewNavigation> navigation_;
+  std::unique_ptr<BrushSliders> brushSliders_;
+  std::unique_ptr<MusicStrip> music_;
+  std::unique_ptr<RenderTick> tick_;
+  std::unique_ptr<ProjectFiles> projects_;
+  std::unique_ptr<PictureOutput> output_;
+  std::unique_ptr<StickerDrop> stickerDrop_;
+  tools::ColourChooserStep colourStep_;
   std::function<void()> chooserClosed_;  // what the tool that opened the colour chooser awaits
-  std::unique_ptr<music::MusicPlayer> player_;
-  int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
-  QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
-  std::unique_ptr<ColourChoice> chooserBefore_;  // the edited colour as the chooser opened
-  QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
-  uint64_t savedVersion_ = 0;   // the document's version that a project or picture holds
-  std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
+  QImage backdrop_;  // the window backdrop, also cut into the panel's textures
+  QString openDialogFolder_;
+  bool leaving_ = false;
 };

@@ -17,11 +17,11 @@ class SkinnedWindow : public QWidget {
 
   void CentreOnScreen();
 
- protected:
   // Controls of the window's layout, created in the order the window lists them.
   TButtonImage* AddButton(int x, int y, const QString& caption, bool bounceUp);
   QLabel* AddPicture(const QRect& place);
 
+ protected:
   // Gives every image button with a caption its pictures and tooltip under skin.
   void SkinButtons(const ResourceModule& module, const EditorState& state, const QString& skin);
 };

@@ -14,7 +14,11 @@
 
 #include "Application.h"
 #include "Cursors.h"
+#include "EditTransaction.h"
+#include "EditorDriver.h"
 #include "FormBack.h"
+#include "MainEditor.h"
+#include "RestoreForm.h"
 #include "ScriptedDialogs.h"
 #include "zmienne.h"
 
@@ -33,9 +37,10 @@ class AppFixture : public ::testing::Test {
 
   // The backdrop as the program creates it, with the start timer fired at once.
   void Start() {
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->show();
     formBack->StartTimerTimer();
+    ui.Attach(formBack->MainEditor());
   }
 
   // The document's pixels, layer by layer in creation order, for byte-exact comparisons.
@@ -54,9 +59,12 @@ class AppFixture : public ::testing::Test {
   QTemporaryDir folder;
   std::string appDir;
   EditorState state;
+  model::EditTransaction edits{state};
   ScriptedDialogs dialogs;
   CursorTable cursors;
   int terminated = 0;
   AppServices services{dialogs, cursors, [this] { return appDir; }, [this] { ++terminated; }};
   std::unique_ptr<TFormBack> formBack;
+  // The main editor, driven through its controls once the window set exists.
+  EditorDriver ui;
 };

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "AppFixture.h"
+#include "Capture.h"
 #include "ColorChooser.h"
 #include "ElementsChooser.h"
 #include "MainEditor.h"
@@ -30,9 +31,10 @@ class PhotoJourney : public AppFixture {
     const QString bin = QStringLiteral(RESTYLER_BIN_DIR);
     ASSERT_TRUE(QFile::link(bin + "/data", folder.filePath("data")));
     ASSERT_TRUE(QFile::copy(bin + "/lang.ini", folder.filePath("lang.ini")));
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));  // the undo keys answer only there
@@ -46,7 +48,7 @@ class PhotoJourney : public AppFixture {
       if (button->Caption() == caption) return Click(button);
     ADD_FAILURE() << "no group button " << caption;
   }
-  void Slot(int slot) { Click(main->ToolSlots()[slot - 1]); }
+  void Slot(int slot) { Click(ui.ToolSlots()[slot - 1]); }
 
   // The paint group's colour chooser: a hue row of the strip, the field's saturated corner, OK.
   void PickPaintColour(int hueRow) {
@@ -83,7 +85,7 @@ class PhotoJourney : public AppFixture {
 
   // The view's offsets are the tick's decision: one runs before they are read.
   QPoint PanelPointOf(QPointF document) {
-    main->Timer1Timer();
+    ui.Tick();
     return {static_cast<int>(
                 std::lround(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX)),
             static_cast<int>(
@@ -92,18 +94,17 @@ class PhotoJourney : public AppFixture {
 
   // The pointer comes to rest over a panel point and the render tick sees it there.
   void Hover(QPoint panel) {
-    main->Panel1MouseMove(panel.x(), panel.y(), false);
-    main->Timer1Timer();
+    ui.Move(panel.x(), panel.y());
+    ui.Tick();
   }
   void ClickPanel(QPoint panel, bool twice = false) {
-    main->Panel1MouseMove(panel.x(), panel.y(), false);
-    main->Panel1MouseMove(panel.x(), panel.y(), false);
-    main->Panel1MouseDown(panel.x(), panel.y(), false);
-    main->Panel1MouseUp(panel.x(), panel.y());
+    ui.Move(panel.x(), panel.y());
+    ui.Move(panel.x(), panel.y());
+    ui.Press(panel.x(), panel.y());
+    ui.Release(panel.x(), panel.y());
     if (!twice) return;
-    main->Panel1MouseDown(panel.x(), panel.y(), false);
-    main->Panel1DblClick(panel.x(), panel.y());
-    main->Panel1MouseUp(panel.x(), panel.y());
+    ui.DoubleClick(panel.x(), panel.y());
+    ui.Release(panel.x(), panel.y());
   }
   // The outline tool closed on a document polygon: a click on each corner, a double
   // click on the last.
@@ -113,18 +114,18 @@ class PhotoJourney : public AppFixture {
   // A press, the pointer's path in steps of at most `step` panel pixels, a release.
   void Drag(const std::vector<QPoint>& path, int step = 5) {
     Hover(path.front());
-    main->Panel1MouseDown(path.front().x(), path.front().y(), false);
+    ui.Press(path.front().x(), path.front().y());
     QPoint at = path.front();
     for (const QPoint& to : path) {
       const QPoint d = to - at;
       const int n = std::max(1, std::max(std::abs(d.x()), std::abs(d.y())) / step);
       for (int i = 1; i <= n; ++i) {
         const QPoint p = at + d * i / n;
-        main->Panel1MouseMove(p.x(), p.y(), false);
+        ui.Move(p.x(), p.y());
       }
       at = to;
     }
-    main->Panel1MouseUp(at.x(), at.y());
+    ui.Release(at.x(), at.y());
   }
 
   // The first rim of the catalogue through the rims' chooser, placed by OK.

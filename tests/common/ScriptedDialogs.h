@@ -19,6 +19,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QString>> Files;  // OpenFile/SaveFile answers; cancel when dry
   std::deque<int> SaveFilters;            // filter entry of each SaveFile answer; 1 when dry
   std::vector<QString> Filters;           // the filter every file dialog was shown with
+  std::vector<QString> Folders;           // the folder every file dialog started in
   std::vector<Asked> Log;
   std::vector<QString> Opened;            // OpenInViewer paths
   std::optional<QString> PrintToPdf;      // when set, Print answers OK with a PDF file here
@@ -33,15 +34,15 @@ class ScriptedDialogs : public Dialogs {
   void Error(QWidget*, const QString& caption, const QString& text) override {
     Log.push_back({"error", caption, text});
   }
-  std::optional<QString> OpenFile(QWidget*, const QString&, const QString& filter) override {
-    return NextFile("open", filter);
+  std::optional<QString> OpenFile(QWidget*, const QString& folder, const QString& filter) override {
+    return NextFile("open", folder, filter);
   }
-  QStringList OpenFiles(QWidget*, const QString&, const QString& filter) override {
-    auto f = NextFile("open-many", filter);
+  QStringList OpenFiles(QWidget*, const QString& folder, const QString& filter) override {
+    auto f = NextFile("open-many", folder, filter);
     return f ? QStringList{*f} : QStringList{};
   }
-  std::optional<SaveChoice> SaveFile(QWidget*, const QString&, const QString& filter) override {
-    auto f = NextFile("save", filter);
+  std::optional<SaveChoice> SaveFile(QWidget*, const QString& folder, const QString& filter) override {
+    auto f = NextFile("save", folder, filter);
     int entry = 1;
     if (!SaveFilters.empty()) {
       entry = SaveFilters.front();
@@ -60,9 +61,10 @@ class ScriptedDialogs : public Dialogs {
   void OpenInViewer(const QString& path) override { Opened.push_back(path); }
 
  private:
-  std::optional<QString> NextFile(const char* kind, const QString& filter) {
+  std::optional<QString> NextFile(const char* kind, const QString& folder, const QString& filter) {
     Log.push_back({kind, {}, {}});
     Filters.push_back(filter);
+    Folders.push_back(folder);
     if (Files.empty()) return std::nullopt;
     auto f = Files.front();
     Files.pop_front();

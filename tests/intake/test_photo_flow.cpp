@@ -30,9 +30,10 @@ class PhotoFlow : public AppFixture {
     QDir(folder.path()).mkpath("sample");
     WriteLang("[Strings]\nBlad=Error\nBrakPliku=No such file\nFormatPliku=Bad format\n"
               "Pytanie=Question\nRestoreWyjscie=Use this photo?\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     restore = formBack->RestoreForm();
   }
 
@@ -48,7 +49,7 @@ class PhotoFlow : public AppFixture {
 
   void Open(const QString& path) {
     dialogs.Files.push_back(path);
-    main->OpenPhoto();
+    ui.Keys(Qt::Key_O, Qt::ControlModifier);
   }
 
   // Opens a photo and lets the click guard run out.
@@ -74,14 +75,14 @@ TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   state.Doc.PlacedLast = 3;
   state.Tools.ToolMode = model::ToolMode::ModeElementMirror;
   state.Doc.PaintMaskActive = true;
-  main->ButtonImage23->SetButtonState(true);
+  ui.Button(23)->SetButtonState(true);
   Open(path);
 
   EXPECT_TRUE(Errors().empty());
   EXPECT_TRUE(restore->isVisible());
   EXPECT_EQ(restore->Picture().size(), QSize(300, 200));
   EXPECT_EQ(restore->Image5->geometry(), QRect((980 - 300) / 2, (702 - 200) / 2, 300, 200));
-  EXPECT_FALSE(main->Timer1->isActive());
+  EXPECT_FALSE(ui.Timer("Timer1")->isActive());
   EXPECT_TRUE(restore->Timer1->isActive());
   EXPECT_EQ(restore->Timer1->interval(), 700);
   EXPECT_EQ(state.PictureFileName, path.toStdString());
@@ -91,7 +92,7 @@ TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   EXPECT_EQ(state.Doc.LowerAmount, -1.0f);
   EXPECT_FALSE(state.Doc.PaintMaskActive);
   EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone);
-  EXPECT_FALSE(main->ButtonImage23->ButtonState());
+  EXPECT_FALSE(ui.Button(23)->ButtonState());
   EXPECT_EQ(state.Doc.DocWidth, 0) << "the document changes only on acceptance";
 }
 
@@ -109,52 +110,53 @@ TEST_F(PhotoFlow, ARejectedFileChangesNothing) {
     dialogs.Log.clear();
     state.PictureFileName = "/photos/current.jpg";
     state.Doc.PlacedLast = 2;
-    main->ButtonImage23->SetButtonState(true);
+    ui.Button(23)->SetButtonState(true);
     Open(path);
     EXPECT_EQ(Errors(), std::vector<QString>{"Error/Bad format"}) << path.toStdString();
     EXPECT_EQ(state.PictureFileName, "/photos/current.jpg");
     EXPECT_EQ(state.Doc.PlacedLast, 2);
     EXPECT_FALSE(restore->isVisible());
-    EXPECT_TRUE(main->Timer1->isActive());
-    EXPECT_TRUE(main->ButtonImage23->ButtonState()) << "tool buttons stay as they were";
+    EXPECT_TRUE(ui.Timer("Timer1")->isActive());
+    EXPECT_TRUE(ui.Button(23)->ButtonState()) << "tool buttons stay as they were";
   }
 }
 
 TEST_F(PhotoFlow, AMissingFileOrACancelledDialogOnlyReleasesTheTools) {
   state.Doc.PlacedLast = 2;
-  main->ButtonImage23->SetButtonState(true);
+  ui.Button(23)->SetButtonState(true);
   Open(folder.filePath("sample/gone.jpg"));
   EXPECT_EQ(Errors(), std::vector<QString>{"Error/No such file"});
-  EXPECT_FALSE(main->ButtonImage23->ButtonState());
+  EXPECT_FALSE(ui.Button(23)->ButtonState());
 
-  main->ButtonImage24->SetButtonState(true);
-  main->OpenPhoto();  // the script has no file: cancelled
-  EXPECT_FALSE(main->ButtonImage24->ButtonState());
+  ui.Button(24)->SetButtonState(true);
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);  // the script has no file: cancelled
+  EXPECT_FALSE(ui.Button(24)->ButtonState());
   EXPECT_EQ(Errors().size(), 1u);
   EXPECT_EQ(state.Doc.PlacedLast, 2);
   EXPECT_FALSE(restore->isVisible());
-  EXPECT_TRUE(main->Timer1->isActive());
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
 }
 
 TEST_F(PhotoFlow, PhotoToolSlotOneOpensAPhotoUnlessItWasReleased) {
   ASSERT_EQ(state.Tools.CurrentGroup, "ZDJECIE");
-  ASSERT_TRUE(main->ButtonImage15->OnClick);
+  ASSERT_TRUE(ui.Button(15)->OnClick);
   // Released by the click: the open outline is abandoned and no dialog appears.
+  ui.Button(15)->SetButtonState(true);
   state.Tools.ToolMode = model::ToolMode::ModeElementDelete;
   state.Tools.OutlineClosed = false;
   state.Tools.OutlineCount = 7;
-  main->ButtonImage15->OnClick(main->ButtonImage15);
+  ui.Click(ui.Button(15));
+  ASSERT_FALSE(ui.Button(15)->ButtonState());
   EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone);
   EXPECT_TRUE(state.Tools.OutlineClosed);
   EXPECT_EQ(state.Tools.OutlineCount, 0);
   EXPECT_TRUE(dialogs.Log.empty());
 
   // Pressed by the click: the other tools come up and the open dialog appears.
-  main->ButtonImage15->SetButtonState(true);
-  main->ButtonImage23->SetButtonState(true);
+  ui.Button(23)->SetButtonState(true);
   dialogs.Files.push_back(WritePhoto("car.png", 64, 48, "PNG"));
-  main->ButtonImage15->OnClick(main->ButtonImage15);
-  EXPECT_FALSE(main->ButtonImage23->ButtonState());
+  ui.Click(ui.Button(15));
+  EXPECT_FALSE(ui.Button(23)->ButtonState());
   EXPECT_TRUE(restore->isVisible());
   EXPECT_EQ(restore->Picture().size(), QSize(64, 48));
 }
@@ -262,11 +264,11 @@ TEST_F(PhotoFlow, DoneAnsweredNoMakesThePhotoTheDocument) {
   EXPECT_EQ(state.Doc.PhotoLayer.Pixel(5, 3)[3], 255);
   EXPECT_FLOAT_EQ(state.View.Zoom, 895.0f / 1025.0f);
   EXPECT_EQ(state.View.FitZoom, state.View.Zoom);
-  EXPECT_EQ(main->ScrollBarX->maximum(), 0);
-  EXPECT_EQ(main->ScrollBarY->maximum(), 0);
-  EXPECT_EQ(main->ScrollBarY->value(), 0);
+  EXPECT_EQ(ui.ScrollBar("ScrollBarX")->maximum(), 0);
+  EXPECT_EQ(ui.ScrollBar("ScrollBarY")->maximum(), 0);
+  EXPECT_EQ(ui.ScrollBar("ScrollBarY")->value(), 0);
   EXPECT_FALSE(restore->isVisible());
-  EXPECT_TRUE(main->Timer1->isActive());
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
   EXPECT_EQ(state.PictureFileName, folder.filePath("sample/car.jpg").toStdString());
 }
 
@@ -276,7 +278,7 @@ TEST_F(PhotoFlow, DoneCancelledOrSaveCancelledKeepsRetouching) {
     dialogs.Answers = {answer};
     restore->ButtonImage3Click();  // Yes: the save dialog is cancelled
     EXPECT_TRUE(restore->isVisible());
-    EXPECT_FALSE(main->Timer1->isActive());
+    EXPECT_FALSE(ui.Timer("Timer1")->isActive());
     EXPECT_EQ(state.Doc.DocWidth, 0);
   }
 }
@@ -334,11 +336,11 @@ TEST_F(PhotoFlow, SavePictureWritesTheDocumentUnderTheSharedRule) {
       {"car.jpeg", 3, "car.jpeg", "\xFF\xD8"},   {"car.tiff", 1, "car.tiff.jpg", "\xFF\xD8"},
       {"car.tiff", 3, "car.tiff.png", "\x89PNG"},
   };
+  ui.Click(ui.Group("KN"));  // the final view, whose first tool saves the picture
   for (const auto& c : cases) {
-    main->ButtonImage15->SetButtonState(true);
     dialogs.Files.push_back(folder.filePath(c.typed));
     dialogs.SaveFilters.push_back(c.filter);
-    main->SavePicture();
+    ui.ClickSlot(1);  // latched by the click, until the picture is written
     EXPECT_EQ(dialogs.Filters.back(), SavePictureFilter);
     const QString path = folder.filePath(c.written);
     QFile written(path);
@@ -347,7 +349,7 @@ TEST_F(PhotoFlow, SavePictureWritesTheDocumentUnderTheSharedRule) {
     const LoadedPicture back = LoadPicture(path);
     EXPECT_EQ(back.Error, PictureError::None) << c.written;
     EXPECT_EQ(back.Picture.size(), QSize(120, 80)) << c.written;
-    EXPECT_FALSE(main->ButtonImage15->ButtonState()) << "the tool button is released";
+    EXPECT_FALSE(ui.Button(15)->ButtonState()) << "the tool button is released";
   }
   EXPECT_TRUE(Errors().empty());
   EXPECT_EQ(state.PictureFileName, opened);
@@ -355,7 +357,7 @@ TEST_F(PhotoFlow, SavePictureWritesTheDocumentUnderTheSharedRule) {
 
 // The open dialog lists every kind the program opens, in "All" and one by one.
 TEST_F(PhotoFlow, TheOpenDialogListsEveryKindTheProgramOpens) {
-  main->OpenPhoto();  // cancelled
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);  // cancelled
   ASSERT_EQ(dialogs.Filters.size(), 1u);
   const QStringList parts = dialogs.Filters[0].split('|');
   ASSERT_GE(parts.size(), 2);
@@ -432,7 +434,7 @@ TEST_F(PhotoFlow, AFailedSaveShowsTheReasonAndKeepsRetouching) {
   EXPECT_TRUE(restore->isVisible());
   EXPECT_EQ(state.Doc.DocWidth, 0);
   EXPECT_EQ(state.PictureFileName, opened);
-  EXPECT_FALSE(main->Timer1->isActive());
+  EXPECT_FALSE(ui.Timer("Timer1")->isActive());
 }
 
 TEST_F(PhotoFlow, ClosingTheRetouchWindowEndsTheProgram) {

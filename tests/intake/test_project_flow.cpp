@@ -15,11 +15,13 @@
 #include "Catalogue.h"
 #include "CatalogueFiles.h"
 #include "ElementPlacement.h"
+#include "ElementsChooser.h"
 #include "FormBack.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
 #include "HostileProjects.h"
 #include "MainEditor.h"
+#include "NapisEditor.h"
 #include "PictureCodecs.h"
 #include "RestoreForm.h"
 #include "ScriptedDialogs.h"
@@ -38,9 +40,10 @@ class ProjectFlow : public AppFixture {
         "ProjektRozmiar=Refused: ProjektRozmiar\nProjektZaDuzy=Refused: ProjektZaDuzy\n"
         "ProjektSciezka=Refused: ProjektSciezka\nProjektPowtorzony=Refused: ProjektPowtorzony\n"
         "ProjektWartosc=Refused: ProjektWartosc\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     restore = formBack->RestoreForm();
   }
 
@@ -53,7 +56,7 @@ class ProjectFlow : public AppFixture {
     const QString path = folder.filePath("car.png");
     ASSERT_TRUE(photo.save(path, "PNG"));
     dialogs.Files.push_back(path);
-    main->OpenPhoto();
+    ui.Keys(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(restore->isVisible());
     dialogs.Answers = {DialogAnswer::No};
     restore->ButtonImage3Click();
@@ -76,6 +79,19 @@ class ProjectFlow : public AppFixture {
     state.Doc.PlacedLast = 0;
   }
 
+  // Ctrl+S, which asks for a name the first time.
+  void SaveProject() { ui.Keys(Qt::Key_S, Qt::ControlModifier); }
+  // The photo group's "close picture".
+  void ClosePicture() {
+    ui.Click(ui.Group("MZ"));
+    ui.ClickSlot(2);
+  }
+  // A tool of the final view's group.
+  void FinalTool(int slot) {
+    ui.Click(ui.Group("KN"));
+    ui.ClickSlot(slot);
+  }
+
   size_t SaveDialogsShown() const {
     return std::count_if(dialogs.Log.begin(), dialogs.Log.end(), [](const auto& a) { return a.Kind == "save"; });
   }
@@ -88,7 +104,7 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   MakeDocument();
   const auto saved = LayerBytes();
   dialogs.Files.push_back(folder.filePath("work"));  // no extension: ".ora" is added
-  main->SaveProject(true);
+  SaveProject();
   const QString project = folder.filePath("work.ora");
   ASSERT_TRUE(QFile::exists(project));
   EXPECT_EQ(dialogs.Filters.back().toStdString().find("*.ora") != std::string::npos, true);
@@ -99,13 +115,13 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   main->show();
   main->activateWindow();
   if (QTest::qWaitForWindowActive(main)) QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
-  else main->SaveProject(false);  // no window manager to give the window the keys
+  else ui.Keys(Qt::Key_S, Qt::ControlModifier);  // no window manager to give the window the keys
   EXPECT_EQ(SaveDialogsShown(), asked);
 
-  main->ClosePicture();
+  ClosePicture();
   ASSERT_EQ(state.Doc.DocWidth, 0);
   dialogs.Files.push_back(project);
-  main->OpenPhoto();
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);
   EXPECT_FALSE(restore->isVisible()) << "a project skips the retouch window";
   ASSERT_EQ(state.Doc.DocWidth, 120);
   EXPECT_EQ(LayerBytes(), saved);
@@ -113,8 +129,8 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   EXPECT_EQ(state.Doc.PlacedElements[0].PictureName, "rim01");
   EXPECT_EQ(state.Doc.PlacedElements[0].Corners[2].Y, 20.0f);
   EXPECT_EQ(state.Doc.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
-  EXPECT_FALSE(main->Edits().History().CanUndo()) << "opening starts a new history";
-  EXPECT_TRUE(main->Timer1->isActive());
+  EXPECT_FALSE(edits.History().CanUndo()) << "opening starts a new history";
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
 }
 
 // What a user places in a session (a catalogue rim, a caption or dropped sticker with a
@@ -133,24 +149,24 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   EXPECT_EQ(rim.PictureName, "mesh");
   state.Doc.PlacedElements.clear();
   state.Doc.PlacedLast = -1;
-  main->PlaceElement(rim);
+  formBack->ElementsChooser()->OnPlace(rim);
   QImage own(32, 16, QImage::Format_RGBA8888);
   own.fill(QColor(255, 255, 255, 0));
   for (int x = 4; x < 28; ++x) own.setPixelColor(x, 8, QColor(255, 255, 255, 200));
   PlacedElement caption = rim;
   caption.Group = GroupTrimsAndCaptions;
   caption.PictureName.clear();
-  main->PlaceOwnElement(caption, own);
+  formBack->NapisEditor()->OnPlaceElement(caption, own);
   ASSERT_EQ(state.Doc.PlacedLast, 1);
 
   dialogs.Files.push_back(folder.filePath("session.ora"));
-  main->SaveProject(true);
-  main->ClosePicture();
+  SaveProject();
+  ClosePicture();
   // A new session: the catalogue is read again, no picture has textures yet.
   catalogue::LoadCatalogue(state.Catalogue, appDir + "data/data.ini");
   ASSERT_FALSE(state.Catalogue[0].Pictures[1].Loaded);
   dialogs.Files.push_back(folder.filePath("session.ora"));
-  main->OpenPhoto();
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(state.Doc.PlacedLast, 1);
   EXPECT_TRUE(state.Catalogue[0].Pictures[1].Loaded);
   EXPECT_EQ(state.Doc.PlacedElements[0].Texture, state.Catalogue[0].Pictures[1].Texture);
@@ -169,7 +185,7 @@ TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
   file.write("PK\x03\x04 this is no archive");
   file.close();
   dialogs.Files.push_back(damaged);
-  main->OpenPhoto();
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);
   ASSERT_FALSE(dialogs.Log.empty());
   EXPECT_EQ(dialogs.Log.back().Kind, "error");
   EXPECT_TRUE(dialogs.Log.back().Text.startsWith("Damaged project\nFile: ")) << dialogs.Log.back().Text.toStdString();
@@ -200,11 +216,11 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
   PlacedElement sticker = state.Doc.PlacedElements[0];
   sticker.Group = GroupStickers;
   sticker.PictureName.clear();
-  main->PlaceOwnElement(sticker, own);
-  main->PlaceOwnElement(sticker, own);
+  formBack->NapisEditor()->OnPlaceElement(sticker, own);
+  formBack->NapisEditor()->OnPlaceElement(sticker, own);
   ASSERT_EQ(state.Doc.PlacedLast, 2);
   dialogs.Files.push_back(folder.filePath("good.ora"));
-  main->SaveProject(true);
+  SaveProject();
   const QByteArray good = Contents(folder.filePath("good.ora"));
   ASSERT_FALSE(good.isEmpty());
 
@@ -226,7 +242,7 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
     file.close();
     dialogs.Log.clear();
     dialogs.Files.push_back(path);
-    main->OpenPhoto();
+    ui.Keys(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(dialogs.Log.size(), 2u) << c.What;
     EXPECT_EQ(dialogs.Log[1].Kind, "error") << c.What;
     // The fixture's language file words the damaged file its own way, every other reason
@@ -246,8 +262,8 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
     }
     EXPECT_EQ(state.Doc.PaintOpacity, paintOpacity) << c.What;
     EXPECT_EQ(state.View.Zoom, zoom) << c.What;
-    EXPECT_TRUE(main->Edits().History().CanUndo()) << c.What << ": the history is kept";
-    EXPECT_TRUE(main->Timer1->isActive()) << c.What;
+    EXPECT_TRUE(edits.History().CanUndo()) << c.What << ": the history is kept";
+    EXPECT_TRUE(ui.Timer("Timer1")->isActive()) << c.What;
   }
   EXPECT_GT(refused, 40u);
   EXPECT_EQ(FilesUnder(folder.path()), files);
@@ -287,9 +303,9 @@ TEST_F(ProjectFlow, SavingOntoAFullOrReadOnlyDiskReportsTheErrorAndKeepsTheOlder
   if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs is not permitted here (needs root)";
   const QString project = folder.filePath("disk/work.ora"), picture = folder.filePath("disk/car.jpg");
   dialogs.Files.push_back(project);
-  main->SaveProject(true);
+  SaveProject();
   dialogs.Files.push_back(picture);
-  main->SavePicture();
+  FinalTool(1);  // save the picture; the final view's tools stay in the column
   const QByteArray olderProject = Contents(project), olderPicture = Contents(picture);
   ASSERT_FALSE(olderProject.isEmpty());
   ASSERT_FALSE(olderPicture.isEmpty());
@@ -317,9 +333,9 @@ TEST_F(ProjectFlow, SavingOntoAFullOrReadOnlyDiskReportsTheErrorAndKeepsTheOlder
       const char* what;
       std::function<void()> save;
     } saves[] = {
-        {"project (Ctrl+S)", [&] { main->SaveProject(false); }},
-        {"project under its name", [&] { dialogs.Files.push_back(project); main->SaveProject(true); }},
-        {"picture", [&] { dialogs.Files.push_back(picture); main->SavePicture(); }},
+        {"project (Ctrl+S)", [&] { ui.Keys(Qt::Key_S, Qt::ControlModifier); }},
+        {"project under its name", [&] { dialogs.Files.push_back(project); ui.ClickSlot(4); }},
+        {"picture", [&] { dialogs.Files.push_back(picture); ui.ClickSlot(1); }},
     };
     for (const auto& save : saves) {
       dialogs.Log.clear();
@@ -339,7 +355,7 @@ TEST_F(ProjectFlow, BeforeAndAfterPutsTheAcceptedPhotoBesideTheFinishedPicture) 
   MakeDocument();
   dialogs.Files.push_back(folder.filePath("compare"));
   dialogs.SaveFilters.push_back(2);  // PNG
-  main->SaveBeforeAfter();
+  FinalTool(5);
   const LoadedPicture both = LoadPicture(folder.filePath("compare.png"));
   ASSERT_EQ(both.Error, PictureError::None);
   ASSERT_EQ(both.Picture.size(), QSize(240, 80));

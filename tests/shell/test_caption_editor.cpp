@@ -26,21 +26,22 @@ class CaptionEditor : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     WriteLang("[Strings]\nBlad=Error\nWpiszNapis=Type here\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     editor = formBack->NapisEditor();
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));  // the undo keys answer only there
-    main->AcceptPhoto(QImage(400, 300, QImage::Format_RGB888));
+    formBack->RestoreForm()->OnPhotoAccepted(QImage(400, 300, QImage::Format_RGB888));
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "MA") Click(button);  // the caption group
     ASSERT_EQ(state.Tools.ActiveElementGroup, GroupTrimsAndCaptions);
   }
 
   void Open() {
-    Click(main->ToolSlots()[0]);
+    Click(ui.ToolSlots()[0]);
     ASSERT_TRUE(editor->isVisible());
     ASSERT_FALSE(main->isEnabled());
   }
@@ -58,7 +59,7 @@ class CaptionEditor : public AppFixture {
 
   // The texture's texels, row 0 first, as the card holds them.
   std::vector<uint8_t> Texels(int32_t texture) {
-    main->Panel1View->MakeCurrent();
+    ui.Panel()->MakeCurrent();
     std::vector<uint8_t> texels(caption::MaskSide * caption::MaskSide * 4);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -71,6 +72,18 @@ class CaptionEditor : public AppFixture {
 };
 
 TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
+  // The view is set while the editor still takes clicks: at zoom 2 the 400 x 300 photo
+  // overhangs the panel only downwards; it is scrolled that way and centred across,
+  // between two bands of the centring offset.
+  ui.Click(ui.Button(30));
+  state.View.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+  ui.Control<QPushButton>("Button1")->click();
+  ASSERT_EQ(state.View.Zoom, 2.0f);
+  ui.ScrollBar("ScrollBarY")->setValue(4);
+  ASSERT_EQ(state.View.ScrollY, 4);
+  ui.Tick();
+  ASSERT_EQ(state.View.ScrollRangeX, 0);
+  ASSERT_GT(state.View.ViewOffsetX, 0.0f);
   Open();
   EXPECT_EQ(editor->Edit1->text(), "abc");
   ASSERT_GE(editor->ComboBox1->count(), 2);
@@ -85,17 +98,6 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   ASSERT_EQ(editor->ComboBox1->currentIndex(), 1);
   EXPECT_EQ(editor->Edit1->font().families().value(0), family);
 
-  // At zoom 2 the 400 x 300 photo overhangs the panel only downwards: it is scrolled
-  // that way and centred across, between two bands of the centring offset.
-  main->ZoomOneToOne();
-  state.View.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
-  main->ZoomIn();
-  ASSERT_EQ(state.View.Zoom, 2.0f);
-  main->ScrollBarY->setValue(4);
-  ASSERT_EQ(state.View.ScrollY, 4);
-  main->Timer1Timer();
-  ASSERT_EQ(state.View.ScrollRangeX, 0);
-  ASSERT_GT(state.View.ViewOffsetX, 0.0f);
   Click(editor->ButtonImage1);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
@@ -161,7 +163,7 @@ TEST_F(CaptionEditor, CancelAndClosingPlaceNothingAndHandTheEditorBack) {
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
   EXPECT_EQ(state.Doc.PlacedLast, -1);
-  EXPECT_FALSE(main->Edits().History().CanUndo());
+  EXPECT_FALSE(edits.History().CanUndo());
 
   Open();
   editor->close();
@@ -179,7 +181,7 @@ TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(main->isEnabled());
     EXPECT_EQ(state.Doc.PlacedLast, -1);
-    EXPECT_FALSE(main->Edits().History().CanUndo());
+    EXPECT_FALSE(edits.History().CanUndo());
   }
   EXPECT_EQ(editor->Edit1->placeholderText(), "Type here");
   Type("x");

@@ -23,12 +23,13 @@ class ColourChooser : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     chooser = formBack->ColorChooser();
     main->show();
-    main->AcceptPhoto(QImage(40, 30, QImage::Format_RGB888));
+    formBack->RestoreForm()->OnPhotoAccepted(QImage(40, 30, QImage::Format_RGB888));
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "MP") Click(button);  // the tint group
     ASSERT_EQ(state.Tools.ChooserColour, &state.Doc.TintColour);
@@ -37,7 +38,7 @@ class ColourChooser : public AppFixture {
   // The tint group's fourth tool opens the chooser on the tint colour.
   void Open(const ColourChoice& stored) {
     state.Doc.TintColour = stored;
-    Click(main->ToolSlots()[3]);
+    Click(ui.ToolSlots()[3]);
     ASSERT_TRUE(chooser->isVisible());
     ASSERT_FALSE(main->isEnabled());
   }

@@ -96,9 +96,10 @@ class DoubleClicks : public AppFixture {
     ASSERT_LT(QGuiApplication::styleHints()->mouseDoubleClickInterval(), SlowGapMs);
     WriteLang("[Strings]\nBlad=Error\nPytanie=Question\n");
     catalogue_files::Write(appDir, {{"rims", catalogue_files::Pictures("r", 8)}});
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     qApp->installEventFilter(&delivered);
@@ -167,22 +168,22 @@ class DoubleClicks : public AppFixture {
       if (button->Caption() == caption) return Click(button);
     ADD_FAILURE() << "no group button " << caption;
   }
-  void Slot(int slot) { Click(main->ToolSlots()[slot - 1]); }
+  void Slot(int slot) { Click(ui.ToolSlots()[slot - 1]); }
 
   // A 600 x 400 document fits the panel at zoom 1, centred.
   void NewDocument() {
-    main->Dispatch().CancelTool();
-    main->AcceptPhoto(Photo(600, 400));
+    ui.Keys(Qt::Key_Escape);
+    formBack->RestoreForm()->OnPhotoAccepted(Photo(600, 400));
     // A new photo keeps the placed elements; each case starts without any.
     state.Doc.PlacedElements.clear();
     state.Doc.PlacedLast = -1;
-    main->Timer1Timer();
+    ui.Tick();
   }
   QPoint DocumentToPanel(QPointF document) const {
     return {static_cast<int>(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX),
             static_cast<int>(document.y() * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY)};
   }
-  QPoint PanelToScreen(QPoint panel) const { return main->Panel1View->mapToGlobal(panel); }
+  QPoint PanelToScreen(QPoint panel) const { return ui.Panel()->mapToGlobal(panel); }
   QPoint DocumentToScreen(QPointF document) const { return PanelToScreen(DocumentToPanel(document)); }
 
   // A 64 x 64 picture, placed at half size: a 32 x 32 sticker centred on a panel point.
@@ -197,7 +198,11 @@ class DoubleClicks : public AppFixture {
   void StickersAt(std::initializer_list<QPoint> panelPoints) {
     Group("MN");
     const QString file = StickerFile();
-    for (QPoint p : panelPoints) ASSERT_TRUE(main->PlaceSticker(file, p.x(), p.y()));
+    for (QPoint p : panelPoints) {
+      const int32_t before = state.Doc.PlacedLast;
+      ASSERT_TRUE(ui.DropFile(file, p));
+      ASSERT_EQ(state.Doc.PlacedLast, before + 1);
+    }
   }
   static float Left(const PlacedElement& e) { return std::min(e.Corners[0].X, e.Corners[3].X); }
   static float Right(const PlacedElement& e) { return std::max(e.Corners[1].X, e.Corners[2].X); }
@@ -216,13 +221,13 @@ class DoubleClicks : public AppFixture {
   }
   // Every step the clicks made undone; the arrangement itself is no step.
   void UndoAll() {
-    while (main->Edits().History().CanUndo()) main->Undo();
+    while (edits.History().CanUndo()) ui.Undo();
   }
   Case PanelCase(const char* name, std::function<Gesture()> arrange) {
     return {name,
             [this, arrange] {
               const Gesture g = arrange();
-              main->Edits().Restart();
+              edits.Restart();
               return g;
             },
             [this] { return Document(); }, [this] { UndoAll(); }};
@@ -272,7 +277,7 @@ TEST_F(DoubleClicks, TheSecondOfTwoQuickClicksOnTheStickersActsAsTheFirst) {
   // The sticker under the pointer is the render tick's choice. The tick runs every 50 ms
   // or so, twice in the 100 ms between a hand's clicks; here it runs as soon as the
   // pointer has moved or let go, however slow the machine.
-  delivered.afterPointer = [this] { main->Timer1Timer(); };
+  delivered.afterPointer = [this] { ui.Tick(); };
   const Case cases[] = {
       PanelCase("a delete on each of two stacked stickers",
                 [&] {
@@ -315,7 +320,7 @@ TEST_F(DoubleClicks, AQuickSecondClickOnTheLastPointFinishesTheOutlineAsTheClosi
   Group("ZL");
   Slot(2);  // add to the body selection
   ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
-  main->Edits().Restart();
+  edits.Restart();
   const QByteArray before = Document();
   const uint8_t outside = state.Doc.SelectionMask.Pixel(30, 30)[3];
   const QPoint first = DocumentToScreen({100, 80}), second = DocumentToScreen({500, 100}),
@@ -330,7 +335,7 @@ TEST_F(DoubleClicks, AQuickSecondClickOnTheLastPointFinishesTheOutlineAsTheClosi
   const QByteArray byDoubleClick = Document();
   EXPECT_GT(state.Doc.SelectionMask.Pixel(300, 180)[3], 250);
   EXPECT_EQ(state.Doc.SelectionMask.Pixel(30, 30)[3], outside);
-  main->Undo();  // one step
+  ui.Undo();  // one step
   EXPECT_EQ(Document(), before);
 
   // The same triangle closed by a release on its first point, answered Yes.

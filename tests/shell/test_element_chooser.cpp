@@ -35,19 +35,20 @@ class ElementChooser : public AppFixture {
     files::Write(appDir, {{"rims", rims},
                           {"stickers", files::Pictures("s", 6)},
                           {"foglamps", fogLamps}});
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     chooser = formBack->ElementsChooser();
     main->show();
-    main->AcceptPhoto(QImage(400, 300, QImage::Format_RGB888));
+    formBack->RestoreForm()->OnPhotoAccepted(QImage(400, 300, QImage::Format_RGB888));
   }
 
   // The group's button, then its first tool: the chooser opens over the disabled editor.
   void Open(const char* groupButton) {
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == groupButton) Click(button);
-    Click(main->ToolSlots()[0]);
+    Click(ui.ToolSlots()[0]);
     ASSERT_TRUE(chooser->isVisible());
     ASSERT_FALSE(main->isEnabled());
   }
@@ -71,7 +72,7 @@ class ElementChooser : public AppFixture {
   void Accept(int width, int height) {
     QImage photo(width, height, QImage::Format_RGB888);
     photo.fill(QColor(90, 100, 110));
-    main->AcceptPhoto(photo);
+    formBack->RestoreForm()->OnPhotoAccepted(photo);
   }
   // The first rim, placed by the chooser's OK.
   PlacedElement PlaceRim() {
@@ -89,7 +90,7 @@ class ElementChooser : public AppFixture {
   }
   // The panel pixel showing a document point, with the offsets the tick decides.
   QPoint PanelPointOf(QPointF document) {
-    main->Timer1Timer();
+    ui.Tick();
     return {static_cast<int>(
                 std::lround(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX)),
             static_cast<int>(
@@ -98,12 +99,12 @@ class ElementChooser : public AppFixture {
   // The pointer rests at `from` for a tick (which picks the element under it), presses,
   // moves along `path` and comes up at its end.
   void DragOnPanel(QPoint from, const std::vector<QPoint>& path) {
-    main->Panel1MouseMove(from.x(), from.y(), false);
-    main->Panel1MouseMove(from.x(), from.y(), false);
-    main->Timer1Timer();
-    main->Panel1MouseDown(from.x(), from.y(), false);
-    for (QPoint p : path) main->Panel1MouseMove(p.x(), p.y(), false);
-    main->Panel1MouseUp(path.back().x(), path.back().y());
+    ui.Move(from.x(), from.y());
+    ui.Move(from.x(), from.y());
+    ui.Tick();
+    ui.Press(from.x(), from.y());
+    for (QPoint p : path) ui.Move(p.x(), p.y());
+    ui.Release(path.back().x(), path.back().y());
   }
 
   TMainEditor* main = nullptr;
@@ -156,11 +157,11 @@ TEST_F(ElementChooser, ScrollChooseAndPlaceThenUndoRemovesTheElement) {
   ASSERT_EQ(state.Doc.PlacedLast, 1);
   EXPECT_EQ(state.Doc.PlacedElements[1].Texture, element.Texture);
 
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.PlacedLast, 0);
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.PlacedLast, -1);
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_TRUE(dialogs.Log.empty());
 }
@@ -236,17 +237,17 @@ TEST_F(ElementChooser, OkPlacesTheElementInTheMiddleOfWhatIsSeenOfThePhoto) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Accept(c.width, c.height);
-    if (c.zoom != Case::Fitted) main->ZoomOneToOne();
+    if (c.zoom != Case::Fitted) ui.Click(ui.Button(30));
     if (c.zoom == Case::Two) {
       state.View.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
-      main->ZoomIn();
+      ui.Control<QPushButton>("Button1")->click();
       ASSERT_EQ(state.View.Zoom, 2.0f);
     }
-    main->ScrollBarX->setValue(c.scrollX);
-    main->ScrollBarY->setValue(c.scrollY);
+    ui.ScrollBar("ScrollBarX")->setValue(c.scrollX);
+    ui.ScrollBar("ScrollBarY")->setValue(c.scrollY);
     ASSERT_EQ(state.View.ScrollX, c.scrollX);
     ASSERT_EQ(state.View.ScrollY, c.scrollY);
-    main->Timer1Timer();
+    ui.Tick();
     if (c.zoom == Case::Fitted) ASSERT_NE(state.View.ViewOffsetX, 0.0f);
 
     const PlacedElement rim = PlaceRim();
@@ -291,7 +292,7 @@ TEST_F(ElementChooser, APressOnTheDiagonalThroughTheRimsCentreGrabsIt) {
   } cases[] = {{"move at the centre", 2, 0.5}, {"move", 2, 0.25}, {"scale", 3, 0.25}, {"rotate", 4, 0.25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Click(main->ToolSlots()[c.slot - 1]);
+    Click(ui.ToolSlots()[c.slot - 1]);
     const QPointF on(c0.X + (c2.X - c0.X) * c.along, c0.Y + (c2.Y - c0.Y) * c.along);
     const QPoint from = PanelPointOf(on);
     // The press lands exactly on the diagonal.
@@ -303,7 +304,7 @@ TEST_F(ElementChooser, APressOnTheDiagonalThroughTheRimsCentreGrabsIt) {
     for (int k = 0; k < 4; ++k)
       changed = changed || now.Corners[k].X != placed.Corners[k].X || now.Corners[k].Y != placed.Corners[k].Y;
     EXPECT_TRUE(changed);
-    main->Undo();
+    ui.Undo();
     for (int k = 0; k < 4; ++k) {
       EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].X, placed.Corners[k].X);
       EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].Y, placed.Corners[k].Y);

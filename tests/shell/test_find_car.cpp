@@ -66,17 +66,18 @@ class FindCarPanel : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    main->AcceptPhoto(CarPhoto());
+    formBack->RestoreForm()->OnPhotoAccepted(CarPhoto());
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "ZL") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(main->ButtonImage19->isVisible()) << "slot 5 of the body group has a button";
-    QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(ui.Button(19)->isVisible()) << "slot 5 of the body group has a button";
+    QTest::mouseClick(ui.Button(19), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeFindBox);
     ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.SelectionMask);
     // The render tick centres the new picture in the panel, and the window manager has
@@ -90,7 +91,7 @@ class FindCarPanel : public AppFixture {
   }
 
   QPoint OnScreen(QPoint document) const {
-    return main->Panel1View->mapToGlobal(PanelPointOf(document.x(), document.y()));
+    return ui.Panel()->mapToGlobal(PanelPointOf(document.x(), document.y()));
   }
   static QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y())}; }
 
@@ -118,24 +119,24 @@ class FindCarPanel : public AppFixture {
 
 TEST_F(FindCarPanel, ABoxAroundTheCarSelectsItsBodyAsOneUndoStep) {
   const std::vector<uint8_t> before = SelectionAlpha();
-  ASSERT_FALSE(main->Edits().History().CanUndo());
+  ASSERT_FALSE(edits.History().CanUndo());
 
   DragBox({40, 70}, {440, 290});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return main->Edits().History().CanUndo(); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edits.History().CanUndo(); }, 20000));
 
   const std::vector<uint8_t> after = SelectionAlpha();
   EXPECT_GE(vision::IntersectionOverUnion(after, CarMask()), 0.93);
   // A polygon's softened inside ends at 254 after one pass, and so does the found shape.
   EXPECT_EQ(state.Doc.SelectionMask.Pixel(240, 190)[3], 254) << "the body's middle";
   EXPECT_EQ(state.Doc.SelectionMask.Pixel(20, 20)[3], 0) << "the ground outside the box";
-  EXPECT_FALSE(main->ImageProcess->isVisible()) << "the busy picture goes with the search";
+  EXPECT_FALSE(ui.Label("ImageProcess")->isVisible()) << "the busy picture goes with the search";
   EXPECT_FALSE(state.Tools.FindBoxShown);
 
-  ASSERT_TRUE(main->Edits().History().CanUndo());
-  main->Undo();
+  ASSERT_TRUE(edits.History().CanUndo());
+  ui.Undo();
   EXPECT_TRUE(SelectionAlpha() == before);
-  EXPECT_FALSE(main->Edits().History().CanUndo()) << "one box, one step";
-  main->Redo();
+  EXPECT_FALSE(edits.History().CanUndo()) << "one box, one step";
+  ui.Redo();
   EXPECT_TRUE(SelectionAlpha() == after);
 }
 
@@ -145,20 +146,20 @@ TEST_F(FindCarPanel, EscapeOrTheRightButtonDuringTheSearchChangeNothing) {
   const std::vector<uint8_t> before = SelectionAlpha();
   for (const QStringList& cancel : {QStringList{"key", "Escape"}, QStringList{"click", "3"}}) {
     SCOPED_TRACE(cancel.join(' ').toStdString());
-    QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(ui.Button(19), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeFindBox);
     bool busyShown = false;
     QTimer busyWatch;
-    QObject::connect(&busyWatch, &QTimer::timeout, [&] { busyShown |= main->ImageProcess->isVisible(); });
+    QObject::connect(&busyWatch, &QTimer::timeout, [&] { busyShown |= ui.Label("ImageProcess")->isVisible(); });
     busyWatch.start(5);
     DragBox({40, 70}, {440, 290}, cancel);
     ASSERT_TRUE(QTest::qWaitFor([&] { return state.Tools.ToolMode == ToolMode::ModeNone; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !main->ImageProcess->isVisible(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.Label("ImageProcess")->isVisible(); }, 20000));
     QTest::qWait(200);
 
     EXPECT_TRUE(busyShown) << "the busy picture shows while the search runs";
     EXPECT_TRUE(SelectionAlpha() == before);
-    EXPECT_FALSE(main->Edits().History().CanUndo());
+    EXPECT_FALSE(edits.History().CanUndo());
     EXPECT_FALSE(state.Tools.FindBoxShown);
   }
 }

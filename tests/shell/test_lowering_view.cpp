@@ -27,9 +27,10 @@ class LoweringView : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     AcceptCar();
@@ -43,7 +44,7 @@ class LoweringView : public AppFixture {
     QImage photo(W, H, QImage::Format_RGB888);
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : Background);
-    main->AcceptPhoto(photo);
+    formBack->RestoreForm()->OnPhotoAccepted(photo);
     // What opening a photo resets.
     state.Doc.LowerAmount = -1.0f;
     state.Doc.PaintOpacity = 1.0f;
@@ -65,20 +66,20 @@ class LoweringView : public AppFixture {
     return nullptr;
   }
   void Click(TButtonImage* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); }
-  void ClickSlot(int slot) { Click(main->ToolSlots()[slot - 1]); }
+  void ClickSlot(int slot) { Click(ui.ToolSlots()[slot - 1]); }
 
   // A vertical drag on the panel, delivered as the desktop does: the pointer rests,
   // is pressed, moves in steps and is released.
   void DragPanel(int fromY, int toY) {
     const int x = 400;
-    main->Panel1MouseMove(x, fromY, false);
-    main->Panel1MouseDown(x, fromY, false);
+    ui.Move(x, fromY);
+    ui.Press(x, fromY);
     const int step = toY > fromY ? 25 : -25;
     for (int y = fromY; y != toY;) {
       y = std::abs(toY - y) < 25 ? toY : y + step;
-      main->Panel1MouseMove(x, y, false);
+      ui.Move(x, y);
     }
-    main->Panel1MouseUp(x, toY);
+    ui.Release(x, toY);
   }
 
   // The final picture as "KONIEC"'s save tool writes it, read back from the file.
@@ -104,14 +105,13 @@ class LoweringView : public AppFixture {
   }
   void ClickDocument(int x, int y, bool twice = false) {
     const QPoint p = PanelPointOf(x, y);
-    main->Panel1MouseMove(p.x(), p.y(), false);
-    main->Panel1MouseMove(p.x(), p.y(), false);
-    main->Panel1MouseDown(p.x(), p.y(), false);
-    main->Panel1MouseUp(p.x(), p.y());
+    ui.Move(p.x(), p.y());
+    ui.Move(p.x(), p.y());
+    ui.Press(p.x(), p.y());
+    ui.Release(p.x(), p.y());
     if (!twice) return;
-    main->Panel1MouseDown(p.x(), p.y(), false);
-    main->Panel1DblClick(p.x(), p.y());
-    main->Panel1MouseUp(p.x(), p.y());
+    ui.DoubleClick(p.x(), p.y());
+    ui.Release(p.x(), p.y());
   }
 
   TMainEditor* main = nullptr;
@@ -134,7 +134,7 @@ TEST_F(LoweringView, TheFirstFinalViewIsUnloweredAndTheSavedPictureFollowsTheDra
   EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), Alpha(state.Doc.SelectionMask));
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_FALSE(main->ImageProcess->isVisible());
+  EXPECT_FALSE(ui.Label("ImageProcess")->isVisible());
   EXPECT_EQ(state.Tools.OutlineTarget, &state.Doc.SnapshotLayer);
   EXPECT_TRUE(state.Tools.OutlineAlphaOnly);
   EXPECT_EQ(state.Tools.ActiveElementGroup, -1);
@@ -206,9 +206,9 @@ TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurrounding
   ClickSlot(1);
   DragPanel(100, 300);
   ASSERT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
-  main->Redo();
+  ui.Redo();
   EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
 
   // A triangle added to the body below it: the surroundings follow before the next drag.
@@ -232,14 +232,14 @@ TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurrounding
   EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
   EXPECT_EQ(Alpha(state.Doc.SurroundLayer), surround);
-  for (TButtonImage* slot : main->ToolSlots()) EXPECT_FALSE(slot->ButtonState());
+  for (TButtonImage* slot : ui.ToolSlots()) EXPECT_FALSE(slot->ButtonState());
   EXPECT_TRUE(main->isEnabled());
 
-  main->Undo();
+  ui.Undo();
   EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), edited);
   EXPECT_EQ(Alpha(state.Doc.SurroundLayer), editedSurround);
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
 }

@@ -38,8 +38,8 @@ class PlayerStrip : public AppFixture {
   }
   QStringList Listed() {
     QStringList names;
-    for (int k = 0; k < Editor()->ListBox1->count(); ++k)
-      names << QFileInfo(Editor()->ListBox1->item(k)->text()).fileName();
+    for (int k = 0; k < ui.Control<QListWidget>("ListBox1")->count(); ++k)
+      names << QFileInfo(ui.Control<QListWidget>("ListBox1")->item(k)->text()).fileName();
     return names;
   }
   RecordingAudio audio;
@@ -48,26 +48,25 @@ class PlayerStrip : public AppFixture {
 TEST_F(PlayerStrip, PlaysTheMusicFolderInNameOrderAndTheButtonsDriveIt) {
   for (const char* name : {"b.ogg", "a.MP3", "c.flac", "cover.jpg"}) AddMusic(name);
   Start();
-  TMainEditor* m = Editor();
   EXPECT_EQ(Listed(), (QStringList{"a.MP3", "b.ogg", "c.flac"}));
-  EXPECT_EQ(m->Label2->text(), "1");
+  EXPECT_EQ(ui.Label("Label2")->text(), "1");
   ASSERT_EQ(audio.Volumes.size(), 1u);
   EXPECT_FLOAT_EQ(audio.Volumes[0], 65.0f / 106.0f);  // the thumb's place on the bar
-  EXPECT_TRUE(m->Timer2->isActive());
+  EXPECT_TRUE(ui.Timer("Timer2")->isActive());
 
-  Click(m->ButtonImage3);  // pause
+  Click(ui.Button(3));  // pause
   EXPECT_FALSE(audio.Playing());
-  m->Timer2Timer();
-  EXPECT_EQ(m->Label2->text(), "1");
-  Click(m->ButtonImage1);  // play
+  ui.PlayListTick();
+  EXPECT_EQ(ui.Label("Label2")->text(), "1");
+  Click(ui.Button(1));  // play
   EXPECT_TRUE(audio.Playing());
-  Click(m->ButtonImage4);  // next
-  Click(m->ButtonImage4);
-  EXPECT_EQ(m->Label2->text(), "3");
+  Click(ui.Button(4));  // next
+  Click(ui.Button(4));
+  EXPECT_EQ(ui.Label("Label2")->text(), "3");
   audio.EndOfFile();
-  m->Timer2Timer();  // the file ended: around to the first
-  EXPECT_EQ(m->Label2->text(), "1");
-  Click(m->ButtonImage2);  // stop
+  ui.PlayListTick();  // the file ended: around to the first
+  EXPECT_EQ(ui.Label("Label2")->text(), "1");
+  Click(ui.Button(2));  // stop
   EXPECT_TRUE(state.Music.MusicStopped);
   EXPECT_EQ(audio.Log.back(), "reset");
 }
@@ -76,21 +75,20 @@ TEST_F(PlayerStrip, TheSliderSetsTheThumbOffsetOverTheBarWidth) {
   AddMusic("a.mp3");
   AddMusic("b.mp3");
   Start();
-  TMainEditor* m = Editor();
-  const int barLeft = m->Image1->x();
-  QTest::mousePress(m->Image1, Qt::LeftButton, {}, QPoint(37, 5));
-  QTest::mouseRelease(m->Image1, Qt::LeftButton, {}, QPoint(37, 5));
-  EXPECT_EQ(m->Image2->x(), barLeft + 30);
+  const int barLeft = ui.Label("Image1")->x();
+  QTest::mousePress(ui.Label("Image1"), Qt::LeftButton, {}, QPoint(37, 5));
+  QTest::mouseRelease(ui.Label("Image1"), Qt::LeftButton, {}, QPoint(37, 5));
+  EXPECT_EQ(ui.Label("Image2")->x(), barLeft + 30);
   EXPECT_FLOAT_EQ(state.Music.Volume, 30.0f / 106.0f);
   // Dragging the thumb past the bar's end stops at offset 99.
-  QTest::mousePress(m->Image2, Qt::LeftButton, {}, QPoint(7, 7));
-  DragOver(m->Image2, barLeft + 200, 85);
-  EXPECT_EQ(m->Image2->x(), barLeft + 99);
+  QTest::mousePress(ui.Label("Image2"), Qt::LeftButton, {}, QPoint(7, 7));
+  DragOver(ui.Label("Image2"), barLeft + 200, 85);
+  EXPECT_EQ(ui.Label("Image2")->x(), barLeft + 99);
   EXPECT_FLOAT_EQ(state.Music.Volume, 99.0f / 106.0f);
-  DragOver(m->Image1, barLeft + 17, 85);
-  EXPECT_EQ(m->Image2->x(), barLeft + 10);
+  DragOver(ui.Label("Image1"), barLeft + 17, 85);
+  EXPECT_EQ(ui.Label("Image2")->x(), barLeft + 10);
   // The next file plays at the same volume as the drag left.
-  Click(m->ButtonImage4);
+  Click(ui.Button(4));
   EXPECT_FLOAT_EQ(audio.Volumes.back(), 10.0f / 106.0f);
   EXPECT_LE(*std::max_element(audio.Volumes.begin(), audio.Volumes.end()), 1.0f);
 }
@@ -98,10 +96,9 @@ TEST_F(PlayerStrip, TheSliderSetsTheThumbOffsetOverTheBarWidth) {
 TEST_F(PlayerStrip, ChooseFilesListsEveryKindAndCancelKeepsTheList) {
   AddMusic("a.mp3");
   Start();
-  TMainEditor* m = Editor();
   state.Tools.OutlineClosed = false;
   state.Tools.OutlineCount = 3;
-  Click(m->ButtonImage5);  // cancelled
+  Click(ui.Button(5));  // cancelled
   EXPECT_TRUE(state.Tools.OutlineClosed);
   EXPECT_EQ(state.Tools.OutlineCount, 0);
   ASSERT_EQ(dialogs.Filters.size(), 1u);
@@ -110,9 +107,9 @@ TEST_F(PlayerStrip, ChooseFilesListsEveryKindAndCancelKeepsTheList) {
 
   AddMusic("z.flac");
   dialogs.Files = {folder.filePath("music/z.flac")};
-  Click(m->ButtonImage5);
+  Click(ui.Button(5));
   EXPECT_EQ(Listed(), QStringList{"z.flac"});
-  EXPECT_EQ(m->Label2->text(), "1");
+  EXPECT_EQ(ui.Label("Label2")->text(), "1");
   EXPECT_EQ(audio.Log[audio.Log.size() - 3], "source z.flac");
 }
 
@@ -120,13 +117,13 @@ TEST_F(PlayerStrip, WithoutMusicOrSoundTheProgramRunsSilently) {
   services.Audio = nullptr;
   AddMusic("a.mp3");
   Start();
-  TMainEditor* m = Editor();
-  EXPECT_EQ(m->Label2->text(), "-");
-  for (TButtonImage* button : {m->ButtonImage1, m->ButtonImage4, m->ButtonImage3, m->ButtonImage2})
+  EXPECT_EQ(ui.Label("Label2")->text(), "-");
+  for (TButtonImage* button : {ui.Button(1), ui.Button(4), ui.Button(3), ui.Button(2)})
     Click(button);
-  m->Timer2Timer();
-  EXPECT_EQ(m->Label2->text(), "-");
-  EXPECT_FALSE(m->Player().HasStream());
+  ui.PlayListTick();
+  EXPECT_EQ(ui.Label("Label2")->text(), "-");
+  // A stream that played would have taken the slider's volume.
+  EXPECT_EQ(state.Music.Volume, 0.0f) << "no stream ever played";
 }
 
 TEST_F(PlayerStrip, TheTrackNumberSitsOnItsReadOutOfTheBackdrop) {
@@ -135,7 +132,7 @@ TEST_F(PlayerStrip, TheTrackNumberSitsOnItsReadOutOfTheBackdrop) {
   // The backdrop is taller than the window: it hangs from the top, never centred.
   const QImage shown = m->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage backdrop = ResourcePicture("RES_EDITMAIN_BACK").convertToFormat(QImage::Format_RGB32);
-  const QRect number = m->Label2->geometry();
+  const QRect number = ui.Label("Label2")->geometry();
   for (QPoint p : {number.topLeft() + QPoint(3, 2), number.bottomLeft() + QPoint(3, -2),
                    number.bottomRight() - QPoint(3, 2)})
     EXPECT_EQ(shown.pixel(p), backdrop.pixel(p)) << p.x() << "," << p.y();
@@ -143,7 +140,7 @@ TEST_F(PlayerStrip, TheTrackNumberSitsOnItsReadOutOfTheBackdrop) {
 
 TEST_F(PlayerStrip, AnEmptyFolderShowsADash) {
   Start();
-  EXPECT_EQ(Editor()->Label2->text(), "-");
+  EXPECT_EQ(ui.Label("Label2")->text(), "-");
   EXPECT_EQ(audio.Log, std::vector<std::string>{"device"});
 }
 

@@ -45,18 +45,21 @@ class ProjectStack : public PhotoJourney {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Panel1View, &enter);
+    QApplication::sendEvent(ui.Panel(), &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Panel1View, &drop);
+    QApplication::sendEvent(ui.Panel(), &drop);
     ASSERT_TRUE(drop.isAccepted());
   }
 
-  // Saved under a new name; the stack composed and compared with the merged picture.
+  // Saved with Ctrl+S (a name is asked the first time) and kept as a stage of its own;
+  // the stack composed and compared with the merged picture.
   double SavedStackDifference(const QString& stem) {
+    const QString project = folder.filePath("work.ora");
+    if (!QFile::exists(project)) dialogs.Files.push_back(project);
+    ui.Keys(Qt::Key_S, Qt::ControlModifier);
     const QString path = folder.filePath(stem + ".ora");
-    dialogs.Files.push_back(path);
-    main->SaveProject(true);
+    EXPECT_TRUE(QFile::copy(project, path)) << stem.toStdString();
     for (const ScriptedDialogs::Asked& asked : dialogs.Log) EXPECT_NE(asked.Kind, "error") << asked.Text.toStdString();
     const ora::Composed composed = ora::Compose(path);
     EXPECT_FALSE(composed.Picture.isNull()) << stem.toStdString();
@@ -122,10 +125,11 @@ TEST_F(ProjectStack, EverySavedStageComposesInAnotherEditorToItsMergedPicture) {
   // The last file opens again as the document it was saved from.
   const std::vector<std::vector<uint8_t>> layers = LayerBytes();
   const std::vector<PlacedElement> elements(state.Doc.PlacedElements.begin(), state.Doc.PlacedElements.begin() + 3);
-  main->ClosePicture();
+  Group("MZ");
+  Slot(2);  // close the picture
   ASSERT_EQ(state.Doc.DocWidth, 0);
   dialogs.Files.push_back(folder.filePath("final.ora"));
-  main->OpenPhoto();
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(state.Doc.DocWidth, 1024);
   EXPECT_TRUE(LayerBytes() == layers) << "a layer changed on the way";
   ASSERT_EQ(state.Doc.PlacedLast, 2);

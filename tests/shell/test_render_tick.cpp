@@ -23,15 +23,16 @@ class RenderTick : public AppFixture {
     WriteLang("[Strings]\n");
     Start();
     main = formBack->MainEditor();
+    ui.Attach(main);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     // The ticks are driven by hand here.
-    main->Timer1->stop();
+    ui.Timer("Timer1")->stop();
     QImage photo(640, 480, QImage::Format_RGB888);
     photo.fill(QColor(90, 120, 150));
-    ASSERT_TRUE(main->Panel1View->MakeCurrent());
+    ASSERT_TRUE(ui.Panel()->MakeCurrent());
     DocumentSetup::AcceptPhoto(state, photo, {895, 581});
-    const std::function<void()> render = main->Panel1View->OnRender;
-    main->Panel1View->OnRender = [this, render] {
+    const std::function<void()> render = ui.Panel()->OnRender;
+    ui.Panel()->OnRender = [this, render] {
       drew = true;
       render();
     };
@@ -42,13 +43,13 @@ class RenderTick : public AppFixture {
   bool Tick() {
     QTest::qWait(60);
     drew = false;
-    main->Timer1Timer();
+    ui.Tick();
     return drew;
   }
 
   // What the X server shows at panel pixel (x, y).
   QColor OnScreen(int x, int y) {
-    const QPoint at = main->Panel1View->mapToGlobal(QPoint(x, y));
+    const QPoint at = ui.Panel()->mapToGlobal(QPoint(x, y));
     const QImage grab = main->screen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
     return grab.pixelColor(0, 0);
   }
@@ -61,7 +62,7 @@ TEST_F(RenderTick, AnIdleTickDrawsNothingButKeepsTheInterval) {
   EXPECT_TRUE(Tick()) << "the photo has just been accepted";
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(Tick());
-    EXPECT_EQ(main->Timer1->interval(), 50);
+    EXPECT_EQ(ui.Timer("Timer1")->interval(), 50);
   }
   state.Tools.MouseX = 300;
   EXPECT_TRUE(Tick()) << "the pointer moved over the panel";

@@ -39,7 +39,7 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   ASSERT_FALSE(retouch->isVisible());
   ASSERT_EQ(state.Doc.DocWidth, 1024);
   ASSERT_EQ(state.Doc.DocHeight, 680);
-  const QImage photo = main->PrintToBMP();
+  const QImage photo = PrintToBMP(state, services.GLView.GLWindowHandle);
 
   PlaceFirstRim();
   ASSERT_EQ(state.Doc.PlacedLast, 0);
@@ -49,7 +49,7 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   const double side = std::hypot(placedRim.Corners[1].X - placedRim.Corners[0].X,
                                  placedRim.Corners[1].Y - placedRim.Corners[0].Y);
   ASSERT_GT(side, 40.0);
-  const QImage placed = main->PrintToBMP();
+  const QImage placed = PrintToBMP(state, services.GLView.GLWindowHandle);
   ASSERT_EQ(placed.size(), photo.size());
   // The rim covers the photo around its centre and leaves the far corner alone.
   const QRect middle(int(centre.x() - side / 6), int(centre.y() - side / 6), int(side / 3), int(side / 3));
@@ -74,7 +74,7 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   EXPECT_NEAR(Centre(turnedRim).x(), centre.x(), 0.01);
   EXPECT_NEAR(Centre(turnedRim).y(), centre.y(), 0.01);
 
-  const QImage turned = main->PrintToBMP();
+  const QImage turned = PrintToBMP(state, services.GLView.GLWindowHandle);
   const double radius = side * 0.4;
   const double asPlaced = DifferenceFromTurned(placed, turned, centre, radius, 0.0);
   const double asTurned = DifferenceFromTurned(placed, turned, centre, radius, turn);

@@ -42,7 +42,7 @@ class StartUp : public AppFixture {
 };
 
 TEST_F(StartUp, SplashTakesTheSizeOfItsPictureUntilTheStartTimerFires) {
-  TFormBack back(state, services);
+  TFormBack back(state, edits, services);
   EXPECT_EQ(back.size(), QSize(350, 256));
   EXPECT_TRUE(back.StartTimer->isActive());
   EXPECT_EQ(back.StartTimer->interval(), 1000);
@@ -73,13 +73,16 @@ TEST_F(StartUp, CreatesTheWindowsInOrderWithTheirSizesAndShowsTheMainEditor) {
   EXPECT_EQ(main->pos(), QPoint(0, 0));
   EXPECT_FALSE(formBack->isEnabled());
   EXPECT_FALSE(formBack->StartTimer->isActive());
-  EXPECT_TRUE(main->Timer1->isActive());
-  EXPECT_TRUE(main->Timer2->isActive());
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
+  EXPECT_TRUE(ui.Timer("Timer2")->isActive());
   EXPECT_EQ(state.AppDir, appDir);
   EXPECT_EQ(state.Tools.CurrentGroup, "ZDJECIE");
   EXPECT_EQ(state.StartColour.FieldX, 248);
   EXPECT_EQ(state.ElementColourDefault.Colour, 0xFFFFFFu);
-  EXPECT_EQ(main->OpenPictureDialogFolder, QString::fromStdString(appDir + "sample/"));
+  // The open dialog starts among the sample photos.
+  ui.Click(ui.Button(15));
+  ASSERT_EQ(dialogs.Folders.size(), 1u);
+  EXPECT_EQ(dialogs.Folders[0], QString::fromStdString(appDir + "sample/"));
 }
 
 // The suite's X server has no window manager, where maximising does nothing; the
@@ -95,53 +98,51 @@ TEST_F(StartUp, TheBackdropCoversTheWholeScreenWithoutAWindowManager) {
 
 TEST_F(StartUp, MainWindowControlsSitAtTheirPlacesAndSkinnedButtonsTakeTheirPictureSizes) {
   Start();
-  TMainEditor* m = formBack->MainEditor();
   struct Place {
     const char* name;
     QWidget* control;
     QRect geometry;
     bool visible;
   } places[] = {
-      {"MZ", m->ButtonImage13, {102, 33, 72, 43}, true},
-      {"ZL", m->ButtonImage27, {102, 76, 72, 43}, true},
-      {"KN", m->ButtonImage28, {534, 33, 72, 43}, true},
-      {"NADK", m->ButtonImage34, {462, 76, 72, 43}, true},
-      {"JEDEN", m->ButtonImage30, {616, 54, 72, 43}, true},
-      {"HELP", m->ButtonImage31, {701, 54, 72, 43}, true},
-      {"PLAYER1", m->ButtonImage1, {818, 101, 32, 21}, true},
-      {"PLAYER4", m->ButtonImage4, {962, 101, 32, 21}, true},
-      {"X1", m->ButtonImage25, {990, 0, 17, 14}, true},
-      {"X2", m->ButtonImage26, {1008, 0, 16, 14}, true},
-      {"slot 1", m->ButtonImage15, {12, 36, 72, 43}, true},
-      {"slot 3", m->ButtonImage17, {12, 140, 72, 43}, true},
-      {"slot 4 (no photo tool)", m->ButtonImage18, {12, 192, 70, 58}, false},
-      {"slot 9", m->ButtonImage29, {12, 452, 69, 53}, false},
-      {"ZOOM", m->ButtonImage23, {12, 504, 72, 43}, true},
-      {"MOVE", m->ButtonImage24, {12, 556, 72, 43}, true},
-      {"Panel1", m->Panel1, {106, 146, 895, 581}, true},
-      {"ScrollBarX", m->ScrollBarX, {168, 760, 833, 9}, false},
-      {"ScrollBarY", m->ScrollBarY, {1008, 160, 9, 585}, false},
-      {"volume bar", m->Image1, {884, 82, 106, 10}, true},
-      {"volume knob", m->Image2, {949, 80, 17, 15}, true},
-      {"brush size knob", m->Image5, {21, 613, 17, 15}, false},  // where the start-up brush of size 50 puts it
-      {"ImageProcess", m->ImageProcess, {476, 3, 91, 22}, false},
-      {"ListBox1", m->ListBox1, {528, 0, 217, 33}, false},
-      {"ImageBack", m->ImageBack, {0, 0, 1024, 746}, true},
+      {"MZ", ui.Button(13), {102, 33, 72, 43}, true},
+      {"ZL", ui.Button(27), {102, 76, 72, 43}, true},
+      {"KN", ui.Button(28), {534, 33, 72, 43}, true},
+      {"NADK", ui.Button(34), {462, 76, 72, 43}, true},
+      {"JEDEN", ui.Button(30), {616, 54, 72, 43}, true},
+      {"HELP", ui.Button(31), {701, 54, 72, 43}, true},
+      {"PLAYER1", ui.Button(1), {818, 101, 32, 21}, true},
+      {"PLAYER4", ui.Button(4), {962, 101, 32, 21}, true},
+      {"X1", ui.Button(25), {990, 0, 17, 14}, true},
+      {"X2", ui.Button(26), {1008, 0, 16, 14}, true},
+      {"slot 1", ui.Button(15), {12, 36, 72, 43}, true},
+      {"slot 3", ui.Button(17), {12, 140, 72, 43}, true},
+      {"slot 4 (no photo tool)", ui.Button(18), {12, 192, 70, 58}, false},
+      {"slot 9", ui.Button(29), {12, 452, 69, 53}, false},
+      {"ZOOM", ui.Button(23), {12, 504, 72, 43}, true},
+      {"MOVE", ui.Button(24), {12, 556, 72, 43}, true},
+      {"Panel1", ui.Control<QWidget>("Panel1"), {106, 146, 895, 581}, true},
+      {"ScrollBarX", ui.ScrollBar("ScrollBarX"), {168, 760, 833, 9}, false},
+      {"ScrollBarY", ui.ScrollBar("ScrollBarY"), {1008, 160, 9, 585}, false},
+      {"volume bar", ui.Label("Image1"), {884, 82, 106, 10}, true},
+      {"volume knob", ui.Label("Image2"), {949, 80, 17, 15}, true},
+      {"brush size knob", ui.Label("Image5"), {21, 613, 17, 15}, false},  // where the start-up brush of size 50 puts it
+      {"ImageProcess", ui.Label("ImageProcess"), {476, 3, 91, 22}, false},
+      {"ListBox1", ui.Control<QListWidget>("ListBox1"), {528, 0, 217, 33}, false},
+      {"ImageBack", ui.Label("ImageBack"), {0, 0, 1024, 746}, true},
   };
   for (const Place& p : places) {
     EXPECT_EQ(p.control->geometry(), p.geometry) << p.name;
     EXPECT_EQ(p.control->isVisible(), p.visible) << p.name;
   }
-  for (TButtonImage* group : {m->ButtonImage13, m->ButtonImage7, m->ButtonImage6, m->ButtonImage35})
+  for (TButtonImage* group : {ui.Button(13), ui.Button(7), ui.Button(6), ui.Button(35)})
     EXPECT_FALSE(group->PictureOff().isNull()) << group->Caption().toStdString();
 }
 
 TEST_F(StartUp, ThePanelShowsTheWindowBackdropThatLiesUnderIt) {
   Start();
-  TMainEditor* m = formBack->MainEditor();
   for (int32_t texture : state.View.BackdropTextures) EXPECT_NE(texture, -1);
-  const QImage shown = m->Panel1View->ReadBack().convertToFormat(QImage::Format_RGB32);
-  const QImage backdrop = m->ImageBack->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = ui.Panel()->ReadBack().convertToFormat(QImage::Format_RGB32);
+  const QImage backdrop = ui.Label("ImageBack")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(shown.isNull());
   const QPoint probes[] = {{0, 0}, {450, 300}, {894, 580}, {511, 511}, {512, 20}};
   for (QPoint p : probes) {
@@ -156,13 +157,13 @@ TEST_F(StartUp, LeavingAnsweredNoChangesNothing) {
   Start();
   TMainEditor* m = formBack->MainEditor();
   dialogs.Answers = {DialogAnswer::No};
-  m->ButtonImage26Click();
+  ui.Click(ui.Button(26));
   ASSERT_EQ(dialogs.Log.size(), 1u);
   EXPECT_EQ(dialogs.Log[0].Caption, "Question?");
   EXPECT_EQ(dialogs.Log[0].Text, "Leave the editor?");
   EXPECT_TRUE(m->isVisible());
-  EXPECT_TRUE(m->Timer1->isActive());
-  EXPECT_TRUE(m->Timer2->isActive());
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
+  EXPECT_TRUE(ui.Timer("Timer2")->isActive());
   EXPECT_FALSE(state.Music.MusicStopped);
   EXPECT_FALSE(formBack->Timer1->isActive());
   EXPECT_EQ(terminated, 0);
@@ -181,10 +182,10 @@ TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenAsksToEnd) {
   state.Music.Volume = 0.8f;
 
   dialogs.Answers = {DialogAnswer::Yes};
-  m->ButtonImage26Click();
+  ui.Click(ui.Button(26));
   EXPECT_FALSE(m->isVisible());
-  EXPECT_FALSE(m->Timer1->isActive());
-  EXPECT_FALSE(m->Timer2->isActive());
+  EXPECT_FALSE(ui.Timer("Timer1")->isActive());
+  EXPECT_FALSE(ui.Timer("Timer2")->isActive());
   EXPECT_TRUE(state.Music.MusicStopped);
   EXPECT_TRUE(formBack->Timer1->isActive());
   EXPECT_EQ(formBack->Timer1->interval(), 40);
@@ -219,10 +220,9 @@ class DeletionLog : public TileTextures {
 
 TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTextures) {
   Start();
-  TMainEditor* m = formBack->MainEditor();
   DeletionLog tiles;
   state.Doc.LayerShared.Tiles = &tiles;
-  ASSERT_TRUE(m->Panel1View->MakeCurrent());
+  ASSERT_TRUE(ui.Panel()->MakeCurrent());
   QImage photo(300, 600, QImage::Format_RGB888);  // 2 x 3 tiles
   photo.fill(Qt::darkCyan);
   DocumentSetup::AcceptPhoto(state, photo, {895, 581});
@@ -242,7 +242,7 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   ASSERT_TRUE(other.makeCurrent(&surface));
 
   dialogs.Answers = {DialogAnswer::Yes};
-  m->ButtonImage26Click();
+  ui.Click(ui.Button(26));
 
   std::vector<LayerRole> released;
   std::map<LayerRole, size_t> deletedOf;
@@ -258,7 +258,7 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
     EXPECT_TRUE(state.Doc.Layer(role).IsEmpty()) << static_cast<int>(role);
     for (int32_t texture : state.Doc.Layer(role).Textures) EXPECT_EQ(texture, -1);
   }
-  ASSERT_TRUE(m->Panel1View->MakeCurrent());
+  ASSERT_TRUE(ui.Panel()->MakeCurrent());
   for (const auto& [texture, role] : owner)
     EXPECT_FALSE(glIsTexture(static_cast<GLuint>(texture))) << "texture " << texture << " still lives";
   state.Doc.LayerShared.Tiles = &GLTileTextures();
@@ -275,17 +275,16 @@ TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayAsksToEndAtOnce) {
 
 TEST_F(StartUp, HelpOpensTheHelpPageAndThePointerOnTheBackdropStopsEdgeScrolling) {
   Start();
-  TMainEditor* m = formBack->MainEditor();
-  m->ButtonImage31Click();
+  ui.Click(ui.Button(31));
   ASSERT_EQ(dialogs.Opened.size(), 1u);
   EXPECT_EQ(dialogs.Opened[0], QString::fromStdString(appDir + "help/index.htm"));
 
   state.Tools.MouseX = 10;
   state.Tools.MouseY = 10;
-  QTest::mouseMove(m->ImageBack, QPoint(50, 700));
+  QTest::mouseMove(ui.Label("ImageBack"), QPoint(50, 700));
   QMouseEvent move(QEvent::MouseMove, QPointF(50, 700), QPointF(50, 700), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(m->ImageBack, &move);
+  QApplication::sendEvent(ui.Label("ImageBack"), &move);
   EXPECT_EQ(state.Tools.MouseX, -1);
   EXPECT_EQ(state.Tools.MouseY, -1);
 }

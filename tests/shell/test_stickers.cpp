@@ -24,9 +24,10 @@ class Stickers : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     WriteLang("[Strings]\nBlad=Error\nFormatPliku=Unreadable file\nNazwaPliku=File: %1\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   }
@@ -35,7 +36,7 @@ class Stickers : public AppFixture {
   void AcceptBluePhoto() {
     QImage photo(600, 400, QImage::Format_RGB888);
     photo.fill(QColor(0, 0, 255));
-    main->AcceptPhoto(photo);
+    formBack->RestoreForm()->OnPhotoAccepted(photo);
     for (int y = 0; y < state.Doc.SelectionMask.Height; ++y)
       for (int x = 0; x < state.Doc.SelectionMask.Width; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
     state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
@@ -48,15 +49,15 @@ class Stickers : public AppFixture {
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Panel1View, &enter);
+    QApplication::sendEvent(ui.Panel(), &enter);
     if (!enter.isAccepted()) return false;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(main->Panel1View, &drop);
+    QApplication::sendEvent(ui.Panel(), &drop);
     return drop.isAccepted();
   }
 
   QColor Shown(QPoint at) {
-    const QImage frame = main->Panel1View->ReadBack();
+    const QImage frame = ui.Panel()->ReadBack();
     return LogicalPixel(frame, at.x(), at.y());
   }
 
@@ -94,10 +95,10 @@ TEST_F(Stickers, ADroppedPngIsPlacedAtTheDropPointWithItsAlphaAndUndoneInOneStep
   EXPECT_EQ(clear, QColor(0, 0, 255));
   EXPECT_EQ(Shown({at.x(), at.y() - 20}), QColor(0, 0, 255));
 
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(0, 0, 255));
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(255, 0, 0));
 }
 
@@ -108,14 +109,14 @@ TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoSt
   state.Doc.PlacedElements[0].GreyTexture = own + 1000;  // told apart from its own picture
   for (TButtonImage* button : main->findChildren<TButtonImage*>())
     if (button->Caption() == "MN") QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
-  QTest::mouseClick(main->ToolSlots()[6], Qt::LeftButton, {}, {5, 5});
+  QTest::mouseClick(ui.ToolSlots()[6], Qt::LeftButton, {}, {5, 5});
   ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementColour);
 
   // Over the sticker (beside its centre, which lies on the quad's cut), a tick, a press.
-  main->Panel1MouseMove(405, 302, false);
-  main->Timer1Timer();
+  ui.Move(405, 302);
+  ui.Tick();
   ASSERT_EQ(state.Tools.SelectedElement, 0);
-  main->Panel1MouseDown(405, 302, false);
+  ui.Press(405, 302);
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());
   EXPECT_FALSE(main->isEnabled());
@@ -126,11 +127,11 @@ TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoSt
   EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementColour);
   EXPECT_EQ(state.Doc.PlacedElements[0].Texture, own + 1000);
   EXPECT_NE(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
-  main->Undo();
+  ui.Undo();
   ASSERT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_EQ(state.Doc.PlacedElements[0].Texture, own);
   EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
@@ -142,7 +143,7 @@ TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
   broken.close();
   ASSERT_TRUE(Drop(broken.fileName(), {300, 200}));
   EXPECT_EQ(state.Doc.PlacedLast, -1);
-  EXPECT_FALSE(main->Edits().History().CanUndo());
+  EXPECT_FALSE(edits.History().CanUndo());
   ASSERT_EQ(dialogs.Log.size(), 1u);
   EXPECT_EQ(dialogs.Log[0].Kind, "error");
   EXPECT_TRUE(dialogs.Log[0].Text.startsWith("Unreadable file")) << dialogs.Log[0].Text.toStdString();

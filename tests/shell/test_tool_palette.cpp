@@ -30,9 +30,10 @@ class ToolPalette : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
+    formBack = std::make_unique<TFormBack>(state, edits, services);
     formBack->StartTimerTimer();
     main = formBack->MainEditor();
+    ui.Attach(main);
     main->show();
     main->activateWindow();
     // The shortcuts answer only in the active window.
@@ -44,7 +45,7 @@ class ToolPalette : public AppFixture {
     QImage photo(w, h, QImage::Format_RGB888);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-    main->AcceptPhoto(photo);
+    formBack->RestoreForm()->OnPhotoAccepted(photo);
     for (LayerRole role : LayerCreationOrder) {
       TBuffor_Rysowania& layer = state.Doc.Layer(role);
       for (int y = 0; y < layer.Height; ++y)
@@ -85,14 +86,14 @@ class ToolPalette : public AppFixture {
 
 TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
   AcceptPhoto();
-  const auto column = main->ToolSlots();
+  const auto column = ui.ToolSlots();
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons()) {
     SCOPED_TRACE(entry.Caption);
     Click(GroupButton(entry.Caption));
     ASSERT_EQ(state.Tools.CurrentGroup, model::ToolGroupName(entry.Group));
     EXPECT_EQ(state.Tools.ActiveElementGroup, entry.ElementGroup);
     EXPECT_EQ(state.Tools.ChooserFrameStyle, entry.Group == ToolGroup::Rims ? 1 : 2);
-    EXPECT_EQ(main->Image3->isVisible(), entry.Group == ToolGroup::Paint);
+    EXPECT_EQ(ui.Label("Image3")->isVisible(), entry.Group == ToolGroup::Paint);
     for (int slot = 1; slot <= tools::SlotCount; ++slot) {
       SCOPED_TRACE(slot);
       TButtonImage* button = column[slot - 1];
@@ -174,7 +175,7 @@ TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorde
   state.Doc.TintColour.Colour = 0x00112233;
   const uint8_t alpha = state.Doc.TintLayer.Pixel(5, 5)[3];
   const std::vector<uint8_t> border(state.Doc.TintLayer.Pixel(0, 0), state.Doc.TintLayer.Pixel(0, 0) + 4);
-  Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
+  Click(ui.ToolSlots()[3]);  // slot 4: the colour chooser
   EXPECT_EQ(state.Tools.ChooserColour, &state.Doc.TintColour);
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());
@@ -192,18 +193,18 @@ TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorde
 
 TEST_F(ToolPalette, RightButtonAndEscapeCancelTheToolAndReleaseTheButtons) {
   AcceptPhoto(60, 40);
-  Click(main->ButtonImage23);
+  Click(ui.Button(23));
   ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeZoom);
-  main->Panel1MouseDown(10, 10, true);
+  ui.Press(10, 10, true);
   EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
-  EXPECT_FALSE(main->ButtonImage23->ButtonState());
-  main->Panel1MouseUp(10, 10);
+  EXPECT_FALSE(ui.Button(23)->ButtonState());
+  ui.Release(10, 10);
 
-  Click(main->ButtonImage24);
+  Click(ui.Button(24));
   ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModePan);
   QTest::keyClick(main, Qt::Key_Escape);
   EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
-  EXPECT_FALSE(main->ButtonImage24->ButtonState());
+  EXPECT_FALSE(ui.Button(24)->ButtonState());
 }
 
 TEST_F(ToolPalette, MirrorUndoRedoAreByteExactOnEveryLayer) {
@@ -217,10 +218,10 @@ TEST_F(ToolPalette, MirrorUndoRedoAreByteExactOnEveryLayer) {
   const auto before = Layers();
   Click(GroupButton("MZ"));
   // Slot 3 is the control that calls ButtonImage18Click.
-  Click(main->ToolSlots()[2]);
+  Click(ui.ToolSlots()[2]);
   const auto mirrored = Layers();
   ASSERT_FALSE(mirrored == before);
-  EXPECT_FALSE(main->ImageProcess->isVisible());
+  EXPECT_FALSE(ui.Label("ImageProcess")->isVisible());
   EXPECT_TRUE(main->isEnabled());
   const float mirroredX = state.Doc.PlacedElements[0].Corners[0].X;
   EXPECT_NE(mirroredX, 10.0f);
@@ -242,26 +243,26 @@ TEST_F(ToolPalette, ClosingThePictureIsUndoneWithItsSizeAndElements) {
   state.Doc.PlacedLast = 0;
   Click(GroupButton("KN"));  // the final view freezes the composition into its layers
   const auto layers = Layers();
-  Click(main->ToolSlots()[2]);
+  Click(ui.ToolSlots()[2]);
   EXPECT_EQ(state.Doc.DocWidth, 0);
   EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_EQ(state.View.ScrollRangeX, 0);
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.DocWidth, 120);
   EXPECT_EQ(state.Doc.DocHeight, 90);
   EXPECT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_TRUE(Layers() == layers);
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(state.Doc.DocWidth, 0);
 }
 
 TEST_F(ToolPalette, UndoAfterANewPhotoDoesNothing) {
   AcceptPhoto(80, 60);
   Click(GroupButton("MZ"));
-  Click(main->ToolSlots()[2]);
+  Click(ui.ToolSlots()[2]);
   AcceptPhoto(80, 60);
   const auto fresh = Layers();
-  EXPECT_FALSE(main->Edits().History().CanUndo());
+  EXPECT_FALSE(edits.History().CanUndo());
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Layers() == fresh);
 }
@@ -273,7 +274,7 @@ class OutlinePanel : public ToolPalette {
   void ArmSelectionOutline() {
     AcceptPhoto();
     Click(GroupButton("ZL"));
-    Click(main->ButtonImage16);
+    Click(ui.Button(16));
     ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
     ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.SelectionMask);
   }
@@ -289,22 +290,21 @@ class OutlinePanel : public ToolPalette {
   // made the band land a pixel or a panel away at random.)
   QPoint HoverOver(int x, int y) {
     const QPoint p = PanelPointOf(x, y);
-    main->Panel1MouseMove(p.x(), p.y(), false);
-    main->Panel1MouseMove(p.x(), p.y(), false);
+    ui.Move(p.x(), p.y());
+    ui.Move(p.x(), p.y());
     return p;
   }
   void ClickAt(int x, int y) {
     const QPoint p = HoverOver(x, y);
-    main->Panel1MouseDown(p.x(), p.y(), false);
-    main->Panel1MouseUp(p.x(), p.y());
+    ui.Press(p.x(), p.y());
+    ui.Release(p.x(), p.y());
   }
   void DoubleClickAt(int x, int y) {
     const QPoint p = HoverOver(x, y);
-    main->Panel1MouseDown(p.x(), p.y(), false);
-    main->Panel1MouseUp(p.x(), p.y());
-    main->Panel1MouseDown(p.x(), p.y(), false);
-    main->Panel1DblClick(p.x(), p.y());
-    main->Panel1MouseUp(p.x(), p.y());
+    ui.Press(p.x(), p.y());
+    ui.Release(p.x(), p.y());
+    ui.DoubleClick(p.x(), p.y());
+    ui.Release(p.x(), p.y());
   }
 
   std::vector<uint8_t> SelectionBytes() { return Layers()[1]; }
@@ -337,10 +337,10 @@ TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneS
     EXPECT_EQ(SelectionAlpha(280, 240), outsideB);
     EXPECT_NE(SelectionBytes(), before);
 
-    ASSERT_TRUE(main->Edits().History().CanUndo());
-    main->Undo();
+    ASSERT_TRUE(edits.History().CanUndo());
+    ui.Undo();
     EXPECT_EQ(SelectionBytes(), before);
-    main->Dispatch().CancelTool();
+    ui.Keys(Qt::Key_Escape);
   }
 }
 
@@ -358,7 +358,7 @@ TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
   }
   ASSERT_EQ(state.Tools.OutlineCount, 1000);
   ASSERT_TRUE(dialogs.Log.empty());
-  ASSERT_FALSE(main->Edits().History().CanUndo());
+  ASSERT_FALSE(edits.History().CanUndo());
   const uint64_t revision = state.Doc.SelectionMask.Revision;
 
   dialogs.Answers.push_back(DialogAnswer::No);
@@ -369,15 +369,15 @@ TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
   const std::vector<uint8_t> after = SelectionBytes();
   EXPECT_NE(after, before);
   EXPECT_EQ(SelectionAlpha(107, 152), 255);
-  main->Timer1Timer();  // the render tick sends what the edit changed
+  ui.Tick();  // the render tick sends what the edit changed
   EXPECT_GT(state.Doc.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
   for (uint8_t dirty : state.Doc.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
 
-  ASSERT_TRUE(main->Edits().History().CanUndo());
-  main->Undo();
+  ASSERT_TRUE(edits.History().CanUndo());
+  ui.Undo();
   EXPECT_EQ(SelectionBytes(), before);
-  EXPECT_FALSE(main->Edits().History().CanUndo()) << "one step";
-  main->Redo();
+  EXPECT_FALSE(edits.History().CanUndo()) << "one step";
+  ui.Redo();
   EXPECT_EQ(SelectionBytes(), after);
 }
 
@@ -395,10 +395,10 @@ TEST_F(OutlinePanel, ATwoPointPolygonChangesNothing) {
 TEST_F(OutlinePanel, ClearingTheSelectionIsOneUndoStep) {
   ArmSelectionOutline();
   const std::vector<uint8_t> before = SelectionBytes();
-  Click(main->ButtonImage18);  // slot 4 of the group: clear the target
+  Click(ui.Button(18));  // slot 4 of the group: clear the target
   for (int y : {0, 100, 259})
     for (int x : {0, 150, 299}) EXPECT_EQ(SelectionAlpha(x, y), 0) << x << "," << y;
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(SelectionBytes(), before);
 }
 
@@ -414,7 +414,7 @@ TEST_F(OutlinePanel, PaintAreaAndTintOutlinesLandOnTheirTargetAndUndoAsOneStep) 
     SCOPED_TRACE(c.group);
     AcceptPhoto();
     Click(GroupButton(c.group));
-    Click(main->ButtonImage16);  // slot 2: add to the group's target
+    Click(ui.Button(16));  // slot 2: add to the group's target
     TBuffor_Rysowania& target = state.Doc.*c.target;
     ASSERT_EQ(state.Tools.OutlineTarget, &target);
     state.Doc.PaintMaskActive = false;
@@ -427,10 +427,10 @@ TEST_F(OutlinePanel, PaintAreaAndTintOutlinesLandOnTheirTargetAndUndoAsOneStep) 
     EXPECT_EQ(p[3], 255);
     for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(p[ch], c.alphaOnly ? inside[ch] : 255) << ch;
     EXPECT_EQ(state.Doc.PaintMaskActive, c.turnsPaintAreaOn);
-    main->Undo();
+    ui.Undo();
     EXPECT_TRUE(Layers() == before);
     EXPECT_FALSE(state.Doc.PaintMaskActive);
-    main->Dispatch().CancelTool();
+    ui.Keys(Qt::Key_Escape);
   }
 }
 
@@ -443,10 +443,10 @@ class PaintPanel : public OutlinePanel {
     Click(GroupButton(caption));
   }
   void Drag(QPoint from, const std::vector<QPoint>& path) {
-    main->Panel1MouseMove(from.x(), from.y(), false);
-    main->Panel1MouseDown(from.x(), from.y(), false);
-    for (QPoint p : path) main->Panel1MouseMove(p.x(), p.y(), false);
-    main->Panel1MouseUp(path.back().x(), path.back().y());
+    ui.Move(from.x(), from.y());
+    ui.Press(from.x(), from.y());
+    for (QPoint p : path) ui.Move(p.x(), p.y());
+    ui.Release(path.back().x(), path.back().y());
   }
 };
 
@@ -469,7 +469,7 @@ TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
     state.Doc.PaintOpacity = 0.5f;
     state.Doc.TintOpacity = 0.5f;
     const auto before = Layers();
-    Click(main->ToolSlots()[c.slot - 1]);
+    Click(ui.ToolSlots()[c.slot - 1]);
     if (c.drag) {
       const QPoint from = PanelPointOf(100, 100);
       Drag(from, {from + QPoint(3, -40), from + QPoint(30, -60), from + QPoint(60, -80)});
@@ -478,18 +478,18 @@ TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
     const float paintOpacity = state.Doc.PaintOpacity, tintOpacity = state.Doc.TintOpacity;
     const bool active = state.Doc.PaintMaskActive;
     EXPECT_TRUE(after != before || paintOpacity != 0.5f || tintOpacity != 0.5f);
-    main->Undo();
+    ui.Undo();
     EXPECT_TRUE(Layers() == before);
     EXPECT_EQ(state.Doc.PaintOpacity, 0.5f);
     EXPECT_EQ(state.Doc.TintOpacity, 0.5f);
     EXPECT_TRUE(state.Doc.PaintMaskActive);
-    EXPECT_FALSE(main->Edits().History().CanUndo());  // the gesture was one step
-    main->Redo();
+    EXPECT_FALSE(edits.History().CanUndo());  // the gesture was one step
+    ui.Redo();
     EXPECT_TRUE(Layers() == after);
     EXPECT_EQ(state.Doc.PaintOpacity, paintOpacity);
     EXPECT_EQ(state.Doc.TintOpacity, tintOpacity);
     EXPECT_EQ(state.Doc.PaintMaskActive, active);
-    main->Dispatch().CancelTool();
+    ui.Keys(Qt::Key_Escape);
   }
 }
 
@@ -497,7 +497,7 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   EnterGroup("MP");
   state.Doc.TintColour.Colour = 0x00112233;
   const auto before = Layers();
-  Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
+  Click(ui.ToolSlots()[3]);  // slot 4: the colour chooser
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());
   QTest::mouseClick(chooser->Image3, Qt::LeftButton, {}, QPoint(40, 200));  // a dark pick
@@ -507,11 +507,11 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   ASSERT_NE(chosen, 0x00112233u);
   EXPECT_EQ(state.Doc.TintLayer.Pixel(5, 5)[0], chosen & 0xFF);
   const auto after = Layers();
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(state.Doc.TintColour.Colour, 0x00112233u);
   EXPECT_TRUE(Layers() == before);
-  EXPECT_FALSE(main->Edits().History().CanUndo());
-  main->Redo();
+  EXPECT_FALSE(edits.History().CanUndo());
+  ui.Redo();
   EXPECT_EQ(state.Doc.TintColour.Colour, chosen);
   EXPECT_TRUE(Layers() == after);
 }
@@ -523,7 +523,7 @@ TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
   EnterGroup("MP");
   state.Doc.TintColour.Colour = 0x00204080;  // red 0x80, green 0x40, blue 0x20
   const auto before = Layers();
-  Click(main->ToolSlots()[0]);
+  Click(ui.ToolSlots()[0]);
   ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
   ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.TintLayer);
   for (int y : {0, 100, 259})
@@ -542,26 +542,26 @@ TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
   EXPECT_GE(inside[3], 254);  // one softened polygon on an empty area
   EXPECT_EQ(state.Doc.TintColour.Colour, 0x00204080u);
 
-  main->Undo();  // the polygon
+  ui.Undo();  // the polygon
   EXPECT_TRUE(Layers() == cleared);
-  main->Undo();  // the clearing
+  ui.Undo();  // the clearing
   EXPECT_TRUE(Layers() == before);
-  EXPECT_FALSE(main->Edits().History().CanUndo());
+  EXPECT_FALSE(edits.History().CanUndo());
 }
 
 TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {
   EnterGroup("ML");
-  ASSERT_TRUE(main->Image3->isVisible());
+  ASSERT_TRUE(ui.Label("Image3")->isVisible());
   // The knobs show size 50 and softness 1 before anything is touched.
-  EXPECT_EQ(main->Image5->y(), main->Image3->y() + 12);
-  EXPECT_EQ(main->Image6->y(), main->Image4->y() + 79);
+  EXPECT_EQ(ui.Label("Image5")->y(), ui.Label("Image3")->y() + 12);
+  EXPECT_EQ(ui.Label("Image6")->y(), ui.Label("Image4")->y() + 79);
   EXPECT_EQ(state.Tools.Brush.Cell(64, 64), 252);
-  QTest::mousePress(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
-  QTest::mouseRelease(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
+  QTest::mousePress(ui.Label("Image3"), Qt::LeftButton, {}, QPoint(5, 50));
+  QTest::mouseRelease(ui.Label("Image3"), Qt::LeftButton, {}, QPoint(5, 50));
   EXPECT_EQ(state.Tools.BrushSize, 27);
-  EXPECT_EQ(main->Image5->y(), main->Image3->y() + 43);
-  QTest::mousePress(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
-  QTest::mouseRelease(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
+  EXPECT_EQ(ui.Label("Image5")->y(), ui.Label("Image3")->y() + 43);
+  QTest::mousePress(ui.Label("Image4"), Qt::LeftButton, {}, QPoint(5, 7));
+  QTest::mouseRelease(ui.Label("Image4"), Qt::LeftButton, {}, QPoint(5, 7));
   EXPECT_FLOAT_EQ(state.Tools.BrushSoftness, 7.0f / 86.0f);
   // Size 27 with a soft rim of Round(27 x 7 / 86) = 2 cells: solid out to 25 cells.
   EXPECT_EQ(state.Tools.Brush.Cell(64 + 24, 64), 255);

@@ -25,13 +25,14 @@ class UnsavedEdits : public AppFixture {
         "ZapiszProjekt=Save project\nOdrzuc=Discard\nCANCEL=Cancel\nBlad=Error\n");
     Start();
     main = formBack->MainEditor();
+    ui.Attach(main);
     QImage photo(96, 64, QImage::Format_RGB888);
     photo.fill(qRgb(40, 90, 160));
     for (int x = 0; x < 48; ++x) photo.setPixel(x, 10, qRgb(250, 0, 0));  // mirroring shows
     const QString path = folder.filePath("sedan.png");
     ASSERT_TRUE(photo.save(path, "PNG"));
     dialogs.Files.push_back(path);
-    main->OpenPhoto();
+    ui.Keys(Qt::Key_O, Qt::ControlModifier);
     dialogs.Answers = {DialogAnswer::No};  // use the photo without saving the retouched one
     formBack->RestoreForm()->ButtonImage3Click();
     ASSERT_EQ(state.Doc.DocWidth, 96);
@@ -39,7 +40,12 @@ class UnsavedEdits : public AppFixture {
   }
 
   // One real edit: the photo group's mirror, an undo step of its own.
-  void Edit() { main->MirrorDocument(); }
+  void Edit() { ui.ClickSlot(3); }
+  // The photo group's "close picture".
+  void ClosePicture() {
+    ui.Click(ui.Group("MZ"));
+    ui.ClickSlot(2);
+  }
 
   std::vector<QString> Asked() const {
     std::vector<QString> texts;
@@ -55,38 +61,40 @@ TEST_F(UnsavedEdits, TheTitleMarksEditsUntilTheyAreSavedOrUndone) {
   EXPECT_EQ(main->windowTitle(), "sedan.png \u2014 MainEditor");
   Edit();
   EXPECT_EQ(main->windowTitle(), "*sedan.png \u2014 MainEditor");
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(main->windowTitle(), "sedan.png \u2014 MainEditor") << "undone back to the photo as accepted";
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(main->windowTitle(), "*sedan.png \u2014 MainEditor");
 
   dialogs.Files.push_back(folder.filePath("work.ora"));
-  ASSERT_TRUE(main->SaveProject(true));
+  ui.Keys(Qt::Key_S, Qt::ControlModifier);  // the first time, it asks for a name
+  ASSERT_TRUE(QFile::exists(folder.filePath("work.ora")));
   EXPECT_EQ(main->windowTitle(), "work.ora \u2014 MainEditor");
-  main->Undo();
+  ui.Undo();
   EXPECT_EQ(main->windowTitle(), "*work.ora \u2014 MainEditor") << "the project holds the mirrored picture";
-  main->Redo();
+  ui.Redo();
   EXPECT_EQ(main->windowTitle(), "work.ora \u2014 MainEditor");
 
   // A saved picture holds the edits too.
-  main->Undo();
+  ui.Undo();
   dialogs.Files.push_back(folder.filePath("out.png"));
   dialogs.SaveFilters.push_back(3);
-  main->SavePicture();
+  ui.Click(ui.Group("KN"));
+  ui.ClickSlot(1);
   ASSERT_TRUE(QFile::exists(folder.filePath("out.png")));
   EXPECT_EQ(main->windowTitle(), "work.ora \u2014 MainEditor");
 
-  main->ClosePicture();
+  ClosePicture();
   EXPECT_EQ(main->windowTitle(), "MainEditor");
 }
 
 TEST_F(UnsavedEdits, LeavingWithoutEditsAsksTheDesignedQuestion) {
   dialogs.Answers = {DialogAnswer::No};
-  main->ButtonImage26Click();
+  ui.Click(ui.Button(26));
   EXPECT_EQ(Asked(), std::vector<QString>{"question:Quit?"});
   EXPECT_FALSE(Leaving());
   dialogs.Answers = {DialogAnswer::Yes};
-  main->ButtonImage26Click();
+  ui.Click(ui.Button(26));
   EXPECT_TRUE(Leaving());
 }
 
@@ -107,7 +115,7 @@ TEST_P(X2WithEdits, OffersToSaveDiscardOrStay) {
   Edit();
   dialogs.Answers = {c.answer};
   if (c.file) dialogs.Files.push_back(folder.filePath(*c.file));
-  main->ButtonImage26Click();
+  ui.Click(ui.Button(26));
   ASSERT_FALSE(dialogs.Log.empty());
   EXPECT_EQ(dialogs.Log[0].Text, "Unsaved!");
   EXPECT_EQ(std::count_if(dialogs.Log.begin(), dialogs.Log.end(), [](const auto& a) { return a.Kind == "question"; }), 1)
@@ -136,10 +144,10 @@ TEST_F(UnsavedEdits, TheWindowManagersCloseAndClosingThePictureAskToo) {
 
   dialogs.Log.clear();
   dialogs.Answers = {DialogAnswer::Cancel};
-  main->ClosePicture();
+  ClosePicture();
   EXPECT_EQ(state.Doc.DocWidth, 96) << "cancel keeps the picture open";
   dialogs.Answers = {DialogAnswer::No};
-  main->ClosePicture();
+  ClosePicture();
   EXPECT_EQ(state.Doc.DocWidth, 0);
   EXPECT_EQ(Asked(), (std::vector<QString>{"question:Unsaved!", "question:Unsaved!"}));
 

@@ -24,25 +24,26 @@ class ViewNavigation : public AppFixture {
     WriteLang("[Strings]\n");
     Start();
     main = formBack->MainEditor();
+    ui.Attach(main);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->Timer1->stop();  // ticks by hand
+    ui.Timer("Timer1")->stop();  // ticks by hand
   }
 
   void Accept(int w, int h) {
     QImage photo(w, h, QImage::Format_RGB888);
     photo.fill(QColor(90, 120, 150));
-    main->AcceptPhoto(photo);
-    main->Timer1->stop();
+    formBack->RestoreForm()->OnPhotoAccepted(photo);
+    ui.Timer("Timer1")->stop();
   }
 
   // The state and the scroll bars agree: the bars are the clamped holders.
   void ExpectScroll(int32_t x, int32_t y) {
     EXPECT_EQ(state.View.ScrollX, x);
     EXPECT_EQ(state.View.ScrollY, y);
-    EXPECT_EQ(main->ScrollBarX->value(), x);
-    EXPECT_EQ(main->ScrollBarY->value(), y);
-    EXPECT_EQ(main->ScrollBarX->maximum(), state.View.ScrollRangeX);
-    EXPECT_EQ(main->ScrollBarY->maximum(), state.View.ScrollRangeY);
+    EXPECT_EQ(ui.ScrollBar("ScrollBarX")->value(), x);
+    EXPECT_EQ(ui.ScrollBar("ScrollBarY")->value(), y);
+    EXPECT_EQ(ui.ScrollBar("ScrollBarX")->maximum(), state.View.ScrollRangeX);
+    EXPECT_EQ(ui.ScrollBar("ScrollBarY")->maximum(), state.View.ScrollRangeY);
   }
 
   PointF DocumentUnder(int x, int y) {
@@ -50,9 +51,9 @@ class ViewNavigation : public AppFixture {
   }
 
   void Wheel(QPoint at, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWheelEvent event(QPointF(at), QPointF(main->Panel1View->mapToGlobal(at)), QPoint(), angle,
+    QWheelEvent event(QPointF(at), QPointF(ui.Panel()->mapToGlobal(at)), QPoint(), angle,
                       Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(main->Panel1View, &event);
+    QApplication::sendEvent(ui.Panel(), &event);
   }
 
   TMainEditor* main = nullptr;
@@ -62,17 +63,17 @@ TEST_F(ViewNavigation, OneToOneFromTheFittedViewShowsTheTopLeftCornerAndZoomKeep
   Accept(2048, 2048);
   EXPECT_EQ(state.View.Zoom, state.View.FitZoom);
   ExpectScroll(0, 0);
-  main->ButtonImage30->OnClick(main->ButtonImage30);  // "JEDEN"
+  ui.Click(ui.Button(30));  // "JEDEN"
   EXPECT_EQ(state.View.Zoom, 1.0f);
   EXPECT_EQ(state.View.ScrollRangeX, 1153);
   EXPECT_EQ(state.View.ScrollRangeY, 1467);
   ExpectScroll(0, 0);
 
   // Half way along both ranges, the hidden "+" keeps the view half way.
-  main->ScrollBarX->setValue(1153 / 2);
-  main->ScrollBarY->setValue(1467 / 2);
+  ui.ScrollBar("ScrollBarX")->setValue(1153 / 2);
+  ui.ScrollBar("ScrollBarY")->setValue(1467 / 2);
   state.View.ZoomStep = 5;  // as a ZOOM drag leaves it
-  main->Button1->click();
+  ui.Control<QPushButton>("Button1")->click();
   EXPECT_FLOAT_EQ(state.View.Zoom, 1.1f);
   ASSERT_EQ(state.View.ScrollRangeX, 2252 - 895);
   ASSERT_EQ(state.View.ScrollRangeY, 2252 - 581);
@@ -82,14 +83,15 @@ TEST_F(ViewNavigation, OneToOneFromTheFittedViewShowsTheTopLeftCornerAndZoomKeep
 
   // The hidden "-" never goes below the fit, where the picture is centred again.
   state.View.ZoomStep = 100;
-  main->Button2->click();
+  ui.Control<QPushButton>("Button2")->click();
   EXPECT_EQ(state.View.Zoom, state.View.FitZoom);
   ExpectScroll(0, 0);
 }
 
 TEST_F(ViewNavigation, PanDragFollowsThePointerUntilARangeEnds) {
   Accept(2048, 2048);
-  main->ZoomOneToOne();
+  ui.Click(ui.Button(30));
+  ui.Click(ui.Button(24));  // "MOVE"
   struct Case {
     int32_t fromX, fromY;   // scroll positions before the drag event
     int dx, dy;             // pointer movement
@@ -103,23 +105,27 @@ TEST_F(ViewNavigation, PanDragFollowsThePointerUntilARangeEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fromX << "," << c.fromY << " by " << c.dx << "," << c.dy);
-    main->ScrollBarX->setValue(c.fromX);
-    main->ScrollBarY->setValue(c.fromY);
+    ui.ScrollBar("ScrollBarX")->setValue(c.fromX);
+    ui.ScrollBar("ScrollBarY")->setValue(c.fromY);
     state.Tools.MouseX = 400;
     state.Tools.MouseY = 300;
-    main->PanDragTo(400 + c.dx, 300 + c.dy);
+    ui.Press(400, 300);
+    ui.Move(400 + c.dx, 300 + c.dy);
     ExpectScroll(c.toX, c.toY);
+    ui.Release(400 + c.dx, 300 + c.dy);
   }
 }
 
 TEST_F(ViewNavigation, ZoomDragDownZoomsInAndUpNeverPassesTheFit) {
   Accept(2048, 2048);
   const float fit = state.View.FitZoom;
+  ui.Click(ui.Button(23));  // "ZOOM"
   state.Tools.MouseY = 300;
-  main->ZoomDragTo(250);  // up at the fit: unchanged, centred
+  ui.Press(400, 300);
+  ui.Move(400, 250);  // up at the fit: unchanged, centred
   EXPECT_EQ(state.View.Zoom, fit);
   ExpectScroll(0, 0);
-  main->ZoomDragTo(400);  // down 100: 0.4 more
+  ui.Move(400, 350);  // down 100: 0.4 more
   EXPECT_NEAR(state.View.Zoom, fit + 0.4f, 1e-5);
   EXPECT_EQ(state.View.ZoomStep, 20.0f);
   EXPECT_EQ(state.View.ScrollRangeX, static_cast<int32_t>(std::trunc(2048.0 * state.View.Zoom)) - 895);
@@ -127,9 +133,9 @@ TEST_F(ViewNavigation, ZoomDragDownZoomsInAndUpNeverPassesTheFit) {
 
 TEST_F(ViewNavigation, TheWheelZoomsAboutThePointerAndScrollsWithShift) {
   Accept(2048, 2048);
-  main->ZoomOneToOne();
-  main->ScrollBarX->setValue(300);
-  main->ScrollBarY->setValue(400);
+  ui.Click(ui.Button(30));
+  ui.ScrollBar("ScrollBarX")->setValue(300);
+  ui.ScrollBar("ScrollBarY")->setValue(400);
   for (QPoint at : {QPoint(200, 150), QPoint(850, 20), QPoint(447, 290)}) {
     for (int notch : {120, 120, -120, 360, -240}) {
       SCOPED_TRACE(testing::Message() << at.x() << "," << at.y() << " notch " << notch);
@@ -192,20 +198,20 @@ TEST_F(ViewNavigation, TheTickPicksTheElementUnderThePointerAndDrawingKeepsIt) {
   // The document is centred at (128, 50): document (150, 180) is panel (278, 230).
   state.Tools.MouseX = 278;
   state.Tools.MouseY = 230;
-  main->Timer1Timer();
+  ui.Tick();
   EXPECT_EQ(state.View.ViewOffsetX, 128.0f);
   EXPECT_EQ(state.Tools.SelectedElement, 0);
   state.Tools.SelectedElement = -1;
-  for (int i = 0; i < 2; ++i) main->Panel1View->repaint();  // drawing alone decides nothing
+  for (int i = 0; i < 2; ++i) ui.Panel()->repaint();  // drawing alone decides nothing
   EXPECT_EQ(state.Tools.SelectedElement, -1);
   state.Tools.MouseX = 20;  // off the rim
-  main->Timer1Timer();
+  ui.Tick();
   EXPECT_EQ(state.Tools.SelectedElement, -1);
   state.Tools.MouseX = 278;
   state.Tools.MouseIsDown = true;  // a held button keeps what the press chose
   state.Tools.SelectedElement = 0;
   state.Tools.MouseX = 20;
-  main->Timer1Timer();
+  ui.Tick();
   EXPECT_EQ(state.Tools.SelectedElement, 0);
 }
 

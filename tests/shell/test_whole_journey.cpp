@@ -93,7 +93,7 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   Click(retouch->ButtonImage3);
   ASSERT_FALSE(retouch->isVisible());
   ASSERT_EQ(QSize(state.Doc.DocWidth, state.Doc.DocHeight), original.size());
-  const QImage photo = main->PrintToBMP();
+  const QImage photo = PrintToBMP(state, services.GLView.GLWindowHandle);
   EXPECT_LT(MeanDifference(photo, healed, aroundSpot), 1.0) << "the healed photo became the document";
 
   // The body outlined; a part of it painted in a red from the chooser.
@@ -130,7 +130,7 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   EXPECT_NEAR(rimAt.x(), FrontWheel.x(), 2.0);
   EXPECT_NEAR(rimAt.y(), FrontWheel.y(), 2.0);
   const QRect aroundRim(rimAt.toPoint() - QPoint(20, 20), QSize(40, 40));
-  const QImage withRim = main->PrintToBMP();
+  const QImage withRim = PrintToBMP(state, services.GLView.GLWindowHandle);
   Group("MA");
   Slot(1);
   ASSERT_TRUE(formBack->NapisEditor()->isVisible());
@@ -139,7 +139,7 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
 
   // The body lowered by a 200-pixel drag of "OBNI"'s first tool.
   Group("KN");
-  const QImage unlowered = main->PrintToBMP();
+  const QImage unlowered = PrintToBMP(state, services.GLView.GLWindowHandle);
   Group("OBNI");
   Slot(1);
   ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeLower);

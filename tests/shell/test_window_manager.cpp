@@ -39,6 +39,7 @@ class UnderWindowManager : public AppFixture {
     WriteLang("[Strings]\nPytanie=Question?\nWyjscie=Leave the editor?\n");
     Start();
     main = formBack->MainEditor();
+    ui.Attach(main);
     back = xwin::Id(*formBack);
     editor = xwin::Id(*main);
     ASSERT_TRUE(Eventually([&] { return State(back) == "Normal" && State(editor) == "Normal"; }));
@@ -54,7 +55,7 @@ class UnderWindowManager : public AppFixture {
 
   // What the screen shows where the editor is equals the editor's skin there.
   bool EditorShown() const {
-    const QColor skin = main->ImageBack->pixmap().toImage().pixelColor(OnEditor);
+    const QColor skin = ui.Label("ImageBack")->pixmap().toImage().pixelColor(OnEditor);
     const QColor shown = xwin::ScreenPixel(OnEditor);
     return !IsBlack(skin) && std::abs(shown.red() - skin.red()) < 4 &&
            std::abs(shown.green() - skin.green()) < 4 && std::abs(shown.blue() - skin.blue()) < 4;
@@ -101,7 +102,7 @@ TEST_F(UnderWindowManager, X1MinimisesTheWholeProgramAndRestoringBringsItBackEdi
   // Restoring as a task bar entry or window list does, through either window.
   for (const bool throughEditor : {true, false}) {
     SCOPED_TRACE(throughEditor ? "restored through the editor" : "restored through the backdrop");
-    const QRect x1 = main->ButtonImage25->geometry();
+    const QRect x1 = ui.Button(25)->geometry();
     xwin::Click(x1.center());
     ASSERT_TRUE(Eventually([&] { return State(back) == "Iconic" && State(editor) == "Iconic"; }))
         << "backdrop " << State(back).toStdString() << ", editor " << State(editor).toStdString();
@@ -124,7 +125,7 @@ TEST_F(UnderWindowManager, ClosingTheBackdropFromTheWindowManagerAsksAsX2Does) {
   EXPECT_EQ(dialogs.Log[0].Text, "Leave the editor?");
   LetTheWindowManagerAct();
   ExpectEditorOnTop("answered No");
-  EXPECT_TRUE(main->Timer1->isActive());
+  EXPECT_TRUE(ui.Timer("Timer1")->isActive());
   EXPECT_FALSE(formBack->Timer1->isActive());
 
   dialogs.Answers = {DialogAnswer::Yes};
@@ -150,7 +151,7 @@ TEST_F(UnderWindowManager, TheRetouchWindowStaysOverTheBackdropAndItsCloseAsksTo
   const QString path = folder.filePath("car.jpg");
   ASSERT_TRUE(photo.save(path, "JPEG"));
   dialogs.Files.push_back(path);
-  main->OpenPhoto();
+  ui.Keys(Qt::Key_O, Qt::ControlModifier);
   const WId retouch = xwin::Id(*formBack->RestoreForm());
   ASSERT_TRUE(Eventually([&] { return State(retouch) == "Normal"; }));
   ASSERT_TRUE(Eventually([&] { return IsAbove(retouch, editor); }));

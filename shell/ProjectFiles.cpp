@@ -1,33 +1,24 @@
-// The whole work kept and shared: the project saved as an OpenRaster file and opened
-// again exactly, and the accepted photo compared with the finished picture, on screen
-// while backslash is held or as one side-by-side picture. None of it is an undo step.
+#include "ProjectFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QWidget>
 
-#include "BeforeAfter.h"
 #include "Capture.h"
 #include "Catalogue.h"
 #include "Device.h"
 #include "Dialogs.h"
 #include "GLFuncs.h"
-#include "GLPanelView.h"
 #include "GLSurface.h"
-#include "MainEditor.h"
-#include "PictureCodecs.h"
-#include "ProjectArchive.h"
-#include "EditTransaction.h"
 #include "LayerTiles.h"
+#include "ProjectArchive.h"
 #include "ViewTransform.h"
 #include "zmienne.h"
 
 namespace {
 
 inline const char* const ProjectFilter = "OpenRaster Project (*.ora)|*.ora";
-// Entry 2 is PNG here; SaveTargetFor counts PNG as entry 3 of the picture filter.
-inline const char* const BeforeAfterFilter =
-    "JPEG Image File (*.jpg)|*.jpg|PNG Image File (*.png)|*.png";
 
 const char* MessageKey(project::ProjectError error) {
   using project::ProjectError;
@@ -96,109 +87,96 @@ QImage DrawProjectPictures(EditorState& state, GLSurface* surface, project::Proj
 
 }  // namespace
 
-void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) {
-  if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+ProjectFiles::ProjectFiles(EditorState& state, model::EditTransaction& edits, model::SavedState& saved,
+                           AppServices& services, QWidget& window)
+    : state_(state), edits_(edits), saved_(saved), services_(services), window_(window) {}
+
+ProjectFiles::~ProjectFiles() = default;
+
+QTemporaryDir& ProjectFiles::Pictures() {
+  if (!pictures_) pictures_ = std::make_unique<QTemporaryDir>();
+  return *pictures_;
+}
+
+PlacedElement ProjectFiles::KeepOwnPicture(PlacedElement element, const QImage& picture) {
+  QTemporaryDir& pictures = Pictures();
   static int kept = 0;
-  const QString path = projectPictures_->filePath("own-" + QString::number(++kept) + ".png");
-  // Without its file the element still works in this session; only a saved project
-  // would lack its picture, so placing never fails for it.
-  if (projectPictures_->isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
-  PlaceElement(element);
+  const QString path = pictures.filePath("own-" + QString::number(++kept) + ".png");
+  if (pictures.isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
+  return element;
 }
 
-bool TMainEditor::SaveProject(bool askName) {
-  bool written = false;
-  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
-    QString path = projectFileName_;
-    if (askName || path.isEmpty()) {
-      const QString known = path.isEmpty() ? QString::fromStdString(state_.PictureFileName) : path;
-      const QString folder = known.isEmpty() ? QString() : QFileInfo(known).absolutePath();
-      const auto choice = services_.dialogs.SaveFile(this, folder, ProjectFilter);
-      if (!choice) {
-        BounceUpAll(nullptr);
-        return false;
-      }
-      path = choice->FileName;
-      if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
-    }
-    project::ProjectDocument document = project::TakeProject(state_);
-    const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
-    const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
-    written = saved.Ok;
-    if (saved.Ok) {
-      projectFileName_ = path;
-      MarkSaved();
-    } else {
-      services_.dialogs.Error(this, LangString(state_, "Blad"), saved.Message);
-    }
+bool ProjectFiles::Save(bool askName) {
+  if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) return false;
+  QString path = QString::fromStdString(saved_.ProjectFileName());
+  if (askName || path.isEmpty()) {
+    const QString known = path.isEmpty() ? QString::fromStdString(state_.PictureFileName) : path;
+    const QString folder = known.isEmpty() ? QString() : QFileInfo(known).absolutePath();
+    const auto choice = services_.dialogs.SaveFile(&window_, folder, ProjectFilter);
+    if (!choice) return false;
+    path = choice->FileName;
+    if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
   }
-  BounceUpAll(nullptr);
-  return written;
+  project::ProjectDocument document = project::TakeProject(state_);
+  const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
+  const project::SaveResult written = project::WriteProject(path, project::BuildProject(document, merged));
+  if (!written.Ok) {
+    services_.dialogs.Error(&window_, LangString(state_, "Blad"), written.Message);
+    return false;
+  }
+  saved_.SetProjectFileName(path.toStdString());
+  saved_.MarkSaved();
+  return true;
 }
 
-void TMainEditor::OpenProject(const QString& path) {
+bool ProjectFiles::Open(const QString& path) {
   // Everything is read and checked before the document is touched.
   const project::LoadedProject loaded = project::ReadProject(path);
   if (loaded.Error != project::ProjectError::None) {
-    const QString file =
-        LangString(state_, "NazwaPliku").replace("%1", QDir::toNativeSeparators(path));
-    services_.dialogs.Error(this, LangString(state_, "Blad"),
+    const QString file = LangString(state_, "NazwaPliku").replace("%1", QDir::toNativeSeparators(path));
+    services_.dialogs.Error(&window_, LangString(state_, "Blad"),
                             LangString(state_, MessageKey(loaded.Error)) + '\n' + file);
-    return;
+    return false;
   }
   if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
-  if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+  QTemporaryDir& pictures = Pictures();
   static int opened = 0;
   const QString prefix = QString::number(++opened) + '-';
   project::ApplyProject(state_, loaded.Document, [&](size_t element, const QByteArray& png) {
-    QFile file(projectPictures_->filePath(prefix + QString::number(element) + ".png"));
+    QFile file(pictures.filePath(prefix + QString::number(element) + ".png"));
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
     return file.fileName().toStdString();
   });
   for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i) BindTextures(state_, state_.Doc.PlacedElements[i]);
   for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Doc.Layer(role));
 
-  // As after accepting a photo: a new history, no tool armed, the saved view kept
-  // within the panel.
-  edits_->Restart();
+  // As after accepting a photo: a new history and no tool armed.
+  edits_.Restart();
   state_.PictureFileName = path.toStdString();
   state_.Tools.ToolMode = model::ToolMode::ModeNone;
   state_.Tools.OutlineClosed = true;
   state_.Tools.OutlineCount = 0;
-  projectFileName_ = path;
-  MarkSaved();
-  model::ViewTransform view = model::ViewTransform::FromState(state_);
-  view.UpdateScrollRanges();
-  ApplyView(view);
-  Timer1->start();
+  saved_.SetProjectFileName(path.toStdString());
+  saved_.MarkSaved();
+  return true;
 }
 
-void TMainEditor::RestoreProject(const QString& path) {
-  OpenProject(path);
-  if (projectFileName_ != path) return;  // refused
-  projectFileName_.clear();
+bool ProjectFiles::Restore(const QString& path) {
+  if (!Open(path)) return false;
+  saved_.SetProjectFileName({});
   state_.PictureFileName.clear();
-  ForgetSaved();
+  saved_.ForgetSaved();
+  return true;
 }
 
-void TMainEditor::SaveBeforeAfter() {
-  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
-    const QString photo = QString::fromStdString(state_.PictureFileName);
-    const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
-    if (const auto choice = services_.dialogs.SaveFile(this, folder, BeforeAfterFilter)) {
-      const SaveTarget target = SaveTargetFor(choice->FileName, choice->FilterIndex == 2 ? 3 : 1);
-      const QImage both = BeforeAfter::SideBySide(BeforeAfter::AcceptedPhoto(state_), PrintToBMP());
-      const WriteResult written = WritePicture(both, target);
-      if (written.Ok) MarkSaved();
-      else services_.dialogs.Error(this, LangString(state_, "Blad"), written.Message);
-    }
+ProjectFiles::UnsavedAnswer ProjectFiles::AskAboutUnsavedEdits() {
+  if (!saved_.HasUnsavedEdits(state_)) return UnsavedAnswer::Discard;
+  switch (services_.dialogs.QuestionNamed(&window_, LangString(state_, "Pytanie"),
+                                          LangString(state_, "NiezapisaneZmiany"), LangString(state_, "ZapiszProjekt"),
+                                          LangString(state_, "Odrzuc"), LangString(state_, "CANCEL"))) {
+    case DialogAnswer::Yes: return UnsavedAnswer::Save;
+    case DialogAnswer::No: return UnsavedAnswer::Discard;
+    case DialogAnswer::Cancel: return UnsavedAnswer::Keep;
   }
-  BounceUpAll(nullptr);
-}
-
-void TMainEditor::ShowBefore(bool before) {
-  const bool show = before && state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0;
-  if (state_.View.ShowingBefore == show) return;
-  state_.View.ShowingBefore = show;
-  Panel1View->repaint();
+  return UnsavedAnswer::Keep;
 }

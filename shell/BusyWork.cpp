@@ -1,24 +1,20 @@
-// Long work the tools hand the shell (the box tools' search for the silhouette inside
-// the box) runs on a worker thread. Meanwhile the window keeps drawing (the busy picture,
-// the box on the panel) but takes no input except the ways to cancel, so nothing can
-// change the document under the work.
+#include "BusyWork.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <thread>
 #include <utility>
 
-#include "MainEditor.h"
-#include "PanelDispatch.h"
-
 namespace {
 
-// Installed on the application while a search runs.
-class SearchInput : public QObject {
+// Installed on the application while long work runs.
+class WorkerInput : public QObject {
  public:
-  explicit SearchInput(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+  explicit WorkerInput(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -34,7 +30,7 @@ class SearchInput : public QObject {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) Cancel();
         return true;
       case QEvent::Close:
-        // Closing waits for the search; the user can close again once it is over.
+        // Closing waits for the work; the user can close again once it is over.
         Cancel();
         event->ignore();
         return true;
@@ -58,17 +54,26 @@ class SearchInput : public QObject {
 
 }  // namespace
 
-void TMainEditor::RunLong(const std::function<void()>& work) {
+void BusyWork::While(const std::function<void()>& work) {
+  busyPicture_.show();
+  window_.setEnabled(false);
+  QApplication::processEvents();
+  work();
+  window_.setEnabled(true);
+  busyPicture_.hide();
+}
+
+void BusyWork::OnWorker(const std::function<void()>& work, std::function<void()> cancel) {
   QEventLoop wait;
   std::thread worker([&] {
     work();
     QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
   });
-  SearchInput input([this] { dispatch_->CancelTool(); });
+  WorkerInput input(std::move(cancel));
   qApp->installEventFilter(&input);
-  ImageProcess->show();
+  busyPicture_.show();
   wait.exec();
   worker.join();
   qApp->removeEventFilter(&input);
-  ImageProcess->hide();
+  busyPicture_.hide();
 }
