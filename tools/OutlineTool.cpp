@@ -70,6 +70,7 @@ TileChange StartOutline(EditorState& state, TBuffor_Rysowania* clear, bool subtr
 void AbandonOutline(EditorState& state) {
   state.OutlineClosed = true;
   state.OutlineCount = 0;
+  state.OutlineBand.clear();
 }
 
 void ResetOutline(EditorState& state) {
@@ -117,6 +118,7 @@ TileChange CommitPoint(EditorState& state) {
     RasteriseEdge(Scratch(state), from.x, from.y, to.x, to.y);
   }
   state.OutlineCount = n + 1;
+  state.OutlineBand.clear();
   // The band starts at the new point: until the pointer moves, the entry after it would
   // hold whatever an earlier polygon left there (a line to the picture's corner).
   if (n + 2 <= MaxCommittedPoints + 1) state.OutlinePoints[n + 2] = state.OutlinePoints[n + 1];
@@ -152,6 +154,7 @@ TileChange ApplyFinished(EditorState& state) {
                                 state.OutlineSubtract != 0);
   }
   state.OutlineCount = -1;
+  state.OutlineBand.clear();
   ClearScratch(state);
   if (state.CurrentGroup == PaintGroupName) state.PaintMaskActive = true;
   return change;

@@ -56,15 +56,20 @@ void AddHoverFrame(const EditorState& state, int32_t hoverOutlined, std::vector<
   if (InEditedGroup(state, hoverOutlined)) overlay.push_back(QuadOutline(state.PlacedElements[hoverOutlined].Corners));
 }
 
-// The outline being drawn: committed points and the one following the pointer, blinking
-// between black and white (blending is off, so the 128 does not show).
+// The outline being drawn: committed points and the one following the pointer, the band
+// to it bent along the photo's edges when it follows them, blinking between black and
+// white (blending is off, so the 128 does not show).
 void AddOutline(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
   const int32_t last = std::min(state.OutlineCount + 1, static_cast<int32_t>(state.OutlinePoints.size()) - 1);
   OverlayShape shape;
   shape.Shape = OverlayShape::Kind::LineStrip;
   shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
-  for (int32_t i = 1; i <= last; ++i)
-    shape.Points.push_back({static_cast<float>(state.OutlinePoints[i].x), static_cast<float>(state.OutlinePoints[i].y)});
+  const auto add = [&shape](EditorState::OutlinePoint p) {
+    shape.Points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  };
+  for (int32_t i = 1; i < last; ++i) add(state.OutlinePoints[i]);
+  for (const EditorState::OutlinePoint& bend : state.OutlineBand) add(bend);
+  if (last >= 1) add(state.OutlinePoints[last]);
   overlay.push_back(std::move(shape));
 }
 

@@ -83,7 +83,16 @@ struct ToolRow {
   uint8_t Events;
   const char* Button = "";  // caption of a tool's own button (Slot 0)
   ToolOverlay Overlay = ToolOverlay::HoverFrame;
+  // The cursor while the tool's second way of working is on (the outline that follows
+  // the photo's edges); Number -1 for a tool that has one way only.
+  ToolCursor SecondCursor{};
 };
+
+// The outline's cursor: a cross with a plus or a minus, and with a magnet beside them
+// while the band follows the photo's edges.
+constexpr int8_t OutlineCursorNumber(bool subtracting, bool followingEdges) {
+  return static_cast<int8_t>((followingEdges ? 37 : 13) + (subtracting ? 1 : 0));
+}
 
 namespace table {
 
@@ -104,11 +113,18 @@ constexpr ToolRow Act(const char* name, ToolGroup group, int8_t slot, SlotAction
 constexpr uint8_t OutlineEvents = Hover | Release | DoubleClick;
 constexpr ToolRow Outline(const char* name, ToolGroup group, int8_t slot, SlotAction action, const char* picture,
                           bool subtracting) {
-  return {name,    group,
-          slot,    action,
-          ToolMode::ModeOutline, picture,
-          {static_cast<int8_t>(subtracting ? 14 : 13), 15, 15}, "",
-          OutlineEvents};
+  return {name,
+          group,
+          slot,
+          action,
+          ToolMode::ModeOutline,
+          picture,
+          {OutlineCursorNumber(subtracting, false), 15, 15},
+          "",
+          OutlineEvents,
+          "",
+          ToolOverlay::HoverFrame,
+          {OutlineCursorNumber(subtracting, true), 15, 15}};
 }
 
 // The element gestures every element group shares, at the slots they share.
@@ -273,15 +289,24 @@ struct ToolCursorEntry {
 };
 
 namespace table {
-constexpr bool FirstWithCursor(size_t i) {
-  if (ToolTable[i].Cursor.Number < 0) return false;
-  for (size_t j = 0; j < i; ++j)
-    if (ToolTable[j].Cursor.Number == ToolTable[i].Cursor.Number) return false;
+// A row's cursors, first and second, each taken with the first row that shows it.
+constexpr const ToolCursor& CursorOf(size_t row, int which) {
+  return which == 0 ? ToolTable[row].Cursor : ToolTable[row].SecondCursor;
+}
+constexpr bool FirstWithCursor(size_t i, int which) {
+  const int8_t number = CursorOf(i, which).Number;
+  if (number < 0) return false;
+  for (size_t j = 0; j <= i; ++j)
+    for (int other = 0; other < 2; ++other) {
+      if (j == i && other == which) return true;
+      if (CursorOf(j, other).Number == number) return false;
+    }
   return true;
 }
 constexpr size_t CursorCount() {
   size_t n = 0;
-  for (size_t i = 0; i < ToolTable.size(); ++i) n += FirstWithCursor(i) ? 1 : 0;
+  for (size_t i = 0; i < ToolTable.size(); ++i)
+    for (int which = 0; which < 2; ++which) n += FirstWithCursor(i, which) ? 1 : 0;
   return n;
 }
 }  // namespace table
@@ -290,7 +315,8 @@ inline constexpr auto ToolCursors = [] {
   std::array<ToolCursorEntry, table::CursorCount()> cursors{};
   size_t n = 0;
   for (size_t i = 0; i < ToolTable.size(); ++i)
-    if (table::FirstWithCursor(i)) cursors[n++] = {ToolTable[i].Name, ToolTable[i].Cursor};
+    for (int which = 0; which < 2; ++which)
+      if (table::FirstWithCursor(i, which)) cursors[n++] = {ToolTable[i].Name, table::CursorOf(i, which)};
   return cursors;
 }();
 
