@@ -12,7 +12,8 @@ namespace {
 
 constexpr char16_t kRotate = 0xf01e, kExpand = 0xf065, kArrowsAlt = 0xf0b2,
                    kSliders = 0xf1de, kHand = 0xf256, kBrush = 0xf1fc, kEraser = 0xf12d,
-                   kArrows = 0xf047, kEyedropper = 0xf1fb, kAdjust = 0xf042;
+                   kArrows = 0xf047, kEyedropper = 0xf1fb, kAdjust = 0xf042,
+                   kMagnet = 0xf076;
 
 const QColor kFill = Qt::white;
 
@@ -155,6 +156,13 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
     case 14:
       Crosshair(painter, cursor, 10);
       PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 13);
+      break;
+    case 37:
+    case 38:
+      // The outline's cross with a magnet: the line is drawn to the photo's edges.
+      Crosshair(painter, cursor, 10);
+      PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 37);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY - 8.5), Fa(kMagnet));
       break;
     case 21:
       CentredGlyph(painter, cursor, Fa(kSliders), 18);

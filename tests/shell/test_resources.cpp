@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CursorTable.h"
+#include "Cursors.h"
 
 namespace {
 
@@ -161,6 +162,10 @@ TEST(Resources, CursorsAndCreditsLieInTheProgramFolder) {
     EXPECT_GE(nearHotspot, 200);
   }
   EXPECT_FALSE(QFileInfo::exists(DataFile(QStringLiteral("cursors/%1.ico").arg(LoweringCursor))));
+  // The program loads them all, those numbered beyond the cursor folder's 0 to 32 too.
+  CursorTable loaded;
+  loaded.LoadFrom(QStringLiteral(RESTYLER_BIN_DIR "/"));
+  for (const CursorSpec& entry : CursorSpecs) EXPECT_TRUE(loaded.IsLoaded(entry.Number)) << entry.Role;
 
   const QImage credits(DataFile("credits.bmp"));
   ASSERT_FALSE(credits.isNull());
