@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "Device.h"
 #include "Dialogs.h"
+#include "EdgePaths.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "MusicPlayer.h"

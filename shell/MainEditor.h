@@ -33,6 +33,7 @@ namespace model {
 class EditTransaction;
 }
 namespace tools {
+class EdgePaths;
 class PanelDispatch;
 class Tool;
 struct ViewDrags;
@@ -285,6 +286,7 @@ class TMainEditor : public SkinnedWindow {
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
   std::unique_ptr<model::EditTransaction> edits_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
+  std::unique_ptr<tools::EdgePaths> edgePaths_;  // the outline's band along the photo's edges
   std::vector<std::unique_ptr<tools::Tool>> tools_;
   std::unique_ptr<music::MusicPlayer> player_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer

@@ -14,6 +14,7 @@
 #include "MainEditor.h"
 #include "OutlineTools.h"
 #include "Palette.h"
+#include "PhotoEdgePaths.h"
 #include "PanelDispatch.h"
 #include "EditTransaction.h"
 #include "LayerTiles.h"
@@ -35,8 +36,9 @@ void TMainEditor::CreateTools() {
   };
   add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
   add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
+  edgePaths_ = std::make_unique<tools::PhotoEdgePaths>();
   add(ToolMode::ModeOutline,
-      std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }));
+      std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }, edgePaths_.get()));
   add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
   CreatePaintTools();
   CreateFindTool();
