@@ -1,5 +1,5 @@
-// The hand-traced outlines of the sample photos (fixtures/): read as polygons, and
-// filled antialiased into masks where half coverage counts as inside.
+// The hand-traced outlines of the sample photos (fixtures/): read as polygons, filled
+// antialiased into masks where half coverage counts as inside, and measured against.
 #pragma once
 
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QPolygonF>
 #include <QString>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
 namespace hand_traced {
 
@@ -39,5 +41,18 @@ inline QImage FilledMask(const QPolygonF& outline, QSize size) {
 }
 
 inline QImage TracedMask(const QString& path, QSize size) { return FilledMask(ReadOutline(path), size); }
+
+// How far (x, y) lies from the closed outline's nearest edge.
+inline double DistanceToOutline(const QPolygonF& outline, double x, double y) {
+  double best = 1e9;
+  for (int k = 0; k < outline.size(); ++k) {
+    const QPointF a = outline[k], b = outline[(k + 1) % outline.size()];
+    const QPointF ab = b - a, ap = QPointF(x, y) - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+    best = std::min(best, std::hypot(ap.x() - t * ab.x(), ap.y() - t * ab.y()));
+  }
+  return best;
+}
 
 }  // namespace hand_traced

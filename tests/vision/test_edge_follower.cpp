@@ -128,16 +128,7 @@ TEST(EdgeFollowerOnPhoto, PathsAlongTheSedansRoofAndBootKeepToTheTracedOutline) 
   const QPolygonF outline =
       hand_traced::ReadOutline(QStringLiteral(RESTYLER_VISION_FIXTURES "/node-opencv_car1.outline"));
   ASSERT_GT(outline.size(), 100);
-  const auto fromOutline = [&outline](double x, double y) {
-    double best = 1e9;
-    for (int k = 0; k < outline.size(); ++k) {
-      const QPointF a = outline[k], b = outline[(k + 1) % outline.size()];
-      const QPointF ab = b - a, ap = QPointF(x, y) - a;
-      const double t = std::clamp(QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-      best = std::min(best, std::hypot(ap.x() - t * ab.x(), ap.y() - t * ab.y()));
-    }
-    return best;
-  };
+  const auto fromOutline = [&outline](double x, double y) { return hand_traced::DistanceToOutline(outline, x, y); };
   vision::EdgeFollower follower;
   const std::pair<PixelPoint, PixelPoint> stretches[] = {
       {{400, 227}, {540, 197}},  // windscreen pillar to the roof
