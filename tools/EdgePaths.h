@@ -10,7 +10,7 @@ namespace tools {
 
 class EdgePaths {
  public:
-  using Point = EditorState::OutlinePoint;
+  using Point = ToolScratch::OutlinePoint;
   virtual ~EdgePaths() = default;
   // Makes paths from `from` ready over the document's photo as it is now. The one slow
   // call: the tool makes it once after each committed point, on the first move that

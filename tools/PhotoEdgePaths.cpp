@@ -5,9 +5,9 @@
 namespace tools {
 
 void PhotoEdgePaths::Prepare(const EditorState& state, Point from) {
-  const TBuffor_Rysowania& photo = state.PhotoLayer;
-  width_ = std::min(state.DocWidth, photo.Width);
-  height_ = std::min(state.DocHeight, photo.Height);
+  const TBuffor_Rysowania& photo = state.Doc.PhotoLayer;
+  width_ = std::min(state.Doc.DocWidth, photo.Width);
+  height_ = std::min(state.Doc.DocHeight, photo.Height);
   if (photo.IsEmpty() || width_ <= 0 || height_ <= 0) {
     follower_.Forget();
     return;

@@ -6,7 +6,7 @@
 
 namespace outline {
 
-using Point = EditorState::OutlinePoint;
+using Point = ToolScratch::OutlinePoint;
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace outline {
 // Douglas-Peucker: keeps both ends and, between them, the fewest points such that every
 // dropped point lies within `tolerance` of the segment joining the kept points on either
 // side of it. Whatever the path's length, the result is no longer than the path.
-std::vector<EditorState::OutlinePoint> SimplifyPath(std::span<const EditorState::OutlinePoint> path,
+std::vector<ToolScratch::OutlinePoint> SimplifyPath(std::span<const ToolScratch::OutlinePoint> path,
                                                     double tolerance = 1.0);
 
 }  // namespace outline

@@ -47,7 +47,7 @@ class EdgeOutlinePanel : public AppFixture {
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "ZL") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(main->ButtonImage15, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+    ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
     // The render tick centres the new picture in the panel, and the window manager has
     // placed its frame: the screen position of a document point holds from then on.
     QTest::qWait(300);
@@ -55,8 +55,8 @@ class EdgeOutlinePanel : public AppFixture {
 
   QPoint OnScreen(int x, int y) const {
     return main->Panel1View->mapToGlobal(
-        QPoint(static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
-               static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)));
+        QPoint(static_cast<int>(x * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX + 0.5f),
+               static_cast<int>(y * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY + 0.5f)));
   }
   // The document point on the disc's edge at `degrees` (0 to the right, 90 down).
   QPoint OnEdge(double degrees) const {
@@ -90,26 +90,26 @@ class EdgeOutlinePanel : public AppFixture {
 TEST_F(EdgeOutlinePanel, TheKeysFromTheServerSwitchTheBandTheCursorAndTheHint) {
   const uint64_t version = main->Edits().Version();
   Xdotool(RestAt(OnEdge(0)) + QStringList{"click", "1"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return state.OutlineCount == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state.Tools.OutlineCount == 1; }, 5000));
   Xdotool(RestAt(OnEdge(-80)));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shows(false); }, 5000));
-  EXPECT_TRUE(state.OutlineBand.empty()) << "straight until asked otherwise";
+  EXPECT_TRUE(state.Tools.OutlineBand.empty()) << "straight until asked otherwise";
 
   Xdotool({"key", "e"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shows(true); }, 5000)) << main->Label3->text().toStdString();
-  EXPECT_GE(state.OutlineBand.size(), 2u) << "the band bends along the disc at once";
+  EXPECT_GE(state.Tools.OutlineBand.size(), 2u) << "the band bends along the disc at once";
   Xdotool({"key", "e"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shows(false); }, 5000));
-  EXPECT_TRUE(state.OutlineBand.empty());
+  EXPECT_TRUE(state.Tools.OutlineBand.empty());
 
   Xdotool(QStringList{"keydown", "shift"} + RestAt(OnEdge(-80)));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shows(true); }, 5000));
-  EXPECT_FALSE(state.OutlineBand.empty());
+  EXPECT_FALSE(state.Tools.OutlineBand.empty());
   Xdotool({"click", "1", "sleep", "0.1", "keyup", "shift"});
   ASSERT_TRUE(QTest::qWaitFor([&] { return Shows(false); }, 5000)) << "Shift let go: straight again";
-  ASSERT_GT(state.OutlineCount, 3) << "the click with Shift committed the path, not one point";
-  for (int32_t k = 1; k <= state.OutlineCount; ++k) {
-    const EditorState::OutlinePoint p = state.OutlinePoints[k];
+  ASSERT_GT(state.Tools.OutlineCount, 3) << "the click with Shift committed the path, not one point";
+  for (int32_t k = 1; k <= state.Tools.OutlineCount; ++k) {
+    const ToolScratch::OutlinePoint p = state.Tools.OutlinePoints[k];
     EXPECT_LE(std::abs(std::hypot(p.x + 0.5 - CentreX, p.y + 0.5 - CentreY) - Radius), 1.5) << p.x << "," << p.y;
   }
   EXPECT_EQ(main->Edits().Version(), version) << "points are not edits";

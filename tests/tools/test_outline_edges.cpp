@@ -45,9 +45,9 @@ class EdgeOutline : public tools_test::EditorFixture {
  protected:
   void SetUp() override {
     OpenDocument(300, 240);
-    state.PhotoLayer.LoadFromBitmap(DiscPhoto(), false);
-    state.OutlineTarget = &state.SelectionMask;
-    state.CurrentGroup = "ZAZNACZANIE";
+    state.Doc.PhotoLayer.LoadFromBitmap(DiscPhoto(), false);
+    state.Tools.OutlineTarget = &state.Doc.SelectionMask;
+    state.Tools.CurrentGroup = "ZAZNACZANIE";
     outline::StartOutline(state, nullptr, false);
     dispatch.Register(model::ToolMode::ModeOutline, &tool);
   }
@@ -73,20 +73,20 @@ class EdgeOutline : public tools_test::EditorFixture {
   }
 
   std::vector<OutlinePoint> Committed() const {
-    return {state.OutlinePoints.begin() + 1, state.OutlinePoints.begin() + 1 + std::max(state.OutlineCount, 0)};
+    return {state.Tools.OutlinePoints.begin() + 1, state.Tools.OutlinePoints.begin() + 1 + std::max(state.Tools.OutlineCount, 0)};
   }
   std::vector<uint8_t> SelectionBytes() const {
     std::vector<uint8_t> bytes;
-    for (const auto row : state.SelectionMask.Rows) bytes.insert(bytes.end(), row.begin(), row.end());
+    for (const auto row : state.Doc.SelectionMask.Rows) bytes.insert(bytes.end(), row.begin(), row.end());
     return bytes;
   }
   // The share of the disc's pixels and the selection's (alpha at least 128) in common.
   double IoUWithDisc() const {
     int both = 0, either = 0;
-    for (int y = 0; y < state.DocHeight; ++y)
-      for (int x = 0; x < state.DocWidth; ++x) {
+    for (int y = 0; y < state.Doc.DocHeight; ++y)
+      for (int x = 0; x < state.Doc.DocWidth; ++x) {
         const bool disc = std::hypot(x + 0.5 - CentreX, y + 0.5 - CentreY) < Radius;
-        const bool selected = state.SelectionMask.Pixel(x, y)[3] >= 128;
+        const bool selected = state.Doc.SelectionMask.Pixel(x, y)[3] >= 128;
         both += disc && selected;
         either += disc || selected;
       }
@@ -156,24 +156,24 @@ TEST_F(EdgeOutline, TheBandFollowsTheEdgeAndTheFrameDrawsIt) {
   Click({230, 120});
   PressE();
   MoveTo({150, 40});
-  ASSERT_GE(state.OutlineBand.size(), 3u) << "a quarter circle takes several bends";
-  for (const OutlinePoint& bend : state.OutlineBand) EXPECT_LE(FromCircle(bend), 1.0) << bend.x << "," << bend.y;
+  ASSERT_GE(state.Tools.OutlineBand.size(), 3u) << "a quarter circle takes several bends";
+  for (const OutlinePoint& bend : state.Tools.OutlineBand) EXPECT_LE(FromCircle(bend), 1.0) << bend.x << "," << bend.y;
 
   const tools::SceneDescription scene = tools::DescribeScene(state, 0, -1);
   ASSERT_EQ(scene.Overlay.size(), 1u);
   const std::vector<PointF>& drawn = scene.Overlay[0].Points;
-  ASSERT_EQ(drawn.size(), state.OutlineBand.size() + 2);
+  ASSERT_EQ(drawn.size(), state.Tools.OutlineBand.size() + 2);
   EXPECT_EQ(drawn.front().x, 230);
-  EXPECT_EQ(drawn[1].x, state.OutlineBand.front().x);
-  EXPECT_EQ(drawn[1].y, state.OutlineBand.front().y);
+  EXPECT_EQ(drawn[1].x, state.Tools.OutlineBand.front().x);
+  EXPECT_EQ(drawn[1].y, state.Tools.OutlineBand.front().y);
   EXPECT_EQ(drawn.back().x, 150);
   EXPECT_EQ(drawn.back().y, 40);
 
   PressE();
-  EXPECT_TRUE(state.OutlineBand.empty()) << "switched off by the key, with no move";
+  EXPECT_TRUE(state.Tools.OutlineBand.empty()) << "switched off by the key, with no move";
   EXPECT_EQ(tools::DescribeScene(state, 0, -1).Overlay[0].Points.size(), 2u);
   dispatch.Key(Qt::Key_Shift, true, Shift);
-  EXPECT_FALSE(state.OutlineBand.empty()) << "switched on by the key, with no move";
+  EXPECT_FALSE(state.Tools.OutlineBand.empty()) << "switched on by the key, with no move";
 }
 
 TEST_F(EdgeOutline, BeyondThePathsReachTheBandIsStraightAndAReleaseCommitsOnePoint) {
@@ -183,7 +183,7 @@ TEST_F(EdgeOutline, BeyondThePathsReachTheBandIsStraightAndAReleaseCommitsOnePoi
   Click({230, 120});
   PressE();
   MoveTo({219, 80});
-  EXPECT_FALSE(state.OutlineBand.empty()) << "within the window";
+  EXPECT_FALSE(state.Tools.OutlineBand.empty()) << "within the window";
   Click({150, 40});
   EXPECT_EQ(Committed().size(), 2u);
   EXPECT_EQ(Committed().back().x, 150);
@@ -212,14 +212,14 @@ TEST_F(EdgeOutline, ACommitAddsThePathAndTheFinishIsTheSameEditAsAPlainPolygon) 
   // The same points clicked with straight lines, on a second document.
   MemoryDocument other;
   other.Open(300, 240);
-  other.state.OutlineTarget = &other.state.SelectionMask;
+  other.state.Tools.OutlineTarget = &other.state.Doc.SelectionMask;
   outline::StartOutline(other.state, nullptr, false);
   model::EditTransaction otherEdits(other.state);
   tools::OutlineTool plain(otherEdits, {});
   for (const OutlinePoint& p : points) plain.Release(other.state, {p.x, p.y});
   plain.DoubleClick(other.state, {});
   std::vector<uint8_t> plainBytes;
-  for (const auto row : other.state.SelectionMask.Rows) plainBytes.insert(plainBytes.end(), row.begin(), row.end());
+  for (const auto row : other.state.Doc.SelectionMask.Rows) plainBytes.insert(plainBytes.end(), row.begin(), row.end());
   EXPECT_TRUE(plainBytes == finished) << "the same polygon, the same selection";
 
   ASSERT_TRUE(edits.Undo());
@@ -236,7 +236,7 @@ TEST_F(EdgeOutline, ClosingNearPointOneFollowsTheEdgeBackToIt) {
   for (const OutlinePoint& p : {OutlinePoint{230, 120}, OutlinePoint{110, 51}, OutlinePoint{110, 189}}) Click(p);
   Click({233, 123});
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   // A straight closing edge would cut a third of the disc's rim off: about 0.8.
   EXPECT_GT(IoUWithDisc(), 0.97);
   EXPECT_EQ(edits.History().UndoName(), tools::OutlineTool::StepName);
@@ -256,17 +256,17 @@ TEST_F(EdgeOutline, APathThatWouldPassTheTableFinishesThePolygonAtTheLimit) {
                          static_cast<int32_t>(std::lround(120 + 40 * std::sin(angle)))});
   }
   Click({230, 120});
-  ASSERT_EQ(state.OutlineCount, 998);
+  ASSERT_EQ(state.Tools.OutlineCount, 998);
   PressE();
   Click({150, 40});
 
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   EXPECT_EQ(asked, 0);
-  EXPECT_EQ(state.OutlinePoints[1001].x, state.OutlinePoints[1].x) << "closed after point 1000";
-  EXPECT_EQ(state.OutlinePoints[1001].y, state.OutlinePoints[1].y);
+  EXPECT_EQ(state.Tools.OutlinePoints[1001].x, state.Tools.OutlinePoints[1].x) << "closed after point 1000";
+  EXPECT_EQ(state.Tools.OutlinePoints[1001].y, state.Tools.OutlinePoints[1].y);
   for (int entry : {999, 1000}) {
-    EXPECT_LE(FromCircle(state.OutlinePoints[entry]), 1.0) << "entry " << entry << " is on the path";
-    EXPECT_GT(state.OutlinePoints[entry].x, 150) << "and short of its end";
+    EXPECT_LE(FromCircle(state.Tools.OutlinePoints[entry]), 1.0) << "entry " << entry << " is on the path";
+    EXPECT_GT(state.Tools.OutlinePoints[entry].x, 150) << "and short of its end";
   }
   EXPECT_EQ(edits.History().UndoName(), tools::OutlineTool::StepName);
   ASSERT_TRUE(edits.Undo());
@@ -291,7 +291,7 @@ TEST_F(EdgeOutline, PathsArePreparedOncePerPointAndAgainAfterAnEdit) {
 
   edits.Begin("Mirror");
   edits.TouchLayer(LayerRole::Photo);
-  state.PhotoLayer.MirrorHorizontally();
+  state.Doc.PhotoLayer.MirrorHorizontally();
   edits.End();
   MoveTo({151, 40});
   EXPECT_EQ(paths.prepared, 3);

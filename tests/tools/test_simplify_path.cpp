@@ -10,7 +10,7 @@
 
 namespace {
 
-using Point = EditorState::OutlinePoint;
+using Point = ToolScratch::OutlinePoint;
 
 // The 8-connected pixels of a closed curve, walked once round: the kind of path the edge
 // follower hands over.
