@@ -73,7 +73,8 @@ class EdgeOutline : public tools_test::EditorFixture {
   }
 
   std::vector<OutlinePoint> Committed() const {
-    return {state.Tools.OutlinePoints.begin() + 1, state.Tools.OutlinePoints.begin() + 1 + std::max(state.Tools.OutlineCount, 0)};
+    const auto first = state.Tools.OutlinePoints.begin() + 1;
+    return {first, first + std::max(state.Tools.OutlineCount, 0)};
   }
   std::vector<uint8_t> SelectionBytes() const {
     std::vector<uint8_t> bytes;

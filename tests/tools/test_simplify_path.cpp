@@ -99,7 +99,8 @@ TEST(SimplifyPath, StraightRunsCollapseAndShortPathsStayAsTheyAre) {
   // comes back to its start keeps its far end.
   EXPECT_EQ(outline::SimplifyPath(std::vector<Point>{{0, 0}, {10, 2}, {20, 0}}, 1.0).size(), 3u);
   EXPECT_EQ(outline::SimplifyPath(std::vector<Point>{{0, 0}, {10, 1}, {20, 0}}, 1.0).size(), 2u);
-  const std::vector<Point> loop = outline::SimplifyPath(std::vector<Point>{{0, 0}, {40, 0}, {80, 0}, {40, 0}, {0, 0}}, 1.0);
+  const std::vector<Point> there = {{0, 0}, {40, 0}, {80, 0}, {40, 0}, {0, 0}};
+  const std::vector<Point> loop = outline::SimplifyPath(there, 1.0);
   ASSERT_EQ(loop.size(), 3u);
   EXPECT_EQ(loop[1].x, 80);
 }
