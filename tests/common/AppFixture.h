@@ -15,6 +15,7 @@
 #include "Application.h"
 #include "Cursors.h"
 #include "FormBack.h"
+#include "MainEditor.h"
 #include "ScriptedDialogs.h"
 #include "zmienne.h"
 
@@ -29,6 +30,18 @@ class AppFixture : public ::testing::Test {
     QFile lang(folder.filePath("lang.ini"));
     ASSERT_TRUE(lang.open(QIODevice::WriteOnly | QIODevice::Truncate));
     lang.write(text);
+  }
+
+  // The window set with the start timer fired at once, and the main editor shown and
+  // made the active window, as the tests that drive it with the X server's own events
+  // need; the caller waits for it to become active.
+  TMainEditor* ShowMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    return main;
   }
 
   // The backdrop as the program creates it, with the start timer fired at once.

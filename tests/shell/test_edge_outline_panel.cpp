@@ -35,11 +35,7 @@ class EdgeOutlinePanel : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang(Lang);
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->StartTimerTimer();
-    main = formBack->MainEditor();
-    main->show();
-    main->activateWindow();
+    main = ShowMainEditor();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     main->AcceptPhoto(StepEdgePicture(PhotoWidth, PhotoHeight, [](double x, double y) {
       return std::hypot(x - CentreX, y - CentreY) < Radius;

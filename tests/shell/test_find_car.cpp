@@ -66,11 +66,7 @@ class FindCarPanel : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->StartTimerTimer();
-    main = formBack->MainEditor();
-    main->show();
-    main->activateWindow();
+    main = ShowMainEditor();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     main->AcceptPhoto(CarPhoto());
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
