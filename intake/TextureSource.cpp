@@ -115,8 +115,10 @@ class Search {
   Search(const RgbView& picture, const HealArea& area) : picture_(picture), area_(area) {
     const HealSpot& spot = area.Spot;
     const int32_t reach = area.OuterReach();
-    const int32_t thin = std::max(1, spot.Radius / 20);
-    std::vector<RingPixel> whole, thinned;
+    // The grid is judged on every thin-th pixel of the ring; refining, which must tell
+    // neighbours a pixel apart, on every other pixel of those rows and columns at most.
+    const int32_t thin = std::max(1, spot.Radius / 20), close = std::max(1, thin / 2);
+    std::vector<RingPixel> closely, thinned;
     const ptrdiff_t stride = picture.Stride;
     for (int32_t dy = -reach; dy <= reach; ++dy)
       for (int32_t dx = -reach; dx <= reach; ++dx) {
@@ -151,15 +153,15 @@ class Search {
         const int32_t down = away(y, picture.Height, area.Inside(dx, dy + 1), area.Inside(dx, dy - 1));
         if (across == 0 || down == 0) continue;
         Cover(dx + across, dy + down);
-        whole.push_back({dx, dy, across, down});
+        if (dx % close == 0 && dy % close == 0) closely.push_back({dx, dy, across, down});
         if (dx % thin == 0 && dy % thin == 0) thinned.push_back({dx, dy, across, down});
       }
-    whole_ = Sampled(whole);
+    close_ = Sampled(closely);
     thinned_ = Sampled(thinned);
-    whole_.SectorSpread = SectorSpread(whole);
+    close_.SectorSpread = SectorSpread(closely);
   }
 
-  bool Empty() const { return whole_.At.empty(); }
+  bool Empty() const { return close_.At.empty(); }
 
   bool Fits(const HealOffset& o) const {
     const HealSpot& spot = area_.Spot;
@@ -177,7 +179,7 @@ class Search {
   double Mismatch(const HealOffset& o, bool thinned) const { return Judge(o, thinned).Whole; }
 
   Judged Judge(const HealOffset& o, bool thinned) const {
-    const RingSamples& ring = thinned ? thinned_ : whole_;
+    const RingSamples& ring = thinned ? thinned_ : close_;
     const uint8_t* base = picture_.Pixel(area_.Spot.Cx + o.Dx, area_.Spot.Cy + o.Dy);
     Sums sums;
     const size_t n = ring.At.size();
@@ -274,16 +276,16 @@ class Search {
     const double n = static_cast<double>(inside_.At.size());
     const double mean = sum / n, deviation = std::sqrt(std::max(0.0, squares / n - mean * mean));
     const double ringMean = (ringSums.S[0] + ringSums.S[1] + ringSums.S[2]) / (3.0 * ringCount);
-    const double grain = whole_.GreyDeviation;
+    const double grain = close_.GreyDeviation;
     const double strength = std::log((deviation + 1) / (grain + 1));
-    const double texture = std::log((fine / n + 1) / (whole_.Grain + 1));
+    const double texture = std::log((fine / n + 1) / (close_.Grain + 1));
     // The blend keeps the inside's shade against its own ring, so that difference is what
     // the healed spot will differ by from its surroundings.
     const double shift = (mean - ringMean) / (grain / 2 + 1);
     // Block means of pure grain still stray by the grain over the root of a block's size.
     const double floor = grain / std::sqrt(std::max(1.0, n / InsideSamples::Blocks)) + 0.5;
     const double patchy = std::max(
-        0.0, std::log((UnevenShade(blocks, inside_.Count, BlockCentres) + floor) / (whole_.SectorSpread + floor)) - 0.15);
+        0.0, std::log((UnevenShade(blocks, inside_.Count, BlockCentres) + floor) / (close_.SectorSpread + floor)) - 0.15);
     // A patch of another shade shows at once, even where the grain matches.
     return strength * strength + 4 * texture * texture + shift * shift + 4 * patchy * patchy;
   }
@@ -318,7 +320,7 @@ class Search {
   HealArea area_;
   int32_t minDx_ = std::numeric_limits<int32_t>::max(), maxDx_ = std::numeric_limits<int32_t>::min();
   int32_t minDy_ = std::numeric_limits<int32_t>::max(), maxDy_ = std::numeric_limits<int32_t>::min();
-  RingSamples whole_, thinned_;
+  RingSamples close_, thinned_;
   InsideSamples inside_;
 };
 
@@ -389,7 +391,7 @@ std::optional<HealOffset> FindTextureSource(const RgbView& picture, const HealAr
   // flaw's surroundings shows it by its ring, while its inside, off by those pixels, may
   // look no better than a stranger's; refined to the pixel it wins on both.
   std::vector<Scored> leads;
-  constexpr size_t Leads = 6;
+  constexpr size_t Leads = 4;
   const auto pick = [&](const auto& by) {
     std::vector<size_t> order(grid.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;

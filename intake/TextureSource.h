@@ -19,7 +19,7 @@
 double RingMismatch(const RgbView& picture, const HealArea& area, const HealOffset& source);
 
 // Every candidate offset on a grid first, over thinned samples; then the best few are
-// refined down to single pixels over the whole ring. None when no candidate fits the
+// refined down to single pixels over closer samples. None when no candidate fits the
 // picture.
 std::optional<HealOffset> FindTextureSource(const RgbView& picture, const HealArea& area);
 
