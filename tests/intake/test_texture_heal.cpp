@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -216,13 +217,16 @@ TEST(TextureHeal, NoSeamShowsRoundTheHealedSpot) {
 
     HealUndo undo;
     ASSERT_TRUE(TextureHeal(healed.view, area.Spot, undo));
-    EXPECT_LE(BorderGradient(healed, area), steep) << (shape == HealShape::Circle ? "circle" : "square");
+    const char* name = shape == HealShape::Circle ? "circle" : "square";
+    EXPECT_LE(BorderGradient(healed, area), steep) << name;
 
     const HealOffset along{120, 0};
     for (int32_t dy = -35; dy <= 35; ++dy)
       for (int32_t dx = -35; dx <= 35; ++dx)
         if (area.Inside(dx, dy)) std::copy_n(clean.At(200 + dx + along.Dx, 160 + dy), 3, pasted.At(200 + dx, 160 + dy));
     EXPECT_GT(BorderGradient(pasted, area), steep) << "the measure must see a plain copy's seam";
+    std::printf("seam %s: border gradient %.2f after the heal, %.2f after a plain copy; the grain's 95th percentile %.2f\n",
+                name, BorderGradient(healed, area), BorderGradient(pasted, area), steep);
   }
 }
 
