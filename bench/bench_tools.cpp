@@ -13,11 +13,11 @@
 #include "FeatherScratchReference.h"
 #include "EditTransaction.h"
 #include "OutlineTool.h"
-#include "OutlineTools.h"
 #include "PanelDispatch.h"
-#include "PhotoEdgePaths.h"
 #include "PaintStamp.h"
 #include "StepEdgePicture.h"
+#include "ToolContext.h"
+#include "ToolTable.h"
 #include "zmienne.h"
 
 namespace {
@@ -109,10 +109,11 @@ void BM_EdgeOutlineMove_2048(benchmark::State& bench) {
   state.Tools.OutlineTarget = &state.Doc.SelectionMask;
   outline::StartOutline(state, nullptr, false);
   model::EditTransaction edits(state);
-  tools::PhotoEdgePaths paths;
-  tools::OutlineTool tool(edits, {}, &paths);
+  const tools::ShellOffers shell;
+  const std::unique_ptr<tools::Tool> tool =
+      tools::MakeOutlineTool(*tools::ToolArming(model::ToolMode::ModeOutline), {edits, shell});
   tools::PanelDispatch dispatch(state);
-  dispatch.Register(model::ToolMode::ModeOutline, &tool);
+  dispatch.Register(model::ToolMode::ModeOutline, tool.get());
   const QPoint from = onBody(-90);
   dispatch.MouseUp({from.x(), from.y()});
   dispatch.Key(Qt::Key_E, true, {});

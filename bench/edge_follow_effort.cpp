@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EditTransaction.h"
@@ -120,7 +121,7 @@ struct Outcome {
 
 class Session {
  public:
-  Session(const QImage& photo, Way way) : way_(way), paths_(followerOptions) {
+  Session(const QImage& photo, Way way) : way_(way) {
     document_.Open(photo.width(), photo.height());
     document_.state.Doc.PhotoLayer.LoadFromBitmap(photo, false);
     document_.state.Tools.OutlineTarget = &document_.state.Doc.SelectionMask;
@@ -183,8 +184,8 @@ class Session {
   Way way_;
   MemoryDocument document_;
   model::EditTransaction edits_{document_.state};
-  tools::PhotoEdgePaths paths_;
-  tools::OutlineTool tool_{edits_, [] { return true; }, &paths_};
+  const tools::ShellOffers shell_{[](std::string_view) { return true; }};
+  tools::OutlineTool tool_{{edits_, shell_}, std::make_unique<tools::PhotoEdgePaths>(followerOptions)};
   tools::PanelDispatch dispatch_{document_.state};
 };
 

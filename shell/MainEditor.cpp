@@ -9,7 +9,6 @@
 #include "Clock.h"
 #include "Device.h"
 #include "Dialogs.h"
-#include "EdgePaths.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "MusicPlayer.h"
@@ -88,7 +87,7 @@ void TMainEditor::DressSliders() {
 void TMainEditor::CreateGLView() {
   // A failure leaves the panel black.
   Panel1View->OnRender = [this] { RenderFrame(); };
-  InitGL(state_, Panel1->width(), Panel1->height(), Panel1View);
+  InitGL(state_, services_.GLView, Panel1->width(), Panel1->height(), Panel1View);
 }
 
 void TMainEditor::CreateEmptyLayers() {
@@ -157,7 +156,7 @@ void TMainEditor::ButtonImage26Click() {
   hide();
   if (OnLeaveRequested) OnLeaveRequested();
   // Textures go from the panel's context, whichever one the toolkit left current.
-  if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle != nullptr) services_.GLView.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Doc.Layer(role).Release();
 }
 
@@ -165,7 +164,7 @@ void TMainEditor::FormClose() {
   player_->Close();
   Timer2->stop();
   hide();
-  ReleaseGL(state_);
+  ReleaseGL(services_.GLView);
   if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }

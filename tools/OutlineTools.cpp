@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 #include <span>
 
+#include "PhotoEdgePaths.h"
 #include "SimplifyPath.h"
 #include "ToolTable.h"
 
@@ -44,7 +45,7 @@ void OutlineTool::Release(EditorState& state, PanelPoint at) {
   if (state.Tools.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
-      if (confirmFinish_ && confirmFinish_()) return FinishAlongEdges(state);
+      if (shell_.Ask && shell_.Ask(FinishQuestion)) return FinishAlongEdges(state);
       // No on a full table still has no room for the point: the polygon is finished
       // as it stands, like any other finish.
       if (state.Tools.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
@@ -148,6 +149,10 @@ int32_t OutlineTool::CursorCode(const EditorState& state) const {
 ToolHint OutlineTool::Hint(const EditorState&) const {
   if (edges_ == nullptr) return {};
   return {FollowingEdges() ? EdgesHint : PlainHint, {}};
+}
+
+std::unique_ptr<Tool> MakeOutlineTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<OutlineTool>(context, std::make_unique<PhotoEdgePaths>());
 }
 
 }  // namespace tools

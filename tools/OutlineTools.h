@@ -1,6 +1,6 @@
 // The outline tool on the panel: the rubber band follows the pointer, releases commit
 // points, and a finished polygon lands on the group's target layer as one edit. The
-// window supplies the closing question, so the tool itself asks nothing.
+// closing question is the shell's to ask.
 //
 // Beside the straight band the tool has a second way of working: the band follows the
 // photo's strongest edges from the last committed point to the pointer, and a release
@@ -8,15 +8,17 @@
 // two while it is down; E latches the other one.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "EdgePaths.h"
 #include "EditTransaction.h"
 #include "OutlineTool.h"
 #include "Tool.h"
+#include "ToolContext.h"
 
 namespace tools {
 
@@ -27,11 +29,12 @@ void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string
 
 class OutlineTool : public Tool {
  public:
-  // A release near point 1 asks `confirmFinish`: true (Yes) finishes the polygon, false
-  // commits the point. Unset, the point is committed. Without `edges` the band is always
-  // straight and E means nothing to the tool.
-  OutlineTool(model::EditTransaction& edits, std::function<bool()> confirmFinish, EdgePaths* edges = nullptr)
-      : edits_(edits), confirmFinish_(std::move(confirmFinish)), edges_(edges) {}
+  // A release near point 1 asks the shell whether to finish: Yes finishes the polygon,
+  // No commits the point. Without a way to ask, the point is committed. Without `edges`
+  // the band is always straight and E means nothing to the tool.
+  explicit OutlineTool(const ToolContext& context, std::unique_ptr<EdgePaths> edges = nullptr)
+      : edits_(context.Edits), shell_(context.Shell), edges_(std::move(edges)) {}
+  static constexpr std::string_view FinishQuestion = "ZakonczycEdycjeZaznaczenia";
 
   // A paint-area polygon turns the paint area on, so the step keeps the records too.
   static constexpr std::string_view StepName = "Outline";
@@ -68,8 +71,8 @@ class OutlineTool : public Tool {
   void FinishAlongEdges(EditorState& state);
 
   model::EditTransaction& edits_;
-  std::function<bool()> confirmFinish_;
-  EdgePaths* edges_;
+  const ShellOffers& shell_;
+  std::unique_ptr<EdgePaths> edges_;
   bool latched_ = false;
   bool shiftHeld_ = false;
   bool eDown_ = false;  // a held E repeats its press; only the first one toggles

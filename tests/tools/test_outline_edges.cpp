@@ -5,6 +5,8 @@
 
 #include <QtCore/qnamespace.h>
 #include <cmath>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "EditTransaction.h"
@@ -95,14 +97,14 @@ class EdgeOutline : public tools_test::EditorFixture {
   }
 
   model::EditTransaction edits{state};
-  CountedPaths paths;
   int asked = 0;
-  tools::OutlineTool tool{edits,
-                          [this] {
-                            ++asked;
-                            return true;
-                          },
-                          &paths};
+  const tools::ShellOffers shell{[this](std::string_view) {
+    ++asked;
+    return true;
+  }};
+  std::unique_ptr<CountedPaths> counted = std::make_unique<CountedPaths>();
+  CountedPaths& paths = *counted;
+  tools::OutlineTool tool{{edits, shell}, std::move(counted)};
   tools::PanelDispatch dispatch{state};
 };
 
@@ -144,7 +146,7 @@ TEST_F(EdgeOutline, ShiftSwitchesEdgeFollowingWhileHeldAndELatchesIt) {
   EXPECT_EQ(dispatch.CursorCode(), tools::OutlineCursorNumber(true, true));
   EXPECT_NE(tools::OutlineCursorNumber(true, true), tools::OutlineCursorNumber(false, true));
 
-  tools::OutlineTool plain(edits, {});
+  tools::OutlineTool plain({edits, shell});
   EXPECT_FALSE(plain.Key(state, Qt::Key_E, true, {})) << "without edge paths E means nothing";
   EXPECT_FALSE(plain.FollowingEdges());
   EXPECT_EQ(plain.Hint(state), tools::ToolHint{});
@@ -178,8 +180,7 @@ TEST_F(EdgeOutline, TheBandFollowsTheEdgeAndTheFrameDrawsIt) {
 }
 
 TEST_F(EdgeOutline, BeyondThePathsReachTheBandIsStraightAndAReleaseCommitsOnePoint) {
-  CountedPaths near({.windowSide = 90});
-  tools::OutlineTool tool(edits, {}, &near);
+  tools::OutlineTool tool({edits, shell}, std::make_unique<CountedPaths>(vision::EdgeFollowOptions{.windowSide = 90}));
   dispatch.Register(model::ToolMode::ModeOutline, &tool);
   Click({230, 120});
   PressE();
@@ -216,7 +217,8 @@ TEST_F(EdgeOutline, ACommitAddsThePathAndTheFinishIsTheSameEditAsAPlainPolygon) 
   other.state.Tools.OutlineTarget = &other.state.Doc.SelectionMask;
   outline::StartOutline(other.state, nullptr, false);
   model::EditTransaction otherEdits(other.state);
-  tools::OutlineTool plain(otherEdits, {});
+  const tools::ShellOffers asksNothing;
+  tools::OutlineTool plain({otherEdits, asksNothing});
   for (const OutlinePoint& p : points) plain.Release(other.state, {p.x, p.y});
   plain.DoubleClick(other.state, {});
   std::vector<uint8_t> plainBytes;
