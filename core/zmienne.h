@@ -185,7 +185,7 @@ struct EditorState {
   // The photo's light on the card, which elements that match it sample: textures of the
   // panel's context, made again whenever the photo's textures change.
   struct PhotoLightTextures {
-    int32_t Cells = -1, Lightness = -1;  // texture names, -1 none yet
+    int32_t Cells = -1, PrintedCells = -1, Lightness = -1;  // texture names, -1 none yet
     uint64_t PhotoRevision = UINT64_MAX;  // the photo layer's Revision they show
     int32_t DocWidth = 0, DocHeight = 0;  // the document they were made for
     int32_t Width = 0, Height = 0;        // document pixels covered; 0: no light to match

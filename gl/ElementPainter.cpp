@@ -36,6 +36,7 @@ uniform vec2 lightnessScale;
 uniform bool printed;
 uniform float darkestDetail;
 uniform float brightestDetail;
+uniform float detailFloor;
 varying vec2 documentPoint;
 void main() {
   vec4 texel = texture2D(picture, gl_TexCoord[0].st);
@@ -43,7 +44,7 @@ void main() {
   vec3 light = cell.rgb;
   if (printed) {
     float here = texture2D(lightness, documentPoint * lightnessScale).r;
-    light *= clamp(here / max(cell.a, 1.0 / 255.0), darkestDetail, brightestDetail);
+    light *= clamp((here + detailFloor) / (cell.a + detailFloor), darkestDetail, brightestDetail);
   }
   gl_FragColor = vec4(texel.rgb * gl_Color.rgb * light, texel.a * gl_Color.a);
 }
@@ -62,6 +63,7 @@ class LightProgram : public QObject {
     program_.setUniformValue("lightness", LightnessUnit);
     program_.setUniformValue("darkestDetail", model::LightMap::DarkestDetail);
     program_.setUniformValue("brightestDetail", model::LightMap::BrightestDetail);
+    program_.setUniformValue("detailFloor", model::LightMap::DetailFloor / 255.0f);
     program_.release();
   }
 
@@ -127,6 +129,9 @@ void UploadPhotoLight(EditorState& state) {
   BindLightTexture(light.Cells);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, map.CellsAcross, map.CellsDown, 0, GL_RGBA, GL_FLOAT,
                map.Cells.data());
+  BindLightTexture(light.PrintedCells);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, map.CellsAcross, map.CellsDown, 0, GL_RGBA, GL_FLOAT,
+               map.PrintedCells.data());
   BindLightTexture(light.Lightness);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, map.Width, map.Height, 0, GL_RED, GL_UNSIGNED_BYTE,
                map.Lightness.data());
@@ -151,15 +156,18 @@ bool ElementPainter::UseLight(bool printed) {
   const Pipeline wanted = printed ? Pipeline::PrintedLight : Pipeline::Light;
   if (bound_ == wanted) return true;
   const EditorState::PhotoLightTextures& light = state_.PhotoLight;
-  if (light.Width <= 0 || light.Height <= 0 || light.Cells < 0 || light.Lightness < 0) return false;
+  if (light.Width <= 0 || light.Height <= 0 || light.Cells < 0 || light.PrintedCells < 0 || light.Lightness < 0)
+    return false;
   LightProgram* program = LightProgram::Current();
   QOpenGLFunctions* gl = Functions();
   if (program == nullptr || gl == nullptr) return false;
+  // Parts and decals read the light of their own cells.
+  gl->glActiveTexture(GL_TEXTURE0 + CellsUnit);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(printed ? light.PrintedCells : light.Cells));
+  gl->glActiveTexture(GL_TEXTURE0);
   if (bound_ == Pipeline::Fixed) {
     gl->glActiveTexture(GL_TEXTURE0 + LightnessUnit);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(light.Lightness));
-    gl->glActiveTexture(GL_TEXTURE0 + CellsUnit);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(light.Cells));
     gl->glActiveTexture(GL_TEXTURE0);
     QOpenGLShaderProgram& shader = program->Program();
     shader.bind();

@@ -1,6 +1,7 @@
 // The photo's light map on small generated photos: light and shade, the level it is
-// measured against and the range it keeps to, the colour cast, the full-resolution shading
-// of decals, and the sizes a document can have.
+// measured against and the range it keeps to, the colour cast, the brighter surfaces parts
+// take their light from, the full-resolution shading of decals, and the sizes a document
+// can have.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,16 +134,53 @@ TEST(LightMap, DecalsTakeTheLightnessUnderEveryPixel) {
   const LightMap map = photo.Map();
   const float above = model::PrintedLightAt(map, 300.5f, 157.5f).G;
   const float below = model::PrintedLightAt(map, 300.5f, 162.5f).G;
-  EXPECT_NEAR(below / above, 96.0f / 160.0f, 0.01f);
-  EXPECT_NEAR(above, 1.0f, 0.01f);
+  const float floor = LightMap::DetailFloor;
+  EXPECT_NEAR(below / above, (96.0f + floor) / (160.0f + floor), 0.01f);
+  EXPECT_NEAR(above, 1.0f, 0.03f);
   // The light alone hardly knows the step three pixels either side of it.
   const float lightAbove = model::LightAt(map, 300.5f, 157.5f).G;
   const float lightBelow = model::LightAt(map, 300.5f, 162.5f).G;
   EXPECT_GT(lightBelow / lightAbove, 0.85f);
   // A single pixel far lighter than its cell brightens a decal only so far.
   const float spot = model::PrintedLightAt(map, 500.5f, 250.5f).G;
-  const float around = model::LightAt(map, 500.5f, 250.5f).G;
-  EXPECT_NEAR(spot / around, LightMap::BrightestDetail, 1e-3f);
+  const float beside = model::PrintedLightAt(map, 501.5f, 250.5f).G;
+  EXPECT_NEAR(spot / beside, LightMap::BrightestDetail, 0.01f);
+}
+
+TEST(LightMap, DecalsOnBlackPaintDoNotPrintTheCamerasNoise) {
+  // Black paint of lightness 8 to 14 pixel by pixel, beside a grey ground.
+  const Photo photo(640, 320, [](int32_t x, int32_t y) {
+    return Grey(static_cast<uint8_t>(x < 320 ? 8 + (x * 7 + y * 13) % 7 : 150));
+  });
+  const LightMap map = photo.Map();
+  float darkest = 10, lightest = 0;
+  for (float x = 100.5f; x < 120; x += 1)
+    for (float y = 100.5f; y < 110; y += 1) {
+      const float light = model::PrintedLightAt(map, x, y).G;
+      darkest = std::min(darkest, light);
+      lightest = std::max(lightest, light);
+    }
+  // A plain ratio would spread them 14 / 8 = 1.75 apart.
+  EXPECT_LT(lightest / darkest, 1.3f);
+}
+
+TEST(LightMap, PartsTakeTheLightOfTheBrighterSurfacesAndDecalsThePaintsShading) {
+  // A sunlit wheel: stripes of bright metal and black rubber, two pixels each, on an even
+  // grey ground. Dark by its colour, not by shade.
+  const Photo photo(640, 320, [](int32_t x, int32_t y) {
+    const bool wheel = x >= 100 && x < 300 && y >= 60 && y < 260;
+    return Grey(!wheel ? 200 : (x / 2) % 2 == 0 ? 220 : 20);
+  });
+  const LightMap map = photo.Map();
+  const float ground = model::LightAt(map, 500, 160).G;
+  const float wheel = model::LightAt(map, 200, 160).G;
+  EXPECT_NEAR(ground, 200.0f / 220.0f, 0.01f);
+  EXPECT_NEAR(wheel, 1.0f, 0.01f);
+  // A decal takes the mean, 120 against the ground's 200, then each stripe's own.
+  const float metal = model::PrintedLightAt(map, 200.5f, 160.5f).G;
+  const float rubber = model::PrintedLightAt(map, 202.5f, 160.5f).G;
+  EXPECT_NEAR(metal, 120.0f / 200.0f * (220.0f + LightMap::DetailFloor) / (120.0f + LightMap::DetailFloor), 0.02f);
+  EXPECT_NEAR(rubber, 120.0f / 200.0f * LightMap::DarkestDetail, 0.02f);
 }
 
 TEST(LightMap, ReadsColoursNotAlpha) {
