@@ -108,14 +108,14 @@ void BindLightTexture(int32_t& name) {
 
 void UploadPhotoLight(EditorState& state) {
   EditorState::PhotoLightTextures& light = state.PhotoLight;
-  if (light.PhotoRevision == state.PhotoLayer.Revision && light.DocWidth == state.DocWidth &&
-      light.DocHeight == state.DocHeight)
+  if (light.PhotoRevision == state.Doc.PhotoLayer.Revision && light.DocWidth == state.Doc.DocWidth &&
+      light.DocHeight == state.Doc.DocHeight)
     return;
   if (QOpenGLContext::currentContext() == nullptr) return;
-  light.PhotoRevision = state.PhotoLayer.Revision;
-  light.DocWidth = state.DocWidth;
-  light.DocHeight = state.DocHeight;
-  const model::LightMap map = model::BuildLightMap(state.PhotoLayer, state.DocWidth, state.DocHeight);
+  light.PhotoRevision = state.Doc.PhotoLayer.Revision;
+  light.DocWidth = state.Doc.DocWidth;
+  light.DocHeight = state.Doc.DocHeight;
+  const model::LightMap map = model::BuildLightMap(state.Doc.PhotoLayer, state.Doc.DocWidth, state.Doc.DocHeight);
   light.Width = map.Width;
   light.Height = map.Height;
   light.CellSize = map.CellSize;

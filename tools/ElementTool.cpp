@@ -10,7 +10,7 @@ void ElementTool::Press(EditorState& state, PanelPoint p) {
   FinishChange();
   relit_ = -1;
   const model::ViewTransform view = model::ViewTransform::FromState(state);
-  pressed_ = elements::CapturePress(state, view, p.X, p.Y) ? state.SelectedElement : -1;
+  pressed_ = elements::CapturePress(state, view, p.X, p.Y) ? state.Tools.SelectedElement : -1;
   if (PlacedElement* element = elements::Selected(state)) Pressed(state, *element, p);
 }
 
@@ -29,26 +29,26 @@ void ElementTool::Cancel(EditorState&) {
 }
 
 void ElementTool::Hover(EditorState& state, PanelPoint) {
-  if (state.SelectedElement != relit_) relit_ = -1;
+  if (state.Tools.SelectedElement != relit_) relit_ = -1;
 }
 
 bool ElementTool::Key(EditorState& state, int32_t key, bool pressed, KeyModifiers held) {
   if (key != Qt::Key_L || held.Ctrl) return false;
   // A drag holds its own step open; the light waits for the release.
-  if (state.MouseIsDown || step_.Active()) return false;
+  if (state.Tools.MouseIsDown || step_.Active()) return false;
   PlacedElement* element = elements::Selected(state);
   if (element == nullptr) return false;
   if (!pressed) return true;
   step_.Start(MatchLightStep, true);
   element->MatchLight = !element->MatchLight;
   step_.Finish();
-  relit_ = state.SelectedElement;
+  relit_ = state.Tools.SelectedElement;
   return true;
 }
 
 ToolHint ElementTool::Hint(const EditorState& state) const {
-  if (relit_ >= 0 && relit_ == state.SelectedElement && relit_ < elements::LiveCount(state))
-    return {state.PlacedElements[relit_].MatchLight ? "SwiatloWlaczone" : "SwiatloWylaczone", {}};
+  if (relit_ >= 0 && relit_ == state.Tools.SelectedElement && relit_ < elements::LiveCount(state))
+    return {state.Doc.PlacedElements[relit_].MatchLight ? "SwiatloWlaczone" : "SwiatloWylaczone", {}};
   return {std::string(HintKey()), {}};
 }
 

@@ -41,20 +41,20 @@ class Composition : public ::testing::Test {
     panel->setGeometry(10, 10, PanelWidth, PanelHeight);
     ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
     SetClearColour(0, 0, 0, 1);
-    state.CurrentGroup = "ZDJECIE";
+    state.Tools.CurrentGroup = "ZDJECIE";
   }
   void TearDown() override {
     panel->MakeCurrent();
-    for (LayerRole role : LayerCreationOrder) state.Layer(role).Release();
+    for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).Release();
     Clock::SetSource(nullptr);
   }
 
   // A document of w x h; the listed layers get its size. Non-zero ranges put the document's
   // top-left corner on the panel's, one document pixel per panel pixel at zoom 1.
   void Document(int w, int h, std::initializer_list<TBuffor_Rysowania*> layers) {
-    state.DocWidth = w;
-    state.DocHeight = h;
-    state.ScrollRangeX = state.ScrollRangeY = 1;
+    state.Doc.DocWidth = w;
+    state.Doc.DocHeight = h;
+    state.View.ScrollRangeX = state.View.ScrollRangeY = 1;
     panel->MakeCurrent();
     for (TBuffor_Rysowania* layer : layers) layer->SetSize(w, h);
   }
@@ -82,8 +82,8 @@ class Composition : public ::testing::Test {
     element.Group = group;
     element.Texture = element.GreyTexture = texture;
     element.Corners = quad;
-    state.PlacedElements.push_back(element);
-    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
+    state.Doc.PlacedElements.push_back(element);
+    state.Doc.PlacedLast = static_cast<int32_t>(state.Doc.PlacedElements.size()) - 1;
   }
 
   // One tick's picture at time t, as the panel shows it: the tick decides, then draws.

@@ -19,17 +19,17 @@ class LightMatch : public Composition {
   // A photo of 640 x 320 whose grey is lightness(x, y); the whole of it is body (alpha 0),
   // so the photo's second pass leaves stickers and captions alone.
   void Photo(const std::function<uint8_t(int x, int y)>& lightness) {
-    Document(640, 320, {&state.PhotoLayer});
-    Paint(state.PhotoLayer, [&](int x, int y) -> Rgba {
+    Document(640, 320, {&state.Doc.PhotoLayer});
+    Paint(state.Doc.PhotoLayer, [&](int x, int y) -> Rgba {
       const uint8_t v = lightness(std::min(x, 639), std::min(y, 319));
       return {v, v, v, 0};
     });
-    state.CurrentGroup = "NAKLEJKI";
+    state.Tools.CurrentGroup = "NAKLEJKI";
   }
 
   void PlaceWhite(int32_t group, const ElementQuad& quad, bool matched) {
     Place(group, SolidTexture(Qt::white), quad);
-    state.PlacedElements.back().MatchLight = matched;
+    state.Doc.PlacedElements.back().MatchLight = matched;
   }
 
   // Mean lightness of the frame over [x0, x1) x [y0, y1).
@@ -51,10 +51,10 @@ TEST_F(LightMatch, TwoIdenticalPartsInTwoLightsShowTheirRatioOrNothingWhenOff) {
   Photo([](int x, int) { return static_cast<uint8_t>(x < 320 ? 200 : 80); });
   for (int32_t group : DecalAndPart)
     for (bool matched : {true, false}) {
-      state.PlacedElements.clear();
+      state.Doc.PlacedElements.clear();
       PlaceWhite(group, Rectangle(100, 120, 80, 80), matched);
       PlaceWhite(group, Rectangle(460, 120, 80, 80), matched);
-      state.PlacedLast = 1;
+      state.Doc.PlacedLast = 1;
       const QImage frame = Frame();
       const double lit = MeanLightness(frame, 110, 130, 170, 190);
       const double shaded = MeanLightness(frame, 470, 130, 530, 190);
@@ -77,7 +77,7 @@ TEST_F(LightMatch, DecalsShowASharpStepUnderThemAndOtherPartsOnlyItsLight) {
     bool printed;
   };
   for (const Case c : {Case{GroupStickers, true}, Case{GroupTrimsAndCaptions, true}, Case{GroupRims, false}}) {
-    state.PlacedElements.clear();
+    state.Doc.PlacedElements.clear();
     PlaceWhite(c.group, Rectangle(200, 100, 240, 120), true);
     const QImage frame = Frame();
     // Three to ten pixels either side of the step.
@@ -93,7 +93,7 @@ TEST_F(LightMatch, DecalsShowASharpStepUnderThemAndOtherPartsOnlyItsLight) {
 TEST_F(LightMatch, ThePartsOwnColourStillTintsItInTheLight) {
   Photo([](int x, int) { return static_cast<uint8_t>(x < 320 ? 200 : 80); });
   PlaceWhite(GroupRims, Rectangle(460, 120, 80, 80), true);
-  state.PlacedElements.back().Colour.Colour = 0x0000FF;  // red
+  state.Doc.PlacedElements.back().Colour.Colour = 0x0000FF;  // red
   const QColor shaded = At(Frame(), 500, 160);
   EXPECT_NEAR(shaded.red(), 0.4 * 255, 0.06 * 255);
   EXPECT_EQ(shaded.green(), 0);
@@ -105,9 +105,9 @@ TEST_F(LightMatch, TheLightFollowsAChangedPhoto) {
   PlaceWhite(GroupRims, Rectangle(460, 120, 80, 80), true);
   EXPECT_LT(At(Frame(), 500, 160).red(), 120);
   // Mirrored, as the photo tool does it: the tiles are marked, the tick uploads them.
-  state.PhotoLayer.MirrorHorizontally();
-  for (int tx = 0; tx < state.PhotoLayer.TilesAcross; ++tx)
-    for (int ty = 0; ty < state.PhotoLayer.TilesDown; ++ty) state.PhotoLayer.MarkTileDirty(tx, ty);
+  state.Doc.PhotoLayer.MirrorHorizontally();
+  for (int tx = 0; tx < state.Doc.PhotoLayer.TilesAcross; ++tx)
+    for (int ty = 0; ty < state.Doc.PhotoLayer.TilesDown; ++ty) state.Doc.PhotoLayer.MarkTileDirty(tx, ty);
   EXPECT_GT(At(Frame(), 500, 160).red(), 245);
 }
 
@@ -116,9 +116,9 @@ TEST_F(LightMatch, TheCaptureAndTheElementLayersShowWhatTheScreenShows) {
   PlaceWhite(GroupStickers, Rectangle(280, 60, 100, 90), true);
   PlaceWhite(GroupRims, Rectangle(250, 180, 120, 100), true);
   PlaceWhite(GroupRims, Rectangle(40, 40, 50, 50), false);
-  state.PlacedLast = 2;
-  state.ToolMode = model::ToolMode::ModeNone;
-  state.MouseX = state.MouseY = -1;
+  state.Doc.PlacedLast = 2;
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Tools.MouseX = state.Tools.MouseY = -1;
   const QImage frame = Frame();
   const QImage picture = PrintToBMP(state);
   ASSERT_EQ(picture.size(), QSize(640, 320));
@@ -129,7 +129,7 @@ TEST_F(LightMatch, TheCaptureAndTheElementLayersShowWhatTheScreenShows) {
 
   // An element's own layer, as a project keeps it for other editors: the same lit colours.
   for (int i : {0, 1}) {
-    const PlacedElement& element = state.PlacedElements[i];
+    const PlacedElement& element = state.Doc.PlacedElements[i];
     const QRect area(static_cast<int>(element.Corners[3].X), static_cast<int>(element.Corners[3].Y),
                      static_cast<int>(element.Corners[1].X - element.Corners[3].X),
                      static_cast<int>(element.Corners[1].Y - element.Corners[3].Y));

@@ -38,7 +38,7 @@ class ElementKeys : public AppFixture {
     main->AcceptPhoto(photo);
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "MF") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(state.ActiveElementGroup, GroupRims);
+    ASSERT_EQ(state.Tools.ActiveElementGroup, GroupRims);
 
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(QColor(200, 200, 210));
@@ -55,7 +55,7 @@ class ElementKeys : public AppFixture {
   }
 
   QPoint OnScreen(float x, float y) const {
-    const PointF p = DocumentToPanel(state, x, y);
+    const PointF p = DocumentToPanel(state.View, x, y);
     return main->Panel1View->mapToGlobal(QPoint(static_cast<int>(p.x + 0.5f), static_cast<int>(p.y + 0.5f)));
   }
   static QStringList MoveTo(QPoint p) { return {"mousemove", QString::number(p.x()), QString::number(p.y())}; }
@@ -83,7 +83,7 @@ class ElementKeys : public AppFixture {
   }
 
   float Aspect() const {
-    const ElementQuad& q = state.PlacedElements[0].Corners;
+    const ElementQuad& q = state.Doc.PlacedElements[0].Corners;
     return (q[1].X - q[0].X) / (q[0].Y - q[3].Y);
   }
 
@@ -92,11 +92,11 @@ class ElementKeys : public AppFixture {
 
 TEST_F(ElementKeys, ShiftHeldOnTheKeyboardKeepsTheProportionsOfAScaleDrag) {
   QTest::mouseClick(main->ToolSlots()[2], Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeElementScale);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeElementScale);
   EXPECT_TRUE(QTest::qWaitFor([&] { return main->Label3->text() == "scale hint"; }, 2000));
 
   ScaleDrag(true);
-  const ElementQuad& q = state.PlacedElements[0].Corners;
+  const ElementQuad& q = state.Doc.PlacedElements[0].Corners;
   EXPECT_GT(q[1].X - q[0].X, 130.0f) << "up, the larger move, made it bigger";
   EXPECT_NEAR(Aspect(), 1.5f, 1e-3f);
 
@@ -106,28 +106,28 @@ TEST_F(ElementKeys, ShiftHeldOnTheKeyboardKeepsTheProportionsOfAScaleDrag) {
 
 TEST_F(ElementKeys, LTypedOverTheRimTurnsItsLightMatchAsOneStep) {
   QTest::mouseClick(main->ToolSlots()[1], Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeElementMove);
-  const PlacedElement before = state.PlacedElements[0];
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeElementMove);
+  const PlacedElement before = state.Doc.PlacedElements[0];
   const uint64_t version = main->Edits().Version();
 
   Xdotool(MoveTo(OnScreen(243, 162)) + QStringList{"sleep", "0.2", "key", "l"});
-  ASSERT_FALSE(state.PlacedElements[0].MatchLight);
+  ASSERT_FALSE(state.Doc.PlacedElements[0].MatchLight);
   EXPECT_TRUE(QTest::qWaitFor([&] { return main->Label3->text() == "light off"; }, 2000));
   EXPECT_NE(main->Edits().Version(), version);
 
   main->Undo();
-  EXPECT_TRUE(state.PlacedElements[0].MatchLight);
+  EXPECT_TRUE(state.Doc.PlacedElements[0].MatchLight);
   EXPECT_EQ(main->Edits().Version(), version);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(state.PlacedElements[0].Corners[k].X, before.Corners[k].X);
-    EXPECT_EQ(state.PlacedElements[0].Corners[k].Y, before.Corners[k].Y);
+    EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].X, before.Corners[k].X);
+    EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].Y, before.Corners[k].Y);
   }
   main->Redo();
-  EXPECT_FALSE(state.PlacedElements[0].MatchLight);
+  EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
 
   // Off the rim, L is nobody's.
   Xdotool(MoveTo(OnScreen(40, 40)) + QStringList{"sleep", "0.2", "key", "l"});
-  EXPECT_FALSE(state.PlacedElements[0].MatchLight);
+  EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
 }
 
 }  // namespace
