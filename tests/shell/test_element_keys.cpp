@@ -27,12 +27,8 @@ class ElementKeys : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\nWskazowkaSkala=scale hint\nSwiatloWylaczone=light off\n");
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->StartTimerTimer();
+    ASSERT_NO_FATAL_FAILURE(StartActiveMainEditor());
     main = formBack->MainEditor();
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     QImage photo(480, 320, QImage::Format_RGB888);
     photo.fill(QColor(150, 150, 150));
     main->AcceptPhoto(photo);

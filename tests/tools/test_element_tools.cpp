@@ -73,6 +73,13 @@ class ElementTools : public tools_test::EditorFixture {
     return state.Doc.PlacedLast;
   }
 
+  // No elements and no history, for the next case of a table.
+  void StartOver() {
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
+    history.Clear();
+  }
+
   PanelPoint Panel(float docX, float docY) const {
     const PointF p = model::ViewTransform::FromState(state).DocumentToPanel(docX, docY);
     return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
@@ -130,9 +137,7 @@ TEST_F(ElementTools, ScaleUpwardMultipliesTheHeightPerEventAboutTheCentre) {
   };
   for (const Case c : {Case{1, 1.1}, Case{10, std::pow(1.01, 10)}}) {
     SCOPED_TRACE(c.events);
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, 80, 60);
     const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const PanelPoint start = Inside(200, 150);
@@ -191,9 +196,7 @@ TEST_F(ElementTools, ShiftKeepsTheProportionsOfAScaleByTheDragsLargerComponent) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.shift ? " shift" : ""));
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, 80, 60);
     const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const PanelPoint start = Inside(200, 150);
@@ -347,9 +350,7 @@ TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
 TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
   for (const float width : {100.0f, 101.0f}) {
     SCOPED_TRACE(width);
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, width, 60);
     state.Doc.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
     const std::vector<PlacedElement> before = state.Doc.PlacedElements;
@@ -399,9 +400,7 @@ TEST_F(ElementTools, LTurnsTheLightMatchOfThePartUnderThePointerAsOneStep) {
                             ToolMode::ModeElementMirror, ToolMode::ModeElementColour};
   for (ToolMode mode : modes) {
     SCOPED_TRACE(static_cast<int>(model::CodeOf(mode)));
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(120, 150, 60, 60);
     Place(280, 150, 60, 60);
     state.Doc.PlacedElements[1].MatchLight = true;
