@@ -83,13 +83,22 @@ Grid CellsOf(const TBuffor_Rysowania& photo, LightMap& map) {
     for (int32_t y = y0; y < y1; ++y) {
       const uint8_t* row = photo.Pixel(0, y);
       uint8_t* lightness = map.Lightness.data() + static_cast<size_t>(y) * map.Width;
-      for (int32_t x = 0; x < map.Width; ++x) {
-        const uint8_t* p = row + static_cast<size_t>(x) * 4;
-        const uint8_t l = PixelLightness(p[0], p[1], p[2]);
-        lightness[x] = l;
-        const size_t ci = static_cast<size_t>(x / size);
-        ++histograms[ci][l];
-        for (int k = 0; k < 3; ++k) sums[ci][k] += p[k];
+      for (int32_t ci = 0; ci < across; ++ci) {
+        std::array<uint16_t, 256>& histogram = histograms[static_cast<size_t>(ci)];
+        uint32_t r = 0, g = 0, b = 0;
+        for (int32_t x = ci * size, x1 = std::min(map.Width, x + size); x < x1; ++x) {
+          const uint8_t* p = row + static_cast<size_t>(x) * 4;
+          const uint8_t l = PixelLightness(p[0], p[1], p[2]);
+          lightness[x] = l;
+          ++histogram[l];
+          r += p[0];
+          g += p[1];
+          b += p[2];
+        }
+        std::array<uint32_t, 3>& sum = sums[static_cast<size_t>(ci)];
+        sum[0] += r;
+        sum[1] += g;
+        sum[2] += b;
       }
     }
     for (int32_t ci = 0; ci < across; ++ci) {
