@@ -9,6 +9,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ElementClickTools.h"
@@ -114,6 +115,18 @@ class ElementTools : public tools_test::EditorFixture {
       EXPECT_EQ(a[k].Y, b[k].Y) << "corner " << k;
       EXPECT_EQ(a[k].U, b[k].U) << "corner " << k;
       EXPECT_EQ(a[k].V, b[k].V) << "corner " << k;
+    }
+  }
+  // Every field of every element alike.
+  static void ExpectSameElements(const std::vector<PlacedElement>& a, const std::vector<PlacedElement>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(std::tie(a[i].InUse, a[i].Texture, a[i].GreyTexture, a[i].Alpha, a[i].Group, a[i].Colour,
+                         a[i].PictureName, a[i].OwnPicture, a[i].MatchLight),
+                std::tie(b[i].InUse, b[i].Texture, b[i].GreyTexture, b[i].Alpha, b[i].Group, b[i].Colour,
+                         b[i].PictureName, b[i].OwnPicture, b[i].MatchLight));
+      ExpectSameCorners(a[i].Corners, b[i].Corners);
     }
   }
   // The gesture was exactly one step: one undo gives back `before`, and no more is left.
@@ -415,14 +428,12 @@ TEST_F(ElementTools, LTurnsTheLightMatchOfThePartUnderThePointerAsOneStep) {
     EXPECT_FALSE(state.Doc.PlacedElements[1].MatchLight);
     EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
     EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWylaczone", {}}));
+    const std::vector<PlacedElement> after = state.Doc.PlacedElements;
     ASSERT_TRUE(history.Undo());
     EXPECT_FALSE(history.CanUndo());
-    for (size_t i = 0; i < 2; ++i) {
-      EXPECT_EQ(state.Doc.PlacedElements[i].MatchLight, before[i].MatchLight);
-      ExpectSameCorners(Corners(static_cast<int32_t>(i)), before[i].Corners);
-    }
+    ExpectSameElements(state.Doc.PlacedElements, before);
     ASSERT_TRUE(history.Redo());
-    EXPECT_FALSE(state.Doc.PlacedElements[1].MatchLight);
+    ExpectSameElements(state.Doc.PlacedElements, after);
     EXPECT_TRUE(dispatch.Key(Qt::Key_L, true, {}));
     EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWlaczone", {}}));
 
