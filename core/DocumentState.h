@@ -125,4 +125,15 @@ struct DocumentState : DocumentRecords {
   const TBuffor_Rysowania& Layer(LayerRole role) const {
     return const_cast<DocumentState*>(this)->Layer(role);
   }
+
+  // The photo's light on the card beside the layers' tiles, which elements that match it
+  // sample: textures of the panel's context, made again whenever the photo's textures
+  // change. Derived from the photo, so neither undo nor the project file keeps it.
+  struct PhotoLightTextures {
+    int32_t Cells = -1, PrintedCells = -1, Lightness = -1;  // texture names, -1 none yet
+    uint64_t PhotoRevision = UINT64_MAX;  // the photo layer's Revision they show
+    int32_t DocWidth = 0, DocHeight = 0;  // the document they were made for
+    int32_t Width = 0, Height = 0;        // document pixels covered; 0: no light to match
+    int32_t CellSize = 1, CellsAcross = 0, CellsDown = 0;
+  } PhotoLight;
 };

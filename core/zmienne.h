@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "dbuff.h"
 
 class IniFile;
-class GLSurface;
 
 // The background music's place in its play list and the exit fade.
 struct MusicState {
@@ -43,33 +41,13 @@ struct EditorState {
   // Colour templates, set once while the main window is built.
   ColourChoice StartColour{0, 0, 0, 0, 0, 0, 0};
   ColourChoice ElementColourDefault{0, 0, 0, 0, 0, 0, 0};
-  std::function<void()> PickerDone;
 
-  // The photo's light on the card, which elements that match it sample: textures of the
-  // panel's context, made again whenever the photo's textures change.
-  struct PhotoLightTextures {
-    int32_t Cells = -1, PrintedCells = -1, Lightness = -1;  // texture names, -1 none yet
-    uint64_t PhotoRevision = UINT64_MAX;  // the photo layer's Revision they show
-    int32_t DocWidth = 0, DocHeight = 0;  // the document they were made for
-    int32_t Width = 0, Height = 0;        // document pixels covered; 0: no light to match
-    int32_t CellSize = 1, CellsAcross = 0, CellsDown = 0;
-  } PhotoLight;
-
-  GLSurface* GLWindowHandle = nullptr;   // the surface the context draws into
-  void* GLDeviceContext = nullptr;       // what PresentView swaps: the same surface here
-  void* GLRenderContext = nullptr;       // the one rendering context
-
-  // Catalogue
   std::vector<CatalogueGroup> Catalogue;
 
   // Files
   std::string PictureFileName;
   std::string AppDir;  // program folder, always ending with '/'
   std::shared_ptr<IniFile> LangFile;
-
-  // Music
-  void* AudioDevice = nullptr;
-  void* CurrentTrack = nullptr;
 };
 
 // Sets the two colour templates; the main window does this once while it is built.

@@ -107,7 +107,7 @@ void BindLightTexture(int32_t& name) {
 }  // namespace
 
 void UploadPhotoLight(EditorState& state) {
-  EditorState::PhotoLightTextures& light = state.PhotoLight;
+  DocumentState::PhotoLightTextures& light = state.Doc.PhotoLight;
   if (light.PhotoRevision == state.Doc.PhotoLayer.Revision && light.DocWidth == state.Doc.DocWidth &&
       light.DocHeight == state.Doc.DocHeight)
     return;
@@ -155,7 +155,7 @@ bool ElementPainter::Draw(const PlacedElement& element, uint8_t alpha) {
 bool ElementPainter::UseLight(bool printed) {
   const Pipeline wanted = printed ? Pipeline::PrintedLight : Pipeline::Light;
   if (bound_ == wanted) return true;
-  const EditorState::PhotoLightTextures& light = state_.PhotoLight;
+  const DocumentState::PhotoLightTextures& light = state_.Doc.PhotoLight;
   if (light.Width <= 0 || light.Height <= 0 || light.Cells < 0 || light.PrintedCells < 0 || light.Lightness < 0)
     return false;
   LightProgram* program = LightProgram::Current();

@@ -39,7 +39,7 @@ class Composition : public ::testing::Test {
     window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
     panel = new GLPanelView(&window);
     panel->setGeometry(10, 10, PanelWidth, PanelHeight);
-    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
+    ASSERT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, panel), 0);
     SetClearColour(0, 0, 0, 1);
     state.Tools.CurrentGroup = "ZDJECIE";
   }
@@ -89,7 +89,7 @@ class Composition : public ::testing::Test {
   // One tick's picture at time t, as the panel shows it: the tick decides, then draws.
   QImage Frame(uint32_t t = 0) {
     const model::FrameDecision frame = model::DecideFrame(state);
-    return ReadBackFrame(*panel, state, [&] {
+    return ReadBackFrame(*panel, gl, [&] {
       UploadDirtyTiles(state);
       DrawComposition(state, frame.View, t, frame.HoverOutlined);
     });
@@ -98,6 +98,7 @@ class Composition : public ::testing::Test {
   static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
 };

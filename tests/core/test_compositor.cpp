@@ -398,7 +398,7 @@ TEST_F(Composition, DrawingDecidesNothingTheTickPicksAndTheDrawingOutlinesItsCho
   };
   for (int32_t outlined : {-1, -1, 0}) {
     const QImage image =
-        ReadBackFrame(*panel, state, [&] { DrawComposition(state, view, 0, outlined); });
+        ReadBackFrame(*panel, gl, [&] { DrawComposition(state, view, 0, outlined); });
     EXPECT_EQ(state.Tools.SelectedElement, -1);
     EXPECT_EQ(state.View.ViewOffsetX, 7.0f);
     EXPECT_EQ(whiteNearLeftEdge(image), outlined == 0) << outlined;
@@ -424,7 +424,7 @@ class Capture : public Composition {
 
 TEST_F(Capture, NoDocumentGivesNoPictureAndChangesNothing) {
   state.View.Zoom = 0.7f;
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   EXPECT_TRUE(picture.isNull());
   EXPECT_FALSE(state.View.Capturing);
   EXPECT_FLOAT_EQ(state.View.Zoom, 0.7f);
@@ -450,7 +450,7 @@ TEST_F(Capture, EqualsTheViewAtZoomOneWithoutHandlesOrOutline) {
   state.Tools.OutlinePoints[2] = {600, 400};
   const QImage edited = Frame(t);
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(picture.format(), QImage::Format_RGB888);
   int differences = 0, overlayPixels = 0;
@@ -475,7 +475,7 @@ TEST_F(Capture, ALargeDocumentIsRightAtItsFarCornerAndTheViewIsUntouched) {
   state.View.ScrollY = 0;
   const QImage before = Frame();
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(2048, 1100));
   for (auto [x, y] : {std::pair{0, 0}, {2047, 0}, {0, 1099}, {2047, 1099}, {1500, 1095}})
     EXPECT_EQ(picture.pixelColor(x, y), PhotoColour(x, y)) << x << "," << y;

@@ -120,7 +120,7 @@ TEST_F(LightMatch, TheCaptureAndTheElementLayersShowWhatTheScreenShows) {
   state.Tools.ToolMode = model::ToolMode::ModeNone;
   state.Tools.MouseX = state.Tools.MouseY = -1;
   const QImage frame = Frame();
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(640, 320));
   int differences = 0;
   for (int y = 0; y < 320; ++y)
@@ -133,7 +133,7 @@ TEST_F(LightMatch, TheCaptureAndTheElementLayersShowWhatTheScreenShows) {
     const QRect area(static_cast<int>(element.Corners[3].X), static_cast<int>(element.Corners[3].Y),
                      static_cast<int>(element.Corners[1].X - element.Corners[3].X),
                      static_cast<int>(element.Corners[1].Y - element.Corners[3].Y));
-    const QImage layer = CaptureElement(state, element, area);
+    const QImage layer = CaptureElement(state, panel, element, area);
     ASSERT_EQ(layer.size(), area.size());
     int layerDifferences = 0;
     for (int y = 2; y < area.height() - 2; ++y)
