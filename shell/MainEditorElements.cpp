@@ -98,6 +98,7 @@ bool TMainEditor::PlaceSticker(const QString& path, int x, int y) {
   element.Group = GroupStickers;
   element.Colour = state_.ElementColourDefault;
   element.Corners = elements::QuadCentredAt(model::ViewTransform::FromState(state_), x, y, window);
+  element.MatchLight = true;
   PlaceOwnElement(element, sticker.Texture);
   return true;
 }

@@ -207,6 +207,7 @@ TEST(ElementPlacement, ANewElementTakesTheDefaultsAndTheNextPlaceInTheList) {
   EXPECT_EQ(element.Group, GroupFogLamps);
   EXPECT_EQ(element.Colour.Colour, 0xFFFFFFu);
   EXPECT_EQ(std::pair(element.Texture, element.GreyTexture), std::pair(7, 9));
+  EXPECT_TRUE(element.MatchLight);  // a new part takes the photo's light
 
   AppendElement(state, element);
   EXPECT_EQ(state.Doc.PlacedLast, 0);

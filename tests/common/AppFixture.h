@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ class AppFixture : public ::testing::Test {
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->show();
     formBack->StartTimerTimer();
+  }
+
+  // The window set started, with the main editor shown and active, as the X server's own
+  // keys and pointer need it.
+  void StartActiveMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
 
   // The document's pixels, layer by layer in creation order, for byte-exact comparisons.

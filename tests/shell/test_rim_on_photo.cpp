@@ -43,6 +43,10 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
 
   PlaceFirstRim();
   ASSERT_EQ(state.Doc.PlacedLast, 0);
+  // Where the picture lands is compared, so the rim shows its own colours, not the
+  // photo's light, which differs from place to place.
+  EXPECT_TRUE(state.Doc.PlacedElements[0].MatchLight);
+  state.Doc.PlacedElements[0].MatchLight = false;
   const PlacedElement placedRim = state.Doc.PlacedElements[0];
   EXPECT_EQ(placedRim.Group, GroupRims);
   const QPointF centre = Centre(placedRim);
