@@ -2,7 +2,8 @@
 // credits picture, element catalogue) into the folder given second and the sample photos
 // into the folder given third, the program's icon at the desktop's sizes into the folder
 // given fourth, and writes art.qrc listing the pictures under their resource names. A fifth
-// folder, when given, receives the exact mask of each sample photo's car, for the tests.
+// folder, when given, receives the exact mask of each sample photo's car, and a sixth the
+// photos of wheels with their rims' exact ellipses, for the tests.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,6 +20,7 @@
 #include "SkinTable.h"
 #include "SmallPictures.h"
 #include "TitlePictures.h"
+#include "WheelPhotos.h"
 
 namespace {
 
@@ -124,7 +126,15 @@ int main(int argc, char** argv) {
     masksWritten = masks.mkpath(".") && art::WriteSampleMasks(masks, maskErrors);
     for (const QString& error : maskErrors) err << "restyler_artgen: " << error << "\n";
   }
-  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten
+  bool wheelsWritten = true;
+  if (argc > 6) {
+    const QDir wheels(QString::fromLocal8Bit(argv[6]));
+    QStringList wheelErrors;
+    wheelsWritten = wheels.mkpath(".") && art::WriteWheelPhotos(wheels, wheelErrors);
+    for (const QString& error : wheelErrors) err << "restyler_artgen: " << error << "\n";
+  }
+  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten &&
+                 wheelsWritten
              ? 0
              : 1;
 }
