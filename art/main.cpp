@@ -119,20 +119,17 @@ int main(int argc, char** argv) {
   const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
   for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
   const bool iconsWritten = DrawIcons(icons, err);
-  bool masksWritten = true;
-  if (argc > 5) {
-    const QDir masks(QString::fromLocal8Bit(argv[5]));
-    QStringList maskErrors;
-    masksWritten = masks.mkpath(".") && art::WriteSampleMasks(masks, maskErrors);
-    for (const QString& error : maskErrors) err << "restyler_artgen: " << error << "\n";
-  }
-  bool wheelsWritten = true;
-  if (argc > 6) {
-    const QDir wheels(QString::fromLocal8Bit(argv[6]));
-    QStringList wheelErrors;
-    wheelsWritten = wheels.mkpath(".") && art::WriteWheelPhotos(wheels, wheelErrors);
-    for (const QString& error : wheelErrors) err << "restyler_artgen: " << error << "\n";
-  }
+  // The tests' answers, into the folders given after the four the program needs.
+  const auto forTests = [&](int arg, bool (*write)(const QDir&, QStringList&)) {
+    if (argc <= arg) return true;
+    const QDir folder(QString::fromLocal8Bit(argv[arg]));
+    QStringList errors;
+    const bool ok = folder.mkpath(".") && write(folder, errors);
+    for (const QString& error : errors) err << "restyler_artgen: " << error << "\n";
+    return ok;
+  };
+  const bool masksWritten = forTests(5, art::WriteSampleMasks);
+  const bool wheelsWritten = forTests(6, art::WriteWheelPhotos);
   return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten &&
                  wheelsWritten
              ? 0

@@ -71,6 +71,9 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
+  // A new element of the group from the element chooser's current picture, as its OK
+  // would place it; none when the picture cannot be read.
+  std::function<std::optional<PlacedElement>(int32_t elementGroup)> OnNewChosenElement;
 
   // Controls, named as in the window's layout table.
   QLabel* ImageBack;
@@ -240,6 +243,9 @@ class TMainEditor : public SkinnedWindow {
   // thread while the window shows it is busy; Escape or the right button cancel.
   void CreateFindTool();
   std::optional<tools::FoundShape> SearchShape(const tools::DocumentBox& box, const std::atomic<bool>& cancel);
+  // The rims' fit to a wheel (MainEditorWheelFit.cpp): the rim is looked for in the
+  // accepted photo, a new rim comes from the element chooser.
+  void CreateWheelFitTool();
   // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
   // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
   // answer, each one undo step.

@@ -40,6 +40,7 @@ void TMainEditor::CreateTools() {
   add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
   CreatePaintTools();
   CreateFindTool();
+  CreateWheelFitTool();
   CreateElementTools();
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
 

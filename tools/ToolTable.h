@@ -186,6 +186,9 @@ inline constexpr auto ToolTable = [] {
       Act("add rim", G::Rims, 1, A::ElementChooser, "PLACE RIM"),
       ElementMove(G::Rims), ElementScale(G::Rims), ElementRotate(G::Rims), ElementCorner(G::Rims),
       ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
+      // A click inside a wheel of the photo fits the rim under the pointer, or a new one,
+      // to the wheel's own rim.
+      ToolRow{"fit rim to wheel", G::Rims, 8, A::ArmMode, ToolMode::ModeWheelFit, "FIT TO WHEEL", {37}, "", Press},
 
       Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),
       ElementMove(G::Stickers), ElementScale(G::Stickers), ElementRotate(G::Stickers),

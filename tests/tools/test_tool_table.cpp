@@ -20,7 +20,7 @@ using tools::ToolTable;
 TEST(ToolTable, EveryGroupFillsItsColumnFromTheTopWithTheResourcesCount) {
   const std::map<ToolGroup, int> counts{
       {ToolGroup::Photo, 3},    {ToolGroup::Selection, 5}, {ToolGroup::Paint, 9},    {ToolGroup::Tint, 7},
-      {ToolGroup::Rims, 7},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
+      {ToolGroup::Rims, 8},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
       {ToolGroup::FogLamps, 9}, {ToolGroup::Final, 5},     {ToolGroup::Lowering, 4},
   };
   ASSERT_EQ(counts.size(), static_cast<size_t>(model::ToolGroupCount));
@@ -73,7 +73,7 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
   std::set<int> numbers;
   for (const tools::ToolCursorEntry& entry : tools::ToolCursors)
     EXPECT_TRUE(numbers.insert(entry.Cursor.Number).second) << entry.Cursor.Number;
-  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36}));
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37}));
 }
 
 TEST(ToolTable, ButtonNamesFollowTheGroupAndTheSlot) {
