@@ -24,11 +24,11 @@ struct CarDocument {
     panel->setGeometry(0, 0, 895, 581);
     ready = InitGL(state, 895, 581, panel) == 0 && folder.isValid();
     if (!ready) return;
-    state.DocWidth = state.DocHeight = Side;
-    state.PaintOpacity = 1.0f;
-    state.TintOpacity = 0.7f;
+    state.Doc.DocWidth = state.Doc.DocHeight = Side;
+    state.Doc.PaintOpacity = 1.0f;
+    state.Doc.TintOpacity = 0.7f;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = state.Layer(role);
+      TBuffor_Rysowania& layer = state.Doc.Layer(role);
       layer.SetSize(Side, Side);
       for (int32_t y = 0; y < Side; ++y)
         for (int32_t x = 0; x < Side; ++x) {
@@ -67,7 +67,7 @@ void BM_LowerPrepare_2048(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    document.state.LowerAmount = -1.0f;  // each one the first since the photo was loaded
+    document.state.Doc.LowerAmount = -1.0f;  // each one the first since the photo was loaded
     PrepareLoweringLayers(document.state, "OBNI");
     glFinish();
   }
@@ -80,9 +80,9 @@ void BM_SaveFinal_2048_Jpeg(benchmark::State& bench) {
     bench.SkipWithError("no GL context");
     return;
   }
-  document.state.LowerAmount = -1.0f;
+  document.state.Doc.LowerAmount = -1.0f;
   PrepareLoweringLayers(document.state, "KONIEC");
-  document.state.LowerAmount = 0.5f;
+  document.state.Doc.LowerAmount = 0.5f;
   const SaveTarget target{document.folder.filePath("final.jpg"), PictureKind::Jpeg};
   for (auto _ : bench) {
     if (!WritePicture(PrintToBMP(document.state), target).Ok) bench.SkipWithError("write failed");

@@ -72,10 +72,10 @@ CatalogueGroup* TElementsChooser::GroupAt(int32_t group) {
   return &state_.Catalogue[group];
 }
 
-CatalogueGroup* TElementsChooser::ActiveGroup() { return GroupAt(state_.ActiveElementGroup); }
+CatalogueGroup* TElementsChooser::ActiveGroup() { return GroupAt(state_.Tools.ActiveElementGroup); }
 
 void TElementsChooser::LoadSettings() {
-  Image10->setPixmap(QPixmap::fromImage(state_.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
+  Image10->setPixmap(QPixmap::fromImage(state_.Tools.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
   scroll_.Open(ActiveGroup());
   ShowThumb();
   ShowElements();
@@ -85,7 +85,7 @@ void TElementsChooser::ShowElements() {
   const auto cells = Cells();
   for (int32_t k = 0; k < cat::ChooserCells; ++k) {
     const CataloguePicture* picture =
-        cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.TopIndex() + k);
+        cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.TopIndex() + k);
     // A cell past the group's end, or a picture without a thumbnail, shows nothing.
     if (picture == nullptr || picture->Thumbnail.isNull()) cells[k]->clear();
     else cells[k]->setPixmap(QPixmap::fromImage(picture->Thumbnail));
@@ -95,7 +95,7 @@ void TElementsChooser::ShowElements() {
 
 void TElementsChooser::ShowLabel() {
   const bool chosen =
-      cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
+      cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
   Label1->setText(chosen ? QString::number(scroll_.ChosenPicture() + 1) : QString());
 }
 
@@ -170,7 +170,7 @@ std::optional<PlacedElement> TElementsChooser::ChosenElement(int32_t group) {
 
 void TElementsChooser::ButtonImage1Click() {
   cat::TextureLoad load;
-  const std::optional<PlacedElement> element = ElementOf(state_.ActiveElementGroup, scroll_.ChosenPicture(), load);
+  const std::optional<PlacedElement> element = ElementOf(state_.Tools.ActiveElementGroup, scroll_.ChosenPicture(), load);
   if (!element) {
     // An empty cell places nothing; an unreadable picture says why.
     if (load.Result != cat::TextureLoad::NoPicture)

@@ -29,8 +29,8 @@ double Orientation(const ElementQuad& quad) {
 PlacedElement* RimUnder(EditorState& state, const model::ViewTransform& view, PanelPoint p) {
   const PointF at = view.PanelToZoomed(p.X, p.Y);
   for (int32_t i = 0; i < elements::LiveCount(state); ++i) {
-    PlacedElement& element = state.PlacedElements[i];
-    if (element.InUse != 0 && element.Group == state.ActiveElementGroup &&
+    PlacedElement& element = state.Doc.PlacedElements[i];
+    if (element.InUse != 0 && element.Group == state.Tools.ActiveElementGroup &&
         model::PointInQuad(element.Corners, view.Zoom, at))
       return &element;
   }
@@ -70,8 +70,8 @@ ElementQuad QuadOnEllipse(const model::Ellipse& rim, const ElementQuad& current,
 void WheelFitTool::Press(EditorState& state, PanelPoint p) {
   Tool::Press(state, p);
   // The click is the whole gesture: the pointer picks the next rim by hovering again.
-  state.MouseIsDown = false;
-  if (state.DocWidth <= 0 || state.DocHeight <= 0 || !search_) return;
+  state.Tools.MouseIsDown = false;
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0 || !search_) return;
   const model::ViewTransform view = model::ViewTransform::FromState(state);
   const PointF at = view.PanelToDocument(static_cast<float>(p.X), static_cast<float>(p.Y));
   const std::optional<model::Ellipse> rim = search_(state, at);

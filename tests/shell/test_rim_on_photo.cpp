@@ -40,13 +40,13 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   TRestoreForm* retouch = OpenSample();
   Click(retouch->ButtonImage3);  // DONE, without saving the retouched photo
   ASSERT_FALSE(retouch->isVisible());
-  ASSERT_EQ(state.DocWidth, 1024);
-  ASSERT_EQ(state.DocHeight, 680);
+  ASSERT_EQ(state.Doc.DocWidth, 1024);
+  ASSERT_EQ(state.Doc.DocHeight, 680);
   const QImage photo = main->PrintToBMP();
 
   PlaceFirstRim();
-  ASSERT_EQ(state.PlacedLast, 0);
-  const PlacedElement placedRim = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  const PlacedElement placedRim = state.Doc.PlacedElements[0];
   EXPECT_EQ(placedRim.Group, GroupRims);
   const QPointF centre = Centre(placedRim);
   const double side = std::hypot(placedRim.Corners[1].X - placedRim.Corners[0].X,
@@ -62,16 +62,16 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   // The rotate tool: pressed beside the centre, the pointer swept a sixth of a turn
   // round it.
   Slot(4);
-  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeElementRotate);
+  ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementRotate);
   const QPoint pivot = PanelPointOf(centre);
-  const double reach = side * state.Zoom / 4;
+  const double reach = side * state.View.Zoom / 4;
   std::vector<QPoint> sweep;
   for (int degrees = 0; degrees <= 60; degrees += 5) {
     const double a = degrees * std::numbers::pi / 180;
     sweep.push_back(pivot + QPoint(int(std::lround(reach * std::cos(a))), int(std::lround(reach * std::sin(a)))));
   }
   Drag(sweep);
-  const PlacedElement& turnedRim = state.PlacedElements[0];
+  const PlacedElement& turnedRim = state.Doc.PlacedElements[0];
   const double turn = Angle(turnedRim) - Angle(placedRim);
   EXPECT_NEAR(turn, std::numbers::pi / 3, 0.03);
   EXPECT_NEAR(Centre(turnedRim).x(), centre.x(), 0.01);
@@ -103,12 +103,12 @@ TEST_F(RimOnPhoto, FitToWheelLaysTheChosenRimOnEachWheelOfTheSedanInOneClick) {
 
   // The second picture chosen, and the chooser closed without placing it.
   ChooseRim(&TElementsChooser::Image4, false);
-  ASSERT_EQ(state.PlacedLast, -1);
+  ASSERT_EQ(state.Doc.PlacedLast, -1);
   const CataloguePicture& chosen = state.Catalogue[GroupRims].Pictures[1];
   ASSERT_GT(chosen.RimDiameter, 0);
 
   Slot(8);
-  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeWheelFit);
+  ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeWheelFit);
   main->Timer1Timer();
   EXPECT_EQ(main->Label3->text(), LangString(state, "DopasujFelgePodpowiedz"));
 
@@ -117,8 +117,8 @@ TEST_F(RimOnPhoto, FitToWheelLaysTheChosenRimOnEachWheelOfTheSedanInOneClick) {
     SCOPED_TRACE(wheel);
     // A little off the hub, as a hand clicks.
     ClickPanel(PanelPointOf(hand.centre + QPointF(9, -7)));
-    ASSERT_EQ(state.PlacedLast, static_cast<int32_t>(wheel));
-    const PlacedElement& rim = state.PlacedElements[wheel];
+    ASSERT_EQ(state.Doc.PlacedLast, static_cast<int32_t>(wheel));
+    const PlacedElement& rim = state.Doc.PlacedElements[wheel];
     EXPECT_EQ(rim.PictureName, chosen.Name);
     EXPECT_EQ(rim.Texture, chosen.Texture);
     // The picture's rim circle spans RimDiameter of its useful area, which the quad holds.
@@ -145,26 +145,26 @@ TEST_F(RimOnPhoto, FitToWheelLaysTheChosenRimOnEachWheelOfTheSedanInOneClick) {
   main->activateWindow();
   for (int waited = 0; QApplication::activeWindow() != main && waited < 3000; waited += 20) QTest::qWait(20);
   ASSERT_EQ(QApplication::activeWindow(), main);
-  const std::vector<PlacedElement> both = state.PlacedElements;
+  const std::vector<PlacedElement> both = state.Doc.PlacedElements;
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(std::memcmp(state.PlacedElements[1].Corners.data(), both[1].Corners.data(), sizeof both[1].Corners), 0);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(std::memcmp(state.Doc.PlacedElements[1].Corners.data(), both[1].Corners.data(), sizeof both[1].Corners), 0);
 
   // A click on the rim just placed fits that rim again, and adds none.
   ClickPanel(PanelPointOf(kSedanRims[0].centre + QPointF(-12, 10)));
-  EXPECT_EQ(state.PlacedLast, 1);
-  EXPECT_NEAR(Centre(state.PlacedElements[0]).x(), Centre(both[0]).x(), 0.5);
+  EXPECT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_NEAR(Centre(state.Doc.PlacedElements[0]).x(), Centre(both[0]).x(), 0.5);
 
   // The road holds no wheel: the hint says so and nothing changes.
-  const std::vector<PlacedElement> kept = state.PlacedElements;
+  const std::vector<PlacedElement> kept = state.Doc.PlacedElements;
   ClickPanel(PanelPointOf({520, 560}));
   main->Timer1Timer();
   EXPECT_EQ(main->Label3->text(), LangString(state, "DopasujFelgeBrak"));
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
   for (int i = 0; i <= 1; ++i)
-    EXPECT_EQ(std::memcmp(state.PlacedElements[i].Corners.data(), kept[i].Corners.data(), sizeof kept[i].Corners), 0);
+    EXPECT_EQ(std::memcmp(state.Doc.PlacedElements[i].Corners.data(), kept[i].Corners.data(), sizeof kept[i].Corners), 0);
   for (const ScriptedDialogs::Asked& asked : dialogs.Log) EXPECT_NE(asked.Kind, "error") << asked.Text.toStdString();
 }
 

@@ -21,7 +21,7 @@ class EditorFixture : public ::testing::Test {
     model::ViewTransform view;
     view.FitDocument(width, height);
     view.StoreInto(state);
-    state.ActiveElementGroup = GroupRims;
+    state.Tools.ActiveElementGroup = GroupRims;
     state.ElementColourDefault = ElementColourDefaultTemplate;
   }
 };

@@ -131,7 +131,7 @@ class WheelFit : public tools_test::EditorFixture {
     rims.Pictures.push_back({"fivespoke", 500, 500, 512, 512, true, 7, 7, {}, 458});
     state.Catalogue = {rims};
     dispatch.Register(ToolMode::ModeWheelFit, &tool);
-    state.ToolMode = ToolMode::ModeWheelFit;
+    state.Tools.ToolMode = ToolMode::ModeWheelFit;
   }
 
   PanelPoint Panel(float x, float y) const {
@@ -147,30 +147,30 @@ class WheelFit : public tools_test::EditorFixture {
     model::DecideFrame(state);
   }
   void ExpectOneStepThatUndoesAndRedoesExactly(const std::vector<PlacedElement>& before, int32_t lastBefore) {
-    const std::vector<PlacedElement> after = state.PlacedElements;
-    const int32_t lastAfter = state.PlacedLast;
+    const std::vector<PlacedElement> after = state.Doc.PlacedElements;
+    const int32_t lastAfter = state.Doc.PlacedLast;
     EXPECT_EQ(edits.History().UndoName(), tools::WheelFitTool::StepName);
     ASSERT_TRUE(edits.Undo());
     EXPECT_FALSE(edits.History().CanUndo()) << "one click, one step";
-    ASSERT_EQ(state.PlacedLast, lastBefore);
-    EXPECT_TRUE(SameBytes(state.PlacedElements, before, lastBefore));
+    ASSERT_EQ(state.Doc.PlacedLast, lastBefore);
+    EXPECT_TRUE(SameBytes(state.Doc.PlacedElements, before, lastBefore));
     ASSERT_TRUE(edits.Redo());
-    ASSERT_EQ(state.PlacedLast, lastAfter);
-    EXPECT_TRUE(SameBytes(state.PlacedElements, after, lastAfter));
+    ASSERT_EQ(state.Doc.PlacedLast, lastAfter);
+    EXPECT_TRUE(SameBytes(state.Doc.PlacedElements, after, lastAfter));
   }
 };
 
 TEST_F(WheelFit, AClickBesideAnyRimPlacesTheChoosersRimOnTheWheel) {
   found = Ellipse{120, 200, 40, 30, 90 * kDegree};
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   EXPECT_EQ(tool.Hint(state).Key, "DopasujFelgePodpowiedz");
   Click(Panel(125, 205));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NEAR(asked[0].x, 125, 1);
   EXPECT_NEAR(asked[0].y, 205, 1);
   EXPECT_EQ(made, 1);
-  ASSERT_EQ(state.PlacedLast, 0);
-  const PlacedElement& rim = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  const PlacedElement& rim = state.Doc.PlacedElements[0];
   EXPECT_EQ(rim.PictureName, "fivespoke");
   EXPECT_EQ(rim.Texture, 7);
   const PlacedElement chosen = catalogue::NewElement(state, state.Catalogue[0].Pictures[0]);
@@ -188,16 +188,16 @@ TEST_F(WheelFit, TheRimUnderThePointerIsRefittedAndKeepsItsPicture) {
   PlacedElement other = placed;
   other.Corners = Upright(60, 60, 20);
   catalogue::AppendElement(state, other);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   found = Ellipse{210, 160, 52, 47, 90 * kDegree};
   Click(Panel(203, 152));
   EXPECT_EQ(made, 0) << "no new rim";
-  ASSERT_EQ(state.PlacedLast, 1);
-  const PlacedElement& fitted = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  const PlacedElement& fitted = state.Doc.PlacedElements[0];
   const ElementQuad wanted = tools::QuadOnEllipse(*found, placed.Corners, {458.0 / 500, 458.0 / 500});
   EXPECT_EQ(std::memcmp(fitted.Corners.data(), wanted.data(), sizeof wanted), 0);
   EXPECT_EQ(fitted.Alpha, 180);
-  EXPECT_TRUE(SameBytes({state.PlacedElements[1]}, {other}, 0)) << "the other rim stays";
+  EXPECT_TRUE(SameBytes({state.Doc.PlacedElements[1]}, {other}, 0)) << "the other rim stays";
   ExpectOneStepThatUndoesAndRedoesExactly(before, 1);
   // The hint speaks of the fit only while the document is the one it was made in.
   ASSERT_TRUE(edits.Undo());
@@ -211,15 +211,15 @@ TEST_F(WheelFit, AClickStraightAfterLeavingARimFitsANewOneAndLeavesThatRimAlone)
   // The tick last saw the pointer over the rim; the next wheel is clicked before another tick.
   dispatch.MouseMove(Panel(100, 150), false);
   model::DecideFrame(state);
-  ASSERT_EQ(state.SelectedElement, 0);
+  ASSERT_EQ(state.Tools.SelectedElement, 0);
   found = Ellipse{300, 150, 40, 40, 0};
   dispatch.MouseMove(Panel(300, 150), false);
   dispatch.MouseDown(Panel(300, 150), false);
   dispatch.MouseUp(Panel(300, 150));
   EXPECT_EQ(made, 1);
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_TRUE(SameBytes({state.PlacedElements[0]}, {placed}, 0));
-  EXPECT_NEAR(elements::CentreOf(state.PlacedElements[1].Corners).x, 300, 1e-3);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_TRUE(SameBytes({state.Doc.PlacedElements[0]}, {placed}, 0));
+  EXPECT_NEAR(elements::CentreOf(state.Doc.PlacedElements[1].Corners).x, 300, 1e-3);
 }
 
 TEST_F(WheelFit, NothingChangesWhereNoRimIsFoundOrThePictureCannotBeRead) {
@@ -240,7 +240,7 @@ TEST_F(WheelFit, NothingChangesWhereNoRimIsFoundOrThePictureCannotBeRead) {
     made = 0;
     Click(Panel(120, 200));
     EXPECT_EQ(made, c.made);
-    EXPECT_EQ(state.PlacedLast, -1);
+    EXPECT_EQ(state.Doc.PlacedLast, -1);
     EXPECT_FALSE(edits.History().CanUndo());
     EXPECT_EQ(tool.Hint(state).Key, c.hint);
   }
@@ -250,12 +250,12 @@ TEST_F(WheelFit, NothingChangesWhereNoRimIsFoundOrThePictureCannotBeRead) {
 }
 
 TEST_F(WheelFit, WithoutADocumentTheClickAsksForNothing) {
-  state.DocWidth = state.DocHeight = 0;
+  state.Doc.DocWidth = state.Doc.DocHeight = 0;
   found = Ellipse{120, 200, 40, 30, 0};
   Click(Panel(120, 200));
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 }  // namespace
