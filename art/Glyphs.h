@@ -23,6 +23,7 @@ enum class Shape {
   FittedRim,  // a rim seen at an angle inside the corners of the frame that fits it
   Square,     // the square brush marker
   Circle,     // the round brush marker
+  Grain,      // a ring with specks inside: the heal that keeps the grain
   Minimise,   // title-bar dash
   Close,      // title-bar cross
 };

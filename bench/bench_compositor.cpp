@@ -30,7 +30,7 @@ struct FullDocument {
     window.setGeometry(0, 0, PanelWidth, PanelHeight);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, PanelWidth, PanelHeight);
-    ready = InitGL(state, PanelWidth, PanelHeight, panel) == 0;
+    ready = InitGL(state, gl, PanelWidth, PanelHeight, panel) == 0;
     if (!ready) return;
     state.Tools.CurrentGroup = "FELGI";
     state.Tools.ActiveElementGroup = GroupRims;
@@ -66,6 +66,7 @@ struct FullDocument {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   bool ready = false;
@@ -128,7 +129,8 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
   // The edit records what the stroke touches for undo, as in the editor.
   model::EditTransaction edits(state);
-  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(model::ToolMode::ModePaint, &stroke);
   dispatch.MouseMove({100, 100}, false);
@@ -217,7 +219,7 @@ void BM_Capture_2048(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    QImage picture = PrintToBMP(document.state);
+    QImage picture = PrintToBMP(document.state, document.panel);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }

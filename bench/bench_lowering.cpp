@@ -22,7 +22,7 @@ struct CarDocument {
     window.setGeometry(0, 0, 895, 581);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, 895, 581);
-    ready = InitGL(state, 895, 581, panel) == 0 && folder.isValid();
+    ready = InitGL(state, gl, 895, 581, panel) == 0 && folder.isValid();
     if (!ready) return;
     state.Doc.DocWidth = state.Doc.DocHeight = Side;
     state.Doc.PaintOpacity = 1.0f;
@@ -48,6 +48,7 @@ struct CarDocument {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   QTemporaryDir folder;
@@ -68,7 +69,7 @@ void BM_LowerPrepare_2048(benchmark::State& bench) {
   }
   for (auto _ : bench) {
     document.state.Doc.LowerAmount = -1.0f;  // each one the first since the photo was loaded
-    PrepareLoweringLayers(document.state, "OBNI");
+    PrepareLoweringLayers(document.state, document.panel, "OBNI");
     glFinish();
   }
 }
@@ -81,11 +82,11 @@ void BM_SaveFinal_2048_Jpeg(benchmark::State& bench) {
     return;
   }
   document.state.Doc.LowerAmount = -1.0f;
-  PrepareLoweringLayers(document.state, "KONIEC");
+  PrepareLoweringLayers(document.state, document.panel, "KONIEC");
   document.state.Doc.LowerAmount = 0.5f;
   const SaveTarget target{document.folder.filePath("final.jpg"), PictureKind::Jpeg};
   for (auto _ : bench) {
-    if (!WritePicture(PrintToBMP(document.state), target).Ok) bench.SkipWithError("write failed");
+    if (!WritePicture(PrintToBMP(document.state, document.panel), target).Ok) bench.SkipWithError("write failed");
   }
 }
 BENCHMARK(BM_SaveFinal_2048_Jpeg)->Unit(benchmark::kMillisecond);

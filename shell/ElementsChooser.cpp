@@ -16,8 +16,8 @@
 
 namespace cat = catalogue;
 
-TElementsChooser::TElementsChooser(EditorState& state, Dialogs& dialogs)
-    : SkinnedWindow("ElementsChooser", 350, 240), state_(state), dialogs_(dialogs) {
+TElementsChooser::TElementsChooser(EditorState& state, const GLViewHandles& gl, Dialogs& dialogs)
+    : SkinnedWindow("ElementsChooser", 350, 240), state_(state), gl_(gl), dialogs_(dialogs) {
   Image1 = AddPicture({0, 0, 350, 240});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("ELEMENTSCHOOSER_BACK")));
   std::array<QLabel**, cat::ChooserCells> cells{&Image3, &Image4, &Image5, &Image8, &Image7, &Image6};
@@ -155,7 +155,7 @@ std::optional<PlacedElement> TElementsChooser::ElementOf(int32_t group, int32_t 
   }
   if (!picture->Loaded) {
     // Textures are made in the picture panel's context, the one that draws them.
-    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+    if (gl_.GLWindowHandle) gl_.GLWindowHandle->MakeCurrent();
     load = cat::LoadPictureTextures(state_, group, index,
                                     [](const QImage& full) { return TextureFromGraphic(full, true); });
     if (load.Result != cat::TextureLoad::Loaded) return std::nullopt;
@@ -193,12 +193,12 @@ void TElementsChooser::ReportUnreadable(bool missing, const std::string& path) {
 void TElementsChooser::ButtonImage2Click() { Finish(); }
 
 void TElementsChooser::Finish() {
-  if (state_.PickerDone) state_.PickerDone();
+  if (PickerDone) PickerDone();
   hide();
 }
 
 void TElementsChooser::closeEvent(QCloseEvent* event) {
   // Closed from outside: the editor must not stay waiting for an answer.
-  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  if (isVisible() && PickerDone) PickerDone();
   SkinnedWindow::closeEvent(event);
 }

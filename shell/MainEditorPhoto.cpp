@@ -60,7 +60,7 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
 }
 
 void TMainEditor::AcceptPhoto(const QImage& photo) {
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
   // A new photo starts a new history: the old steps describe another document.
   edits_->Restart();

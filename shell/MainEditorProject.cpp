@@ -73,23 +73,23 @@ void BindTextures(EditorState& state, PlacedElement& element) {
 // each element alone and, when the final view's lowered picture is what the editor
 // shows, the lowered body. The merged picture is the document's, without what only
 // helps editing: the pulsing selection and paint area, the body mask being outlined.
-QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& document) {
+QImage DrawProjectPictures(EditorState& state, GLSurface* surface, project::ProjectDocument& document) {
   const bool lowered = state.Tools.CurrentGroup == "OBNI" || state.Tools.CurrentGroup == "KONIEC";
   const std::string group = state.Tools.CurrentGroup;
   const model::ToolMode mode = state.Tools.ToolMode;
   if (lowered) state.Tools.ToolMode = model::ToolMode::ModeNone;
   else state.Tools.CurrentGroup.clear();
-  const QImage merged = PrintToBMP(state);
+  const QImage merged = PrintToBMP(state, surface);
   state.Tools.CurrentGroup = group;
   state.Tools.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
-  if (lowered) document.LoweredBody = CaptureLoweredBody(state);
+  if (lowered) document.LoweredBody = CaptureLoweredBody(state, surface);
   document.ElementPictures.assign(document.PlacedElements.size(), {});
   for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
     const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);
     if (area.isEmpty()) continue;
-    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.Doc.PlacedElements[i], area)};
+    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, surface, state.Doc.PlacedElements[i], area)};
   }
   return merged;
 }
@@ -122,7 +122,7 @@ bool TMainEditor::SaveProject(bool askName) {
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
     }
     project::ProjectDocument document = project::TakeProject(state_);
-    const QImage merged = DrawProjectPictures(state_, document);
+    const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
     written = saved.Ok;
     if (saved.Ok) {
@@ -146,7 +146,7 @@ void TMainEditor::OpenProject(const QString& path) {
                             LangString(state_, MessageKey(loaded.Error)) + '\n' + file);
     return;
   }
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
   static int opened = 0;
   const QString prefix = QString::number(++opened) + '-';

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ToolTable.h"
+
 namespace lowering {
 
 namespace {
@@ -59,3 +61,7 @@ void LowerTool::Release(EditorState&, tools::PanelPoint) { step_.Finish(); }
 void LowerTool::Cancel(EditorState&) { step_.Finish(); }
 
 }  // namespace lowering
+
+std::unique_ptr<tools::Tool> tools::MakeLowerTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<lowering::LowerTool>(context);
+}

@@ -1,5 +1,7 @@
 #include "OutlineTools.h"
 
+#include "ToolTable.h"
+
 namespace tools {
 
 void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string_view name) {
@@ -26,7 +28,7 @@ void OutlineTool::Release(EditorState& state, PanelPoint at) {
   if (state.Tools.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
-      if (confirmFinish_ && confirmFinish_()) return FinishAndRestart(state);
+      if (shell_.Ask && shell_.Ask(FinishQuestion)) return FinishAndRestart(state);
       // No on a full table still has no room for the point: the polygon is finished
       // as it stands, like any other finish.
       if (state.Tools.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
@@ -52,6 +54,10 @@ void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {
 
 void OutlineTool::Finish(EditorState& state) {
   FinishAsEdit(state, edits_, StepName);
+}
+
+std::unique_ptr<Tool> MakeOutlineTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<OutlineTool>(context);
 }
 
 }  // namespace tools

@@ -5,6 +5,8 @@
 #include "ElementGestures.h"
 #include "ElementPicking.h"
 #include "ElementPlacement.h"
+#include "RimInPhoto.h"
+#include "ToolTable.h"
 #include "ViewTransform.h"
 
 namespace tools {
@@ -86,7 +88,8 @@ void WheelFitTool::Press(EditorState& state, PanelPoint p) {
     selected->Corners = quad;
     edits_.End();
   } else {
-    std::optional<PlacedElement> made = makeRim_ ? makeRim_(state) : std::nullopt;
+    std::optional<PlacedElement> made =
+        shell_.NewChosenElement ? shell_.NewChosenElement(state.Tools.ActiveElementGroup) : std::nullopt;
     if (!made) {
       outcome_ = Outcome::NoPicture;
       return;
@@ -115,6 +118,10 @@ ToolHint WheelFitTool::Hint(const EditorState&) const {
     case Outcome::None: break;
   }
   return {"DopasujFelgePodpowiedz", {}};
+}
+
+std::unique_ptr<Tool> MakeWheelFitTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<WheelFitTool>(context, RimInPhoto());
 }
 
 }  // namespace tools

@@ -2,8 +2,8 @@
 // wheel's rim meets its tyre, an ellipse, and lays the rim under the pointer (the one the
 // hover frame shows), or else a new rim from the element chooser's current picture,
 // exactly over it, as one edit.
-// Finding the ellipse and making the new rim's textures are handed in, so this file knows
-// neither the image analysis nor the card.
+// Finding the ellipse is handed in (RimInPhoto does it on the photo) and the new rim comes
+// from the shell's offer, so this file knows neither the image analysis nor the card.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,13 @@
 #include "EditTransaction.h"
 #include "Ellipse.h"
 #include "Tool.h"
+#include "ToolContext.h"
 #include "zmienne.h"
 
 namespace tools {
 
 // The rim's ellipse around a document point, none when no rim stands out there.
 using WheelSearch = std::function<std::optional<model::Ellipse>(const EditorState& state, PointF at)>;
-// A new rim from the chooser's current picture, its textures made and its corners where
-// the chooser would place it; none when the picture cannot be read.
-using RimMaker = std::function<std::optional<PlacedElement>(EditorState& state)>;
 
 // How much of the picture's useful area the rim's metal spans, across and down.
 struct RimShare {
@@ -41,8 +39,8 @@ ElementQuad QuadOnEllipse(const model::Ellipse& rim, const ElementQuad& current,
 
 class WheelFitTool : public Tool {
  public:
-  WheelFitTool(model::EditTransaction& edits, WheelSearch search, RimMaker makeRim)
-      : edits_(edits), search_(std::move(search)), makeRim_(std::move(makeRim)) {}
+  WheelFitTool(const ToolContext& context, WheelSearch search)
+      : edits_(context.Edits), shell_(context.Shell), search_(std::move(search)) {}
 
   static constexpr std::string_view StepName = "FitRimToWheel";
 
@@ -54,8 +52,8 @@ class WheelFitTool : public Tool {
   enum class Outcome { None, Fitted, NoRim, NoPicture };
 
   model::EditTransaction& edits_;
+  const ShellOffers& shell_;
   WheelSearch search_;
-  RimMaker makeRim_;
   Outcome outcome_ = Outcome::None;
   // The fitted rim's size for the hint, and the document it was fitted in: after an undo
   // or another edit the hint no longer speaks of it.

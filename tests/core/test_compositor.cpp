@@ -41,7 +41,7 @@ class Composition : public ::testing::Test {
     window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
     panel = new GLPanelView(&window);
     panel->setGeometry(10, 10, PanelWidth, PanelHeight);
-    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
+    ASSERT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, panel), 0);
     SetClearColour(0, 0, 0, 1);
     state.Tools.CurrentGroup = "ZDJECIE";
   }
@@ -91,7 +91,7 @@ class Composition : public ::testing::Test {
   // One tick's picture at time t, as the panel shows it: the tick decides, then draws.
   QImage Frame(uint32_t t = 0) {
     const model::FrameDecision frame = model::DecideFrame(state);
-    return ReadBackFrame(*panel, state, [&] {
+    return ReadBackFrame(*panel, gl, [&] {
       UploadDirtyTiles(state);
       DrawComposition(state, frame.View, t, frame.HoverOutlined);
     });
@@ -100,6 +100,7 @@ class Composition : public ::testing::Test {
   static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
 };
@@ -475,7 +476,7 @@ TEST_F(Composition, DrawingDecidesNothingTheTickPicksAndTheDrawingOutlinesItsCho
   };
   for (int32_t outlined : {-1, -1, 0}) {
     const QImage image =
-        ReadBackFrame(*panel, state, [&] { DrawComposition(state, view, 0, outlined); });
+        ReadBackFrame(*panel, gl, [&] { DrawComposition(state, view, 0, outlined); });
     EXPECT_EQ(state.Tools.SelectedElement, -1);
     EXPECT_EQ(state.View.ViewOffsetX, 7.0f);
     EXPECT_EQ(whiteNearLeftEdge(image), outlined == 0) << outlined;
@@ -501,7 +502,7 @@ class Capture : public Composition {
 
 TEST_F(Capture, NoDocumentGivesNoPictureAndChangesNothing) {
   state.View.Zoom = 0.7f;
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   EXPECT_TRUE(picture.isNull());
   EXPECT_FALSE(state.View.Capturing);
   EXPECT_FLOAT_EQ(state.View.Zoom, 0.7f);
@@ -527,7 +528,7 @@ TEST_F(Capture, EqualsTheViewAtZoomOneWithoutHandlesOrOutline) {
   state.Tools.OutlinePoints[2] = {600, 400};
   const QImage edited = Frame(t);
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(picture.format(), QImage::Format_RGB888);
   int differences = 0, overlayPixels = 0;
@@ -552,7 +553,7 @@ TEST_F(Capture, ALargeDocumentIsRightAtItsFarCornerAndTheViewIsUntouched) {
   state.View.ScrollY = 0;
   const QImage before = Frame();
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(2048, 1100));
   for (auto [x, y] : {std::pair{0, 0}, {2047, 0}, {0, 1099}, {2047, 1099}, {1500, 1095}})
     EXPECT_EQ(picture.pixelColor(x, y), PhotoColour(x, y)) << x << "," << y;

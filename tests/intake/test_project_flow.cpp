@@ -65,7 +65,7 @@ class ProjectFlow : public AppFixture {
         state.Doc.PhotoLayer.Pixel(x, y)[3] = 0;
       }
     // What the tools do after writing pixels: the card gets them, so the capture sees them.
-    if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+    if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
     for (TBuffor_Rysowania* layer : {&state.Doc.PaintLayer, &state.Doc.SelectionMask, &state.Doc.PhotoLayer})
       layer->UploadTiles(false);
     PlacedElement element;
@@ -125,7 +125,7 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   catalogue::LoadCatalogue(state.Catalogue,
                            catalogue_files::Write(appDir, {{"rims", {{"spoked"}, {"mesh"}}}}));
   ASSERT_EQ(state.Catalogue.size(), 1u);
-  if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+  if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
   ASSERT_EQ(catalogue::LoadPictureTextures(state, GroupRims, 1, [](const QImage& full) {
               return TextureFromGraphic(full, true);
             }).Result, catalogue::TextureLoad::Loaded);

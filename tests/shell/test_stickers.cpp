@@ -39,7 +39,7 @@ class Stickers : public AppFixture {
     for (int y = 0; y < state.Doc.SelectionMask.Height; ++y)
       for (int x = 0; x < state.Doc.SelectionMask.Width; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
     state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
-    state.GLWindowHandle->MakeCurrent();
+    services.GLView.GLWindowHandle->MakeCurrent();
     state.Doc.PhotoLayer.UploadTiles(false);
   }
 

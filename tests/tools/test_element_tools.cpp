@@ -24,17 +24,24 @@ class ElementTools : public tools_test::EditorFixture {
  protected:
   model::EditTransaction edits{state};
   model::UndoHistory& history = edits.History();
-  tools::ElementHooks hooks{{}, [this] { ++choosersShown; }};
-  tools::ElementMoveTool move{edits, hooks};
-  tools::ElementScaleTool scale{edits, hooks};
-  tools::ElementRotateTool rotate{edits, hooks};
-  tools::ElementCornerTool corner{edits, hooks};
-  tools::ElementFadeTool fade{edits, hooks};
-  tools::ElementDeleteTool remove{edits, hooks};
-  tools::ElementMirrorTool mirror{edits, hooks};
-  tools::ElementRecolourTool recolour{edits, hooks};
+  tools::ShellOffers shell = ChooserCounted();
+  tools::ToolContext context{edits, shell};
+  tools::ElementMoveTool move{context};
+  tools::ElementScaleTool scale{context};
+  tools::ElementRotateTool rotate{context};
+  tools::ElementCornerTool corner{context};
+  tools::ElementFadeTool fade{context};
+  tools::ElementDeleteTool remove{context};
+  tools::ElementMirrorTool mirror{context};
+  tools::ElementRecolourTool recolour{context};
   tools::PanelDispatch dispatch{state};
   int choosersShown = 0;
+
+  tools::ShellOffers ChooserCounted() {
+    tools::ShellOffers offers;
+    offers.ShowColourChooser = [this](std::function<void()>) { ++choosersShown; };
+    return offers;
+  }
 
   void SetUp() override {
     OpenForRims(400, 300);

@@ -111,15 +111,17 @@ class WheelFit : public tools_test::EditorFixture {
   std::vector<PointF> asked;     // where it was asked
   int made = 0;
   bool pictureReadable = true;
-  tools::WheelFitTool tool{edits,
-                           [this](const EditorState&, PointF at) {
+  // The shell offers the chooser's rim, its picture readable or not.
+  tools::ShellOffers offers{{}, {}, {}, [this](int32_t group) -> std::optional<PlacedElement> {
+                              ++made;
+                              EXPECT_EQ(group, GroupRims);
+                              if (!pictureReadable) return std::nullopt;
+                              return catalogue::NewElement(state, state.Catalogue[GroupRims].Pictures[0]);
+                            }};
+  tools::ToolContext context{edits, offers};
+  tools::WheelFitTool tool{context, [this](const EditorState&, PointF at) {
                              asked.push_back(at);
                              return found;
-                           },
-                           [this](EditorState& s) -> std::optional<PlacedElement> {
-                             ++made;
-                             if (!pictureReadable) return std::nullopt;
-                             return catalogue::NewElement(s, s.Catalogue[GroupRims].Pictures[0]);
                            }};
   tools::PanelDispatch dispatch{state};
 
