@@ -177,6 +177,11 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(0xf002));
       break;
+    case 37:
+      // A cross to click into the wheel with, and the fitted rim beside it.
+      Crosshair(painter, cursor, 10);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Drawn(Shape::Rim));
+      break;
     case 30: CentredGlyph(painter, cursor, Fa(kArrows), 22); break;
     case 31: TipGlyph(painter, cursor, kEyedropper, 22); break;
     case 32: Arrow(painter, cursor); break;

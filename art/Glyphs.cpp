@@ -161,12 +161,8 @@ QPainterPath CarIcon(const QRectF& box) {
   return path;
 }
 
-// The corners of a dragged box around the car, drawn open so the car stays the subject.
-QPainterPath FramedCarIcon(const QRectF& box) {
-  const qreal h = box.height();
-  const QPainterPath car = CarIcon(QRectF(0, 0, h * 1.4, h * 0.56));
-  const QRectF frame = car.boundingRect().adjusted(-0.2 * h, -0.2 * h, 0.2 * h, 0.2 * h);
-  const qreal arm = 0.26 * h;
+// The corners of a frame round a subject, drawn open so the subject stays what is seen.
+QPainterPath OpenCorners(const QRectF& frame, qreal arm, qreal width) {
   QPainterPath corners;
   for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
     const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
@@ -175,7 +171,24 @@ QPainterPath FramedCarIcon(const QRectF& box) {
     corners.lineTo(corner);
     corners.lineTo(corner + QPointF(0, dy));
   }
-  return car.united(Stroke(corners, 0.075 * h, Qt::FlatCap));
+  return Stroke(corners, width, Qt::FlatCap);
+}
+
+// The corners of a dragged box around the car.
+QPainterPath FramedCarIcon(const QRectF& box) {
+  const qreal h = box.height();
+  const QPainterPath car = CarIcon(QRectF(0, 0, h * 1.4, h * 0.56));
+  const QRectF frame = car.boundingRect().adjusted(-0.2 * h, -0.2 * h, 0.2 * h, 0.2 * h);
+  return car.united(OpenCorners(frame, 0.26 * h, 0.075 * h));
+}
+
+// A rim narrowed as a wheel turned away from the camera looks, in the corners of the
+// frame the rim picture is mapped onto.
+QPainterPath FittedRimIcon(const QRectF& box) {
+  const qreal h = box.height();
+  const QPainterPath rim = QTransform::fromScale(0.68 * h, 0.86 * h).map(UnitRim());
+  const QRectF frame = rim.boundingRect().adjusted(-0.07 * h, -0.07 * h, 0.07 * h, 0.07 * h);
+  return rim.united(OpenCorners(frame, 0.2 * h, 0.07 * h));
 }
 
 // The raw glyph at an arbitrary scale and place; FitInto places it.
@@ -193,6 +206,7 @@ QPainterPath RawGlyph(const Glyph& glyph, const QRectF& box) {
     }
     case Shape::Car: return CarIcon(box);
     case Shape::FramedCar: return FramedCarIcon(box);
+    case Shape::FittedRim: return FittedRimIcon(box);
     default: {
       QTransform unit;
       unit.scale(box.height(), box.height());

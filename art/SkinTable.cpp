@@ -55,6 +55,7 @@ const ToolPicture kToolPictures[] = {
     {"TINT COLOUR", Fa(fa::Eyedropper), "TINT COLOUR"},
     {"CLEAR TINT", Fa(fa::Adjust, Badge::Cross), "CLEAR TINT"},
     {"PLACE RIM", Drawn(Shape::Rim, Badge::Plus), "PLACE RIM"},
+    {"FIT TO WHEEL", Drawn(Shape::FittedRim), "FIT TO WHEEL"},
     {"PLACE STICKER", Fa(fa::StickyNote, Badge::Plus), "PLACE"},
     {"PLACE TRIM", Fa(fa::Eye, Badge::Plus), "PLACE"},
     {"PLACE FOG LAMP", Fa(fa::LightbulbO, Badge::Plus), "PLACE"},

@@ -68,6 +68,9 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
+  // A new element of the group from the element chooser's current picture, as its OK
+  // would place it; none when the picture cannot be read.
+  std::function<std::optional<PlacedElement>(int32_t elementGroup)> OnNewChosenElement;
 
   // Controls, named as in the window's layout table.
   QLabel* ImageBack;

@@ -39,6 +39,11 @@ void TMainEditor::CreateTools() {
     if (OnShowColourChooser) OnShowColourChooser();
     setEnabled(false);
   };
+  // The fit to a wheel places, where no rim lies under the click, the chooser's rim.
+  shellOffers_.NewChosenElement = [this](int32_t group) -> std::optional<PlacedElement> {
+    if (!OnNewChosenElement) return std::nullopt;
+    return OnNewChosenElement(group);
+  };
   toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{*edits_, shellOffers_});
   dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
   dispatch_->RegisterTable(*toolContext_);

@@ -37,6 +37,7 @@ std::unique_ptr<Tool> MakeOpacityDragTool(const ToolRow& row, const ToolContext&
 std::unique_ptr<Tool> MakeElementDragTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeLowerTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeWheelFitTool(const ToolRow& row, const ToolContext& context);
 
 #ifdef RESTYLER_TOOL_ROWS_ONLY
 #define RESTYLER_TOOL_FACTORY(make) nullptr
@@ -246,6 +247,10 @@ inline constexpr auto ToolTable = [] {
       Act("add rim", G::Rims, 1, A::ElementChooser, "PLACE RIM"),
       ElementMove(G::Rims), ElementScale(G::Rims), ElementRotate(G::Rims), ElementCorner(G::Rims),
       ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
+      // A click inside a wheel of the photo fits the rim under the pointer, or a new one,
+      // to the wheel's own rim.
+      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {37}, Press,
+          RESTYLER_TOOL_FACTORY(MakeWheelFitTool)),
 
       Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),
       ElementMove(G::Stickers), ElementScale(G::Stickers), ElementRotate(G::Stickers),

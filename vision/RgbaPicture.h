@@ -1,4 +1,5 @@
-// The photo as the image analysis reads it: the caller's own rows, never copied.
+// A photo as the image analysis reads it: rows of red, green, blue and alpha bytes in the
+// caller's memory, never copied.
 #pragma once
 
 #include <cstddef>

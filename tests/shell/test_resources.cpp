@@ -38,7 +38,7 @@ struct ToolRange {
 };
 const ToolRange kToolRanges[] = {
     {"ZDJECIE", 4},  {"ZAZNACZANIE", 6}, {"LAKIEROWANIE", 10}, {"PRZYCIEMNIANIE", 8},
-    {"FELGI", 8},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
+    {"FELGI", 9},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
     {"KLAMKI", 10},  {"WLEWY", 10},      {"NADKOLA", 10},     {"NAPISY", 9},
     {"OBNI", 5},     {"KONIEC", 6},
 };

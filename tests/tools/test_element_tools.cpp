@@ -51,12 +51,7 @@ class ElementTools : public tools_test::EditorFixture {
   }
 
   void SetUp() override {
-    OpenDocument(400, 300);
-    model::ViewTransform view;
-    view.FitDocument(400, 300);
-    view.StoreInto(state);
-    state.Tools.ActiveElementGroup = GroupRims;
-    state.ElementColourDefault = ElementColourDefaultTemplate;
+    OpenForRims(400, 300);
     const std::pair<ToolMode, tools::Tool*> tools[] = {
         {ToolMode::ModeElementMove, &move},     {ToolMode::ModeElementScale, &scale},
         {ToolMode::ModeElementRotate, &rotate}, {ToolMode::ModeElementCorner, &corner},

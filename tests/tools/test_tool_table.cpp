@@ -20,7 +20,7 @@ using tools::ToolTable;
 TEST(ToolTable, EveryGroupFillsItsColumnFromTheTopWithTheResourcesCount) {
   const std::map<ToolGroup, int> counts{
       {ToolGroup::Photo, 3},    {ToolGroup::Selection, 5}, {ToolGroup::Paint, 9},    {ToolGroup::Tint, 7},
-      {ToolGroup::Rims, 7},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
+      {ToolGroup::Rims, 8},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
       {ToolGroup::FogLamps, 9}, {ToolGroup::Final, 5},     {ToolGroup::Lowering, 4},
   };
   ASSERT_EQ(counts.size(), static_cast<size_t>(model::ToolGroupCount));
