@@ -13,7 +13,7 @@
 namespace project {
 
 // row(y): width x channels bytes of row y; channels 3 or 4.
-// Quick compression (libdeflate's quickest level over "up" differences): a project is
+// Quick compression (ISA-L's quickest level over "up" differences): a project is
 // saved often and its layers are mostly flat. Empty when the memory is not there.
 // Memory kept from one picture to the next on one thread: a fresh block costs a fault on
 // every page the first time it is written.
