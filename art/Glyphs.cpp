@@ -110,6 +110,17 @@ QPainterPath UnitCorners() {
   return path;
 }
 
+QPainterPath UnitGrain() {
+  // Specks of several sizes, scattered as on a road, inside the round brush's rim.
+  const struct {
+    qreal x, y, r;
+  } specks[] = {{0.36, 0.34, 0.075}, {0.6, 0.3, 0.055}, {0.66, 0.52, 0.08}, {0.42, 0.58, 0.06},
+                {0.3, 0.5, 0.045},   {0.55, 0.7, 0.05},  {0.5, 0.45, 0.04}};
+  QPainterPath path = Ring({0.5, 0.5}, 0.46, 0.38);
+  for (const auto& s : specks) path = path.united(Disc({s.x, s.y}, s.r));
+  return path;
+}
+
 QPainterPath UnitShape(Shape shape) {
   switch (shape) {
     case Shape::Rim: return UnitRim();
@@ -123,6 +134,7 @@ QPainterPath UnitShape(Shape shape) {
       return path;
     }
     case Shape::Circle: return Disc({0.5, 0.5}, 0.4);
+    case Shape::Grain: return UnitGrain();
     case Shape::Minimise: {
       QPainterPath path;
       path.addRect(QRectF(0.18, 0.62, 0.64, 0.16));

@@ -22,6 +22,7 @@ enum class Shape {
   FramedCar,  // the coupé inside the corners of a box: the tools that find the car
   Square,     // the square brush marker
   Circle,     // the round brush marker
+  Grain,      // a ring with specks inside: the heal that keeps the grain
   Minimise,   // title-bar dash
   Close,      // title-bar cross
 };

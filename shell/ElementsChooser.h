@@ -20,11 +20,17 @@ struct EditorState;
 struct PlacedElement;
 struct CatalogueGroup;
 class Dialogs;
+struct GLViewHandles;
 
 class TElementsChooser : public SkinnedWindow {
   Q_OBJECT
  public:
-  TElementsChooser(EditorState& state, Dialogs& dialogs);
+  // Pictures become textures in the picture panel's context, the one that draws them.
+  TElementsChooser(EditorState& state, const GLViewHandles& gl, Dialogs& dialogs);
+
+  // Called on OK, on CANCEL and when the window is closed while shown: the editor that
+  // waits for the picker takes the keyboard back.
+  std::function<void()> PickerDone;
 
   // Places the new element; the editor makes it one undo step. Unset, it is appended.
   std::function<void(const PlacedElement&)> OnPlace;
@@ -67,6 +73,7 @@ class TElementsChooser : public SkinnedWindow {
   void ReportUnreadable(bool missing, const std::string& path);
 
   EditorState& state_;
+  const GLViewHandles& gl_;
   Dialogs& dialogs_;
   catalogue::ChooserScroll scroll_;
   QImage frameRing_, frameSquare_;

@@ -22,8 +22,8 @@
 #include "Application.h"
 #include "ButtonImage.h"
 #include "FrameKey.h"
-#include "FindBoxTool.h"
 #include "SkinnedWindow.h"
+#include "ToolContext.h"
 
 struct EditorState;
 struct PlacedElement;
@@ -34,9 +34,6 @@ class EditTransaction;
 }
 namespace tools {
 class PanelDispatch;
-class Tool;
-struct ViewDrags;
-class ElementRecolourTool;
 struct ToolHint;
 }
 struct TileChange;
@@ -67,7 +64,7 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnMinimiseRequested;          // "X1"
   std::function<void()> OnLeaveRequested;             // start the exit fade
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
-  // The pickers: the window has stored EnabledTrue in PickerDone before it asks.
+  // The pickers; each calls EnabledTrue when it is done.
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
@@ -223,28 +220,26 @@ class TMainEditor : public SkinnedWindow {
   void ShowHint(const tools::ToolHint& hint);
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp
-  void CreateElementTools();  // MainEditorElements.cpp: the element modes, sticker drops
+  void AcceptDroppedStickers();  // MainEditorElements.cpp
   void SlotClick(int32_t slot, TButtonImage* button);
   void SlotAction(int32_t slot);
   void ShowPicker(const std::function<void()>& show);
   void OpenColourChooser();
-  // How the view tools change the view: the state's view, then the scroll bars.
-  tools::ViewDrags ViewDragsForTools();
+  // The scroll bars take the state's view, which the tools change.
+  void FollowView();
   // Shows what undo and redo restored now.
   void RedrawNow();
-  // The outline tool (MainEditorTools.cpp): the closing question, and one undo step per
-  // cleared target.
-  bool ConfirmOutlineFinish();
+  // The outline tool's clearing actions (MainEditorTools.cpp), one undo step per cleared
+  // target.
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
-  // The box tools (MainEditorFind.cpp): the shape inside a box is searched on a worker
-  // thread while the window shows it is busy; Escape or the right button cancel.
-  void CreateFindTool();
-  std::optional<tools::FoundShape> SearchShape(const tools::DocumentBox& box, const std::atomic<bool>& cancel);
+  // Long work of a tool (MainEditorFind.cpp) on a worker thread while the window shows
+  // it is busy; Escape or the right button cancel the tool.
+  void RunLong(const std::function<void()>& work);
   // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
   // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
   // answer, each one undo step.
-  void CreatePaintTools();
+  void WatchBrushSliders();
   bool BrushSliderEvent(QObject* watched, QEvent* event);
   void MoveBrushSlider(QLabel* track, QLabel* knob, int y);
   // The start-up brush, with the knobs where they show it.
@@ -286,7 +281,9 @@ class TMainEditor : public SkinnedWindow {
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
   std::unique_ptr<model::EditTransaction> edits_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
-  std::vector<std::unique_ptr<tools::Tool>> tools_;
+  tools::ShellOffers shellOffers_;
+  std::unique_ptr<tools::ToolContext> toolContext_;
+  std::function<void()> chooserClosed_;  // what the tool that opened the colour chooser awaits
   std::unique_ptr<music::MusicPlayer> player_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
@@ -299,5 +296,4 @@ class TMainEditor : public SkinnedWindow {
   // project opened, or every reopening would leave a texture on the card per caption.
   std::vector<int32_t> ownTextures_;
   void ReleaseOwnTextures(std::vector<int32_t> textures);
-  tools::ElementRecolourTool* recolourTool_ = nullptr;  // told when the colour chooser closes
 };

@@ -5,29 +5,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "GestureStep.h"
 #include "Tool.h"
+#include "ToolContext.h"
 #include "ViewTransform.h"
 
 namespace tools {
 
-// What the element tools need from the window.
-struct ElementHooks {
-  // The move's edge scroll for the pointer at (x, y): the window scrolls its view (and its
-  // scroll bars) and returns the change it made. Unset, the state's view scrolls alone.
-  std::function<model::ScrollChange(int32_t x, int32_t y)> EdgeScroll;
-  // Shows the colour chooser on the element's colour; ChooserColour and PickerDone are set.
-  std::function<void()> ShowColourChooser;
-};
-
 // The bookkeeping alone: the press of every mode that is not an element mode.
 class ElementTool : public Tool {
  public:
-  explicit ElementTool(model::EditTransaction& edits, ElementHooks hooks = {})
-      : step_(edits), hooks_(std::move(hooks)) {}
+  explicit ElementTool(const ToolContext& context) : step_(context.Edits), shell_(context.Shell) {}
   void Press(EditorState& state, PanelPoint p) final;
   void Drag(EditorState& state, PanelPoint p) final;
   void Release(EditorState& state, PanelPoint p) override;
@@ -47,11 +37,11 @@ class ElementTool : public Tool {
   void FinishChange();
   // Whether the press captured DragCorners from `index`.
   bool PressedOn(int32_t index) const { return pressed_ == index; }
-  const ElementHooks& Hooks() const { return hooks_; }
+  const ShellOffers& Shell() const { return shell_; }
 
  private:
   GestureStep step_;
-  ElementHooks hooks_;
+  const ShellOffers& shell_;
   int32_t pressed_ = -1;  // the element DragCorners came from at this press
 };
 

@@ -1,13 +1,14 @@
 // The outline tool on the panel: the rubber band follows the pointer, releases commit
 // points, and a finished polygon lands on the group's target layer as one edit. The
-// window supplies the closing question, so the tool itself asks nothing.
+// closing question is the shell's to ask.
 #pragma once
 
-#include <functional>
+#include <string_view>
 
 #include "EditTransaction.h"
 #include "OutlineTool.h"
 #include "Tool.h"
+#include "ToolContext.h"
 
 namespace tools {
 
@@ -18,10 +19,10 @@ void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string
 
 class OutlineTool : public Tool {
  public:
-  // A release near point 1 asks `confirmFinish`: true (Yes) finishes the polygon, false
-  // commits the point. Unset, the point is committed.
-  OutlineTool(model::EditTransaction& edits, std::function<bool()> confirmFinish)
-      : edits_(edits), confirmFinish_(std::move(confirmFinish)) {}
+  // A release near point 1 asks the shell whether to finish: Yes finishes the polygon,
+  // No commits the point. Without a way to ask, the point is committed.
+  explicit OutlineTool(const ToolContext& context) : edits_(context.Edits), shell_(context.Shell) {}
+  static constexpr std::string_view FinishQuestion = "ZakonczycEdycjeZaznaczenia";
 
   // A paint-area polygon turns the paint area on, so the step keeps the records too.
   static constexpr std::string_view StepName = "Outline";
@@ -37,7 +38,7 @@ class OutlineTool : public Tool {
   void FinishAndRestart(EditorState& state);
 
   model::EditTransaction& edits_;
-  std::function<bool()> confirmFinish_;
+  const ShellOffers& shell_;
 };
 
 }  // namespace tools

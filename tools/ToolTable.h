@@ -1,20 +1,48 @@
 // The main editor's tools, each described once: where its button sits, what a click on it
-// does, the mode it arms, the picture on its button, its cursor, the keys it answers to
-// and the pointer events it uses. The palette, the panel's dispatch, the cursor loader,
-// the artwork generator and the help page's check all read this table.
+// does, the mode it arms, the picture on its button, its cursor, the keys it answers to,
+// the pointer events it uses and the factory that makes it. The palette, the panel's
+// dispatch, the cursor loader, the artwork generator and the help page's check all read
+// this table.
 //
 // Plain constexpr data with no Qt and no state, so the build-time artwork generator can
-// include it as it stands.
+// include it as it stands. The generator links no tool: built with
+// RESTYLER_TOOL_ROWS_ONLY, every row's factory is null.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ToolMode.h"
 
 namespace tools {
+
+class Tool;
+struct ToolContext;
+struct ToolRow;
+
+// Makes the tool a row arms; the dispatch calls it once for each mode, with the first
+// row that arms the mode. A factory may serve a family, telling its tools apart by the
+// row's mode.
+using ToolFactory = std::unique_ptr<Tool> (*)(const ToolRow& row, const ToolContext& context);
+
+// The factories, each defined beside its tools.
+std::unique_ptr<Tool> MakeViewTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeOutlineTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeFindBoxTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeBrushStrokeTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeOpacityDragTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeElementDragTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeLowerTool(const ToolRow& row, const ToolContext& context);
+
+#ifdef RESTYLER_TOOL_ROWS_ONLY
+#define RESTYLER_TOOL_FACTORY(make) nullptr
+#else
+#define RESTYLER_TOOL_FACTORY(make) &make
+#endif
 
 inline constexpr int32_t SlotCount = 9;
 
@@ -83,6 +111,7 @@ struct ToolRow {
   uint8_t Events;
   const char* Button = "";  // caption of a tool's own button (Slot 0)
   ToolOverlay Overlay = ToolOverlay::HoverFrame;
+  ToolFactory Make = nullptr;  // none for a button that only acts
 };
 
 namespace table {
@@ -93,6 +122,12 @@ using A = SlotAction;
 
 constexpr uint8_t PressDragRelease = Press | Drag | Release;
 constexpr uint8_t DragRelease = Drag | Release;
+
+// A tool armed by its button, made by `make`.
+constexpr ToolRow Arm(const char* name, ToolGroup group, int8_t slot, ToolMode mode, const char* picture,
+                      ToolCursor cursor, uint8_t events, ToolFactory make, const char* button = "") {
+  return {name, group, slot, A::ArmMode, mode, picture, cursor, "", events, button, ToolOverlay::HoverFrame, make};
+}
 
 constexpr ToolRow Act(const char* name, ToolGroup group, int8_t slot, SlotAction action, const char* picture,
                       const char* keys = "") {
@@ -108,41 +143,46 @@ constexpr ToolRow Outline(const char* name, ToolGroup group, int8_t slot, SlotAc
           slot,    action,
           ToolMode::ModeOutline, picture,
           {static_cast<int8_t>(subtracting ? 14 : 13), 15, 15}, "",
-          OutlineEvents};
+          OutlineEvents, "",
+          ToolOverlay::HoverFrame, RESTYLER_TOOL_FACTORY(MakeOutlineTool)};
 }
 
 // The element gestures every element group shares, at the slots they share.
+constexpr ToolFactory ElementDrag = RESTYLER_TOOL_FACTORY(MakeElementDragTool);
+constexpr ToolFactory ElementClick = RESTYLER_TOOL_FACTORY(MakeElementClickTool);
 constexpr ToolRow ElementMove(ToolGroup group) {
-  return {"element move", group, 2, A::ArmMode, ToolMode::ModeElementMove, "MOVE", {30}, "", PressDragRelease};
+  return Arm("element move", group, 2, ToolMode::ModeElementMove, "MOVE", {30}, PressDragRelease, ElementDrag);
 }
 constexpr ToolRow ElementScale(ToolGroup group) {
-  return {"element scale", group, 3, A::ArmMode, ToolMode::ModeElementScale, "SCALE", {2}, "", PressDragRelease};
+  return Arm("element scale", group, 3, ToolMode::ModeElementScale, "SCALE", {2}, PressDragRelease, ElementDrag);
 }
 constexpr ToolRow ElementRotate(ToolGroup group) {
-  return {"element rotate", group, 4, A::ArmMode, ToolMode::ModeElementRotate, "ROTATE", {1}, "", PressDragRelease};
+  return Arm("element rotate", group, 4, ToolMode::ModeElementRotate, "ROTATE", {1}, PressDragRelease, ElementDrag);
 }
 // The box that finds the car, or the glass, in the outline groups: a drag, then the
 // search. Ctrl at the release subtracts what is found.
 constexpr ToolRow FindBox(const char* name, ToolGroup group, int8_t slot, const char* picture) {
-  return {name, group, slot, A::ArmMode, ToolMode::ModeFindBox, picture, {36, 15, 15}, "", PressDragRelease};
+  return Arm(name, group, slot, ToolMode::ModeFindBox, picture, {36, 15, 15}, PressDragRelease,
+             RESTYLER_TOOL_FACTORY(MakeFindBoxTool));
 }
 
 constexpr ToolRow ElementCorner(ToolGroup group) {
-  return {"element corner", group, 5, A::ArmMode, ToolMode::ModeElementCorner, "CORNERS", {3}, "", PressDragRelease,
-          "", ToolOverlay::ElementHandles};
+  ToolRow row = Arm("element corner", group, 5, ToolMode::ModeElementCorner, "CORNERS", {3}, PressDragRelease,
+                    ElementDrag);
+  row.Overlay = ToolOverlay::ElementHandles;
+  return row;
 }
 constexpr ToolRow ElementMirror(ToolGroup group, int8_t slot) {
-  return {"element mirror", group, slot, A::ArmMode, ToolMode::ModeElementMirror, "MIRROR", {5}, "", Press};
+  return Arm("element mirror", group, slot, ToolMode::ModeElementMirror, "MIRROR", {5}, Press, ElementClick);
 }
 constexpr ToolRow ElementColour(ToolGroup group, int8_t slot) {
-  return {"element colour", group, slot, A::ArmMode, ToolMode::ModeElementColour, "COLOUR", {31, 4, 27}, "", Press};
+  return Arm("element colour", group, slot, ToolMode::ModeElementColour, "COLOUR", {31, 4, 27}, Press, ElementClick);
 }
 constexpr ToolRow ElementFade(ToolGroup group, int8_t slot) {
-  return {"element fade", group, slot, A::ArmMode, ToolMode::ModeElementOpacity, "OPACITY", {7}, "",
-          PressDragRelease};
+  return Arm("element fade", group, slot, ToolMode::ModeElementOpacity, "OPACITY", {7}, PressDragRelease, ElementDrag);
 }
 constexpr ToolRow ElementDelete(ToolGroup group, int8_t slot) {
-  return {"element delete", group, slot, A::ArmMode, ToolMode::ModeElementDelete, "DELETE", {4}, "", Press};
+  return Arm("element delete", group, slot, ToolMode::ModeElementDelete, "DELETE", {4}, Press, ElementClick);
 }
 
 }  // namespace table
@@ -152,8 +192,8 @@ inline constexpr auto ToolTable = [] {
   using G = ToolGroup;
   return std::array{
       // The view tools, on buttons of their own below the column.
-      ToolRow{"zoom", G::Photo, 0, A::ArmMode, ToolMode::ModeZoom, "ZOOM", {9, 13, 13}, "", Drag, "ZOOM"},
-      ToolRow{"pan", G::Photo, 0, A::ArmMode, ToolMode::ModePan, "PAN", {8}, "", Drag, "MOVE"},
+      Arm("zoom", G::Photo, 0, ToolMode::ModeZoom, "ZOOM", {9, 13, 13}, Drag, RESTYLER_TOOL_FACTORY(MakeViewTool), "ZOOM"),
+      Arm("pan", G::Photo, 0, ToolMode::ModePan, "PAN", {8}, Drag, RESTYLER_TOOL_FACTORY(MakeViewTool), "MOVE"),
 
       Act("open photo", G::Photo, 1, A::OpenPhoto, "OPEN PHOTO", "Ctrl+O"),
       Act("close picture", G::Photo, 2, A::ClosePicture, "CLOSE"),
@@ -168,10 +208,13 @@ inline constexpr auto ToolTable = [] {
       Outline("new paint area", G::Paint, 1, A::StartOutlineClearing, "NEW AREA", false),
       Outline("add to paint area", G::Paint, 2, A::StartOutlineAdding, "ADD", false),
       Outline("remove from paint area", G::Paint, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
-      ToolRow{"paint brush", G::Paint, 4, A::ArmMode, ToolMode::ModePaint, "BRUSH", {10, 3, 28}, "", PressDragRelease},
+      Arm("paint brush", G::Paint, 4, ToolMode::ModePaint, "BRUSH", {10, 3, 28}, PressDragRelease,
+          RESTYLER_TOOL_FACTORY(MakeBrushStrokeTool)),
       Act("paint colour", G::Paint, 5, A::ColourChooser, "COLOUR"),
-      ToolRow{"paint opacity", G::Paint, 6, A::ArmMode, ToolMode::ModePaintOpacity, "OPACITY", {22}, "", DragRelease},
-      ToolRow{"eraser", G::Paint, 7, A::ArmMode, ToolMode::ModeErase, "ERASER", {11, 6, 26}, "", PressDragRelease},
+      Arm("paint opacity", G::Paint, 6, ToolMode::ModePaintOpacity, "OPACITY", {22}, DragRelease,
+          RESTYLER_TOOL_FACTORY(MakeOpacityDragTool)),
+      Arm("eraser", G::Paint, 7, ToolMode::ModeErase, "ERASER", {11, 6, 26}, PressDragRelease,
+          RESTYLER_TOOL_FACTORY(MakeBrushStrokeTool)),
       Act("clear paint", G::Paint, 8, A::ClearPaint, "CLEAR PAINT"),
       FindBox("find car to paint", G::Paint, 9, "FIND CAR"),
 
@@ -179,7 +222,8 @@ inline constexpr auto ToolTable = [] {
       Outline("add to tint", G::Tint, 2, A::StartOutlineAdding, "ADD", false),
       Outline("remove from tint", G::Tint, 3, A::StartOutlineSubtracting, "SUBTRACT", true),
       Act("tint colour", G::Tint, 4, A::ColourChooser, "TINT COLOUR"),
-      ToolRow{"tint opacity", G::Tint, 5, A::ArmMode, ToolMode::ModeTintOpacity, "OPACITY", {21}, "", DragRelease},
+      Arm("tint opacity", G::Tint, 5, ToolMode::ModeTintOpacity, "OPACITY", {21}, DragRelease,
+          RESTYLER_TOOL_FACTORY(MakeOpacityDragTool)),
       Act("clear tint", G::Tint, 6, A::ClearTint, "CLEAR TINT"),
       FindBox("find glass", G::Tint, 7, "FIND GLASS"),
 
@@ -216,7 +260,8 @@ inline constexpr auto ToolTable = [] {
 
       // The drag shows the platform's vertical-resize cursor: it has no file.
       ToolRow{"lower", G::Lowering, 1, A::LowerWithMaskRebuild, ToolMode::ModeLower, "LOWER",
-              {35, 16, 16, false}, "", DragRelease},
+              {35, 16, 16, false}, "", DragRelease, "", ToolOverlay::HoverFrame,
+              RESTYLER_TOOL_FACTORY(MakeLowerTool)},
       Outline("add to body mask", G::Lowering, 2, A::LowerMaskAdding, "ADD BODY", false),
       Outline("remove from body mask", G::Lowering, 3, A::LowerMaskSubtracting, "REMOVE", true),
       Act("reset lowering", G::Lowering, 4, A::LowerMaskReset, "RESET"),

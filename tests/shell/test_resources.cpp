@@ -62,6 +62,7 @@ std::vector<Picture> PicturesTheWindowsAskFor() {
   AddSkin(table, "RES_PALETA_", {"UP", "DOWN"}, QSize(31, 28));
   AddSkin(table, "RES_RESTOREMAIN_", {"ZOOMIN", "ZOOMOUT", "DONE", "UNDO"}, QSize(62, 33));
   AddSkin(table, "RES_RESTOREMAIN_", {"SHAPE"}, QSize(62, 33), {"ON", "OFF"});
+  AddSkin(table, "RES_RESTOREMAIN_", {"TEXTURE"}, QSize(84, 33), {"ON", "OFF"});
 
   const Picture named[] = {
       {"INTRO", {350, 256}, false},
@@ -89,10 +90,10 @@ std::vector<Picture> PicturesTheWindowsAskFor() {
 }
 
 // Names whose presence would change what the program shows: a hover picture for the
-// shape switch, skins that would shadow the bare-caption fallbacks, a "TOOLS" skin of
+// shape or the heal switch, skins that would shadow the bare-caption fallbacks, a "TOOLS" skin of
 // the column itself, and a tool slot beyond a group's last tool (which would appear).
 QStringList PicturesThatMustNotExist() {
-  QStringList names{"RES_RESTOREMAIN_SHAPE_HOVER", "RES_EDITMAIN_HELP_OFF",
+  QStringList names{"RES_RESTOREMAIN_SHAPE_HOVER", "RES_RESTOREMAIN_TEXTURE_HOVER", "RES_EDITMAIN_HELP_OFF",
                     "RES_EDITMAIN_JEDEN_OFF",      "RES_EDITMAIN_TOOLS_OFF",
                     "RES_TOOLS_OFF"};
   for (const ToolRange& range : kToolRanges)
