@@ -161,7 +161,8 @@ class TMainEditor : public SkinnedWindow {
   // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
   void PlaceElement(const PlacedElement& element);
   // A caption or a dropped sticker: its picture is kept for the session, so that a saved
-  // project carries it (MainEditorProject.cpp).
+  // project carries it (MainEditorProject.cpp). Its texture is its own, made for it alone:
+  // the editor releases it once another document takes this one's place.
   void PlaceOwnElement(PlacedElement element, const QImage& picture);
   void ClosePicture();
   void MirrorDocument();
@@ -293,4 +294,9 @@ class TMainEditor : public SkinnedWindow {
   QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
   uint64_t savedVersion_ = 0;   // the document's version that a project or picture holds
   std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
+  // The textures of the document's own pictures. Undo may bring a removed element back,
+  // so they stay as long as the document does; released when a photo is accepted or a
+  // project opened, or every reopening would leave a texture on the card per caption.
+  std::vector<int32_t> ownTextures_;
+  void ReleaseOwnTextures(std::vector<int32_t> textures);
 };
