@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "CompositionParts.h"
 #include "Compositor.h"
+#include "ElementPainter.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
 
@@ -141,11 +142,11 @@ QImage DrawAlone(EditorState& state, GLSurface* surface, int width, int height, 
 QImage CaptureElement(EditorState& state, GLSurface* surface, const PlacedElement& element, const QRect& area) {
   if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0 || element.InUse == 0) return {};
   return DrawAlone(state, surface, area.width(), area.height(), [&] {
-    const uint32_t colour = element.Colour.Colour;
+    UploadPhotoLight(state);
     // The document's origin lies at (-left, -top) of this target.
-    DrawElementQuad(QuadView{1.0f, area.width(), area.height()}, element.Texture, element.Corners,
-                    colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255,
-                    static_cast<float>(-area.x()), static_cast<float>(-area.y()));
+    ElementPainter painter(state, QuadView{1.0f, area.width(), area.height()}, static_cast<float>(-area.x()),
+                           static_cast<float>(-area.y()));
+    painter.Draw(element, 255);
   });
 }
 

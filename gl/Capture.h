@@ -22,7 +22,8 @@ QImage PrintToBMP(EditorState& state, GLSurface* surface);
 // what comes back is straight RGBA (QImage::Format_RGBA8888). Null when there is no
 // document or no GL context.
 // One element alone over the document rectangle `area`, at full opacity (its opacity is
-// the layer's), in its colour.
+// the layer's), in its colour and, when it matches it, in the photo's light, as the
+// composition draws it.
 QImage CaptureElement(EditorState& state, GLSurface* surface, const PlacedElement& element, const QRect& area);
 // The frozen picture shifted down by the lowering with its top gap filled, exactly as the
 // final view draws it twice; its alpha is the body.

@@ -216,3 +216,9 @@ int32_t TextureFromGraphic(const QImage& picture, bool linear) {
 int32_t TextureFromMask(const QImage& bitmap, bool linear) {
   return UploadTexture(PixelsFromMask(bitmap), linear);
 }
+
+void DeleteTexture(int32_t texture) {
+  if (texture < 0) return;
+  const GLuint name = static_cast<GLuint>(texture);
+  glDeleteTextures(1, &name);
+}

@@ -71,3 +71,5 @@ inline void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, u
 int32_t TextureFromGraphic(const QImage& picture, bool linear);
 // White texels whose alpha is 255 minus the picture's blue byte, bottom row at t = 0.
 int32_t TextureFromMask(const QImage& bitmap, bool linear);
+// Gives a texture made by the two above back to the card; a negative name is none.
+void DeleteTexture(int32_t texture);

@@ -148,6 +148,7 @@ void TFormBack::WireWindows() {
   };
   // Placing is the editor's undo step.
   elementsChooser_->OnPlace = [&editor](const PlacedElement& element) { editor.PlaceElement(element); };
+  editor.OnNewChosenElement = [this](int32_t group) { return elementsChooser_->ChosenElement(group); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
   napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption, const QImage& picture) {
     editor.PlaceOwnElement(caption, picture);

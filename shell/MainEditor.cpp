@@ -105,6 +105,11 @@ void TMainEditor::CreateTools() {
     if (OnShowColourChooser) OnShowColourChooser();
     setEnabled(false);
   };
+  // The fit to a wheel places, where no rim lies under the click, the chooser's rim.
+  shellOffers_.NewChosenElement = [this](int32_t group) -> std::optional<PlacedElement> {
+    if (!OnNewChosenElement) return std::nullopt;
+    return OnNewChosenElement(group);
+  };
   toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{edits_, shellOffers_});
   dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
   dispatch_->RegisterTable(*toolContext_);
@@ -437,8 +442,10 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
 void TMainEditor::AcceptPhoto(const QImage& photo) {
   if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {controls_.Panel1->width(), controls_.Panel1->height()});
-  // A new photo starts a new history: the old steps describe another document.
+  // A new photo starts a new history: the old steps describe another document, and the
+  // pictures of its own are no one's any more.
   edits_.Restart();
+  projects_->ReleaseOwnTextures();
   saved_.SetProjectFileName({});
   saved_.MarkSaved();
   controls_.ScrollBarX->setMaximum(state_.View.ScrollRangeX);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Application.h"
 #include "DocumentActions.h"
@@ -62,6 +63,9 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
+  // A new element of the group from the element chooser's current picture, as its OK
+  // would place it; none when the picture cannot be read.
+  std::function<std::optional<PlacedElement>(int32_t elementGroup)> OnNewChosenElement;
 
   // What the other windows hand the editor.
   // The retouched photo becomes the document.
@@ -69,6 +73,8 @@ class TMainEditor : public SkinnedWindow {
   // A new element from a picker, appended as one undo step.
   void PlaceElement(const PlacedElement& element);
   // A caption: its picture is kept for the session, so that a saved project carries it.
+  // Its texture is its own, made for it alone: the editor releases it once another
+  // document takes this one's place.
   void PlaceOwnElement(PlacedElement element, const QImage& picture);
   // A picker is done, whatever its answer.
   void EnabledTrue();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+#include <utility>
 
 #include "Capture.h"
 #include "Catalogue.h"
@@ -36,13 +37,15 @@ const char* MessageKey(project::ProjectError error) {
   return "ProjektUszkodzony";
 }
 
-// The element's picture on the card again: its own picture, or the catalogue picture of
-// its group by name, whose textures are made now if no placement has made them yet.
-void BindTextures(EditorState& state, PlacedElement& element) {
+// The element's picture on the card again: its own picture (whose texture goes to `own`),
+// or the catalogue picture of its group by name, whose textures are made now if no
+// placement has made them yet.
+void BindTextures(EditorState& state, PlacedElement& element, std::vector<int32_t>& own) {
   element.Texture = element.GreyTexture = -1;
   if (!element.OwnPicture.empty()) {
     const QImage picture(QString::fromStdString(element.OwnPicture));
     if (!picture.isNull()) element.Texture = element.GreyTexture = TextureFromGraphic(picture, true);
+    if (element.Texture >= 0) own.push_back(element.Texture);
     return;
   }
   if (element.Group < 0 || element.Group >= static_cast<int32_t>(state.Catalogue.size())) return;
@@ -103,7 +106,16 @@ PlacedElement ProjectFiles::KeepOwnPicture(PlacedElement element, const QImage& 
   static int kept = 0;
   const QString path = pictures.filePath("own-" + QString::number(++kept) + ".png");
   if (pictures.isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
+  if (element.Texture >= 0) ownTextures_.push_back(element.Texture);
   return element;
+}
+
+void ProjectFiles::ReleaseOwnTextures() { ReleaseTextures(std::exchange(ownTextures_, {})); }
+
+void ProjectFiles::ReleaseTextures(std::vector<int32_t> textures) {
+  GLSurface* surface = services_.GLView.GLWindowHandle;
+  if (textures.empty() || !surface || !surface->MakeCurrent()) return;
+  for (const int32_t texture : textures) DeleteTexture(texture);
 }
 
 bool ProjectFiles::Save(bool askName) {
@@ -140,6 +152,7 @@ bool ProjectFiles::Open(const QString& path) {
   }
   if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   QTemporaryDir& pictures = Pictures();
+  std::vector<int32_t> outgoing = std::exchange(ownTextures_, {});
   static int opened = 0;
   const QString prefix = QString::number(++opened) + '-';
   project::ApplyProject(state_, loaded.Document, [&](size_t element, const QByteArray& png) {
@@ -147,11 +160,14 @@ bool ProjectFiles::Open(const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
     return file.fileName().toStdString();
   });
-  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i) BindTextures(state_, state_.Doc.PlacedElements[i]);
+  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i)
+    BindTextures(state_, state_.Doc.PlacedElements[i], ownTextures_);
   for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Doc.Layer(role));
 
   // As after accepting a photo: a new history and no tool armed.
   edits_.Restart();
+  // Neither the document nor the history names the outgoing document's own pictures now.
+  ReleaseTextures(std::move(outgoing));
   state_.PictureFileName = path.toStdString();
   state_.Tools.ToolMode = model::ToolMode::ModeNone;
   state_.Tools.OutlineClosed = true;

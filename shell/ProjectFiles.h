@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Application.h"
 #include "EditTransaction.h"
@@ -35,8 +37,12 @@ class ProjectFiles {
   bool Restore(const QString& path);
 
   // A caption or a dropped sticker keeps its picture in a file for the session, so that
-  // a saved project carries it; without the file it still works in this session.
+  // a saved project carries it; without the file it still works in this session. Its
+  // texture is its own, made for it alone, and kept until ReleaseOwnTextures.
   PlacedElement KeepOwnPicture(PlacedElement element, const QImage& picture);
+  // Another document has taken this one's place (a photo accepted): neither the document
+  // nor the history names its own pictures now. Opening a project does this itself.
+  void ReleaseOwnTextures();
 
   // Before edits could be lost: what the user wants done with them. Nothing to ask is
   // Discard.
@@ -45,6 +51,7 @@ class ProjectFiles {
 
  private:
   QTemporaryDir& Pictures();
+  void ReleaseTextures(std::vector<int32_t> textures);
 
   EditorState& state_;
   model::EditTransaction& edits_;
@@ -52,4 +59,8 @@ class ProjectFiles {
   AppServices& services_;
   QWidget& window_;
   std::unique_ptr<QTemporaryDir> pictures_;  // own pictures of captions, stickers and opened projects
+  // The textures of the document's own pictures. Undo may bring a removed element back,
+  // so they stay as long as the document does; released when a photo is accepted or a
+  // project opened, or every reopening would leave a texture on the card per caption.
+  std::vector<int32_t> ownTextures_;
 };

@@ -84,6 +84,7 @@ bool StickerDrop::PlaceSticker(const QString& path, int x, int y) {
   element.GreyTexture = texture;
   element.Group = GroupStickers;
   element.Colour = state_.ElementColourDefault;
+  element.MatchLight = true;
   element.Corners = elements::QuadCentredAt(model::ViewTransform::FromState(state_), x, y, window);
   place_(element, sticker.Texture);
   return true;

@@ -23,13 +23,14 @@ void ElementMoveTool::Step(EditorState& state, PlacedElement& element, PanelPoin
 
 void ElementScaleTool::Step(EditorState& state, PlacedElement& element, PanelPoint p) {
   BeforeChange();
-  elements::ScaleBy(element, Dx(state, p), Dy(state, p));
+  if (p.Held.Shift) elements::ScaleEvenlyBy(element, Dx(state, p), Dy(state, p));
+  else elements::ScaleBy(element, Dx(state, p), Dy(state, p));
 }
 
 void ElementRotateTool::Step(EditorState& state, PlacedElement& element, PanelPoint p) {
   if (!PressedOn(state.Tools.SelectedElement)) return;
   BeforeChange();
-  elements::RotateFromPress(element, state, model::ViewTransform::FromState(state), p.X, p.Y);
+  elements::RotateFromPress(element, state, model::ViewTransform::FromState(state), p.X, p.Y, p.Held.Shift);
 }
 
 void ElementCornerTool::Step(EditorState& state, PlacedElement& element, PanelPoint p) {

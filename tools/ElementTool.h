@@ -2,6 +2,8 @@
 // does the element press bookkeeping (DragCorners, RotateStartAngle); each element mode
 // then adds its own press (delete, mirror, recolour) or its own drag step (move, scale,
 // rotate, corner, fade). A gesture is one undo step from its first change to the release.
+// In every element mode the key L turns the light match of the element under the pointer
+// on or off, one undo step of its own, and the hint line says what the mode does.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,11 @@ class ElementTool : public Tool {
   void Drag(EditorState& state, PanelPoint p) final;
   void Release(EditorState& state, PanelPoint p) override;
   void Cancel(EditorState& state) override;
+  void Hover(EditorState& state, PanelPoint p) override;
+  bool Key(EditorState& state, int32_t key, bool pressed, KeyModifiers held) override;
+  // Right after L, whether the element under the pointer now matches the light; else the
+  // mode's own hint.
+  ToolHint Hint(const EditorState& state) const override;
 
  protected:
   // After the bookkeeping, with the selected element (never null).
@@ -30,6 +37,8 @@ class ElementTool : public Tool {
   virtual void Step(EditorState&, PlacedElement&, PanelPoint) {}
   // The undo step's name, for gestures that change the element.
   virtual std::string_view StepName() const { return {}; }
+  // The language file's key of the mode's hint.
+  virtual std::string_view HintKey() const { return "WskazowkaSwiatlo"; }
 
   // Opens the gesture's undo step before its first change; later calls do nothing.
   void BeforeChange();
@@ -43,6 +52,9 @@ class ElementTool : public Tool {
   GestureStep step_;
   const ShellOffers& shell_;
   int32_t pressed_ = -1;  // the element DragCorners came from at this press
+  int32_t relit_ = -1;    // the element L last turned, while the pointer stays on it
 };
+
+inline constexpr std::string_view MatchLightStep = "MatchLight";
 
 }  // namespace tools

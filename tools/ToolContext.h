@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "EditTransaction.h"
@@ -21,6 +22,9 @@ struct ShellOffers {
   // Shows the colour chooser on ChooserColour with the window waiting for it; `closed`
   // is called when it closes, before the editor reacts to the chosen colour.
   std::function<void(std::function<void()> closed)> ShowColourChooser;
+  // A new element of the element group from the element chooser's current picture, its
+  // textures made, as the chooser's OK would place it; none when the picture cannot be read.
+  std::function<std::optional<PlacedElement>(int32_t elementGroup)> NewChosenElement;
 };
 
 struct ToolContext {

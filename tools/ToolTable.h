@@ -37,6 +37,7 @@ std::unique_ptr<Tool> MakeOpacityDragTool(const ToolRow& row, const ToolContext&
 std::unique_ptr<Tool> MakeElementDragTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeLowerTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakeWheelFitTool(const ToolRow& row, const ToolContext& context);
 
 #ifdef RESTYLER_TOOL_ROWS_ONLY
 #define RESTYLER_TOOL_FACTORY(make) nullptr
@@ -112,7 +113,16 @@ struct ToolRow {
   const char* Button = "";  // caption of a tool's own button (Slot 0)
   ToolOverlay Overlay = ToolOverlay::HoverFrame;
   ToolFactory Make = nullptr;  // none for a button that only acts
+  // The cursor while the tool's second way of working is on (the outline that follows
+  // the photo's edges); Number -1 for a tool that has one way only.
+  ToolCursor SecondCursor{};
 };
+
+// The outline's cursor: a cross with a plus or a minus, and with a magnet beside them
+// while the band follows the photo's edges.
+constexpr int8_t OutlineCursorNumber(bool subtracting, bool followingEdges) {
+  return static_cast<int8_t>((followingEdges ? 37 : 13) + (subtracting ? 1 : 0));
+}
 
 namespace table {
 
@@ -139,12 +149,19 @@ constexpr ToolRow Act(const char* name, ToolGroup group, int8_t slot, SlotAction
 constexpr uint8_t OutlineEvents = Hover | Release | DoubleClick;
 constexpr ToolRow Outline(const char* name, ToolGroup group, int8_t slot, SlotAction action, const char* picture,
                           bool subtracting) {
-  return {name,    group,
-          slot,    action,
-          ToolMode::ModeOutline, picture,
-          {static_cast<int8_t>(subtracting ? 14 : 13), 15, 15}, "",
-          OutlineEvents, "",
-          ToolOverlay::HoverFrame, RESTYLER_TOOL_FACTORY(MakeOutlineTool)};
+  return {name,
+          group,
+          slot,
+          action,
+          ToolMode::ModeOutline,
+          picture,
+          {OutlineCursorNumber(subtracting, false), 15, 15},
+          "",
+          OutlineEvents,
+          "",
+          ToolOverlay::HoverFrame,
+          RESTYLER_TOOL_FACTORY(MakeOutlineTool),
+          {OutlineCursorNumber(subtracting, true), 15, 15}};
 }
 
 // The element gestures every element group shares, at the slots they share.
@@ -230,6 +247,10 @@ inline constexpr auto ToolTable = [] {
       Act("add rim", G::Rims, 1, A::ElementChooser, "PLACE RIM"),
       ElementMove(G::Rims), ElementScale(G::Rims), ElementRotate(G::Rims), ElementCorner(G::Rims),
       ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
+      // A click inside a wheel of the photo fits the rim under the pointer, or a new one,
+      // to the wheel's own rim.
+      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {39}, Press,
+          RESTYLER_TOOL_FACTORY(MakeWheelFitTool)),
 
       Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),
       ElementMove(G::Stickers), ElementScale(G::Stickers), ElementRotate(G::Stickers),
@@ -318,15 +339,24 @@ struct ToolCursorEntry {
 };
 
 namespace table {
-constexpr bool FirstWithCursor(size_t i) {
-  if (ToolTable[i].Cursor.Number < 0) return false;
-  for (size_t j = 0; j < i; ++j)
-    if (ToolTable[j].Cursor.Number == ToolTable[i].Cursor.Number) return false;
+// A row's cursors, first and second, each taken with the first row that shows it.
+constexpr const ToolCursor& CursorOf(size_t row, int which) {
+  return which == 0 ? ToolTable[row].Cursor : ToolTable[row].SecondCursor;
+}
+constexpr bool FirstWithCursor(size_t i, int which) {
+  const int8_t number = CursorOf(i, which).Number;
+  if (number < 0) return false;
+  for (size_t j = 0; j <= i; ++j)
+    for (int other = 0; other < 2; ++other) {
+      if (j == i && other == which) return true;
+      if (CursorOf(j, other).Number == number) return false;
+    }
   return true;
 }
 constexpr size_t CursorCount() {
   size_t n = 0;
-  for (size_t i = 0; i < ToolTable.size(); ++i) n += FirstWithCursor(i) ? 1 : 0;
+  for (size_t i = 0; i < ToolTable.size(); ++i)
+    for (int which = 0; which < 2; ++which) n += FirstWithCursor(i, which) ? 1 : 0;
   return n;
 }
 }  // namespace table
@@ -335,7 +365,8 @@ inline constexpr auto ToolCursors = [] {
   std::array<ToolCursorEntry, table::CursorCount()> cursors{};
   size_t n = 0;
   for (size_t i = 0; i < ToolTable.size(); ++i)
-    if (table::FirstWithCursor(i)) cursors[n++] = {ToolTable[i].Name, ToolTable[i].Cursor};
+    for (int which = 0; which < 2; ++which)
+      if (table::FirstWithCursor(i, which)) cursors[n++] = {ToolTable[i].Name, table::CursorOf(i, which)};
   return cursors;
 }();
 

@@ -4,9 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPolygonF>
-#include <QTextStream>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -16,6 +13,7 @@
 
 #include "MaskCompare.h"
 #include "Silhouette.h"
+#include "TracedOutline.h"
 
 namespace {
 
@@ -48,28 +46,6 @@ vision::Box BoxAround(const QImage& grey, double room) {
       }
   const int dx = int((right - left) * room), dy = int((bottom - top) * room);
   return {left - dx, top - dy, right - left + 1 + 2 * dx, bottom - top + 1 + 2 * dy};
-}
-
-// An outline traced by hand: "x y" a line, '#' starts a comment.
-QImage TracedMask(const QString& path, QSize size) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  QPolygonF outline;
-  QTextStream in(&file);
-  while (!in.atEnd()) {
-    const QString line = in.readLine().section('#', 0, 0).trimmed();
-    if (line.isEmpty()) continue;
-    const QStringList xy = line.split(' ', Qt::SkipEmptyParts);
-    if (xy.size() == 2) outline << QPointF(xy[0].toDouble(), xy[1].toDouble());
-  }
-  QImage mask(size, QImage::Format_Grayscale8);
-  mask.fill(0);
-  QPainter painter(&mask);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  painter.drawPolygon(outline);
-  return mask;
 }
 
 struct GeneratedCar {
@@ -123,7 +99,7 @@ TEST(RealPhotos, BoxAroundTheSedanMatchesTheHandTracedOutline) {
     const QString path = QStringLiteral(RESTYLER_SHARED_DIR "/samples/%1.jpg").arg(name);
     if (!QFile::exists(path)) GTEST_SKIP() << "no shared sample photos at " << path.toStdString();
     const Picture photo = Load(path);
-    const QImage traced = TracedMask(
+    const QImage traced = hand_traced::TracedMask(
         QStringLiteral(RESTYLER_VISION_FIXTURES "/%1.outline").arg(name), photo.rgba.size());
     ASSERT_FALSE(traced.isNull()) << name;
 
