@@ -85,8 +85,9 @@ uint64_t FrameKey(const EditorState& state) {
 
   for (const TBuffor_Rysowania* layer :
        {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-        &state.PaintLayer, &state.SnapshotLayer, &state.SurroundLayer})
+        &state.PaintLayer, &state.SnapshotLayer, &state.SurroundLayer, &state.CleanPlate})
     f << *layer;
+  f << state.CleanPlateSource;
   return f.Value();
 }
 

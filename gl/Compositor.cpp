@@ -70,6 +70,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 void UploadDirtyTiles(EditorState& state) {
   for (LayerRole role : LayerCreationOrder) state.Layer(role).UploadTiles(true);
+  state.CleanPlate.UploadTiles(true);
 }
 
 void DrawComposition(const EditorState& state, const ViewTransform& view, uint32_t t,

@@ -158,6 +158,7 @@ void TMainEditor::ButtonImage26Click() {
   // Textures go from the panel's context, whichever one the toolkit left current.
   if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Layer(role).Release();
+  state_.CleanPlate.Release();
 }
 
 void TMainEditor::FormClose() {

@@ -14,6 +14,7 @@
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "LoweringPlate.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "ProjectArchive.h"
@@ -84,7 +85,10 @@ QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& documen
   state.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
-  if (lowered) document.LoweredBody = CaptureLoweredBody(state);
+  if (lowered) {
+    document.LoweredBody = CaptureLoweredBody(state);
+    document.CleanPlate = lowering::PlatePicture(state);
+  }
   document.ElementPictures.assign(document.Elements.size(), {});
   for (size_t i = 0; i < document.Elements.size(); ++i) {
     const QRect area = project::ElementLayerArea(document.Elements[i], state.DocWidth, state.DocHeight);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "LoweringPlate.h"
+
 namespace lowering {
 
 namespace {
@@ -14,10 +16,24 @@ float DraggedAmount(float amount, int32_t fromY, int32_t toY) {
   return std::clamp(moved, 0.0f, 1.0f);
 }
 
-void RebuildSurroundAlpha(EditorState& state) {
+namespace {
+
+void BuildSurroundAlpha(EditorState& state) {
   state.SurroundLayer.CopyInverseAlpha(state.SnapshotLayer);
   state.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+}
+
+// The surroundings' alpha followed the body mask.
+void RebuildSurroundMask(EditorState& state) {
+  BuildSurroundAlpha(state);
   state.LowerMaskDirty = false;
+}
+
+}  // namespace
+
+void RebuildSurroundAlpha(EditorState& state) {
+  RebuildSurroundMask(state);
+  RefreshPlate(state);
 }
 
 void TakeComposition(EditorState& state, const QImage& picture) {
@@ -25,20 +41,21 @@ void TakeComposition(EditorState& state, const QImage& picture) {
   state.SurroundLayer.LoadFromBitmap(picture, false);
   if (state.LowerAmount == NotPrepared) {
     state.SnapshotLayer.CopyAlpha(state.SelectionMask);
-    state.SurroundLayer.CopyInverseAlpha(state.SnapshotLayer);
-    state.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+    BuildSurroundAlpha(state);
     state.LowerAmount = 0.0f;
   } else if (state.LowerMaskDirty) {
     // The body mask was edited since the surroundings were built: the lowered picture
     // shown next must not keep the old surroundings.
-    RebuildSurroundAlpha(state);
+    RebuildSurroundMask(state);
   }
+  RefreshPlate(state);
 }
 
 void ResetBodyMask(EditorState& state) {
   state.SnapshotLayer.CopyAlpha(state.SelectionMask);
-  RebuildSurroundAlpha(state);
+  RebuildSurroundMask(state);
   state.LowerAmount = 0.0f;
+  RefreshPlate(state);
 }
 
 void EnterGroupSettings(EditorState& state) {
