@@ -1,12 +1,15 @@
 // Lowering and the final view through the real main window: "KN" and "OBNI" prepare the
 // frozen layers, the lowering drag on the panel changes the amount, the saved final
-// picture has the body drawn lower, and drag and reset are undo steps.
+// picture has the body drawn lower with the scene carried on where it was, and drag and
+// reset are undo steps.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <vector>
 
 #include "AppFixture.h"
+#include "BandTexture.h"
+#include "Capture.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
@@ -36,13 +39,14 @@ class LoweringView : public AppFixture {
   }
 
   static bool InBody(int x, int y) { return x >= BodyLeft && x < BodyRight && y >= BodyTop && y < BodyBottom; }
+  virtual QColor BackgroundAt(int, int) const { return Background; }
 
   // A photo accepted as opening it leaves the lowering: not prepared. The selection
   // covers the body, as after outlining it.
   void AcceptCar() {
     QImage photo(W, H, QImage::Format_RGB888);
     for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : Background);
+      for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : BackgroundAt(x, y));
     main->AcceptPhoto(photo);
     // What opening a photo resets.
     state.LowerAmount = -1.0f;
@@ -242,6 +246,118 @@ TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurrounding
   main->Redo();
   EXPECT_EQ(state.LowerAmount, 0.0f);
   EXPECT_EQ(Alpha(state.SnapshotLayer), body);
+}
+
+// The same street behind a textured wall, so that what shows where the body was can be
+// told from the picture shifted down or smeared.
+class LoweringBehindTheBody : public LoweringView {
+ protected:
+  QColor BackgroundAt(int x, int y) const override {
+    const int row = y / 9, shifted = x + (row % 2) * 9;
+    const bool mortar = y % 9 == 0 || shifted % 18 == 0;
+    const int grain = static_cast<int>((x * 7919u + y * 104729u) % 29u);
+    return mortar ? QColor(150 + grain, 150 + grain, 150 + grain)
+                  : QColor(120 + grain + (shifted / 18 * 37) % 60, 60 + grain, 40 + grain / 2);
+  }
+
+  // The picture the final view shows, as saving draws it.
+  QImage FinalView() {
+    const std::string group = state.CurrentGroup;
+    state.CurrentGroup = "KONIEC";
+    const QImage picture = PrintToBMP(state).convertToFormat(QImage::Format_RGB888);
+    state.CurrentGroup = group;
+    return picture;
+  }
+
+  std::vector<uint8_t> PlateBytes() const {
+    std::vector<uint8_t> bytes;
+    if (state.CleanPlate.IsEmpty()) return bytes;
+    for (int y = 0; y < H; ++y)
+      bytes.insert(bytes.end(), state.CleanPlate.Pixel(0, y), state.CleanPlate.Pixel(0, y) + W * 4);
+    return bytes;
+  }
+
+  // Lowered by 0.5: 26 document rows.
+  void LowerByHalf() {
+    Click(GroupButton("OBNI"));
+    ClickSlot(1);
+    DragPanel(100, 300);
+    ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  }
+};
+
+TEST_F(LoweringBehindTheBody, WhereTheBodyWasTheFinalViewCarriesTheWallOnNeitherShiftedNorSmeared) {
+  LowerByHalf();
+  const QImage final = FinalView();
+  ASSERT_EQ(final.size(), QSize(W, H));
+  constexpr int Shift = 26;
+  std::vector<std::pair<int, int>> band(W, {0, 0}), above(W, {0, 0});
+  for (int x = BodyLeft; x < BodyRight; ++x) {
+    SCOPED_TRACE(x);
+    int top = 0;
+    while (state.SurroundLayer.Pixel(x, top)[3] == 255) ++top;
+    band[x] = {top, BodyTop + Shift};
+    above[x] = {top - Shift, top};
+    for (int y = BodyTop; y < BodyTop + Shift; ++y) {
+      const uint8_t* plate = state.CleanPlate.Pixel(x, y);
+      ASSERT_EQ(plate[3], 255) << y;
+      ASSERT_EQ(final.pixelColor(x, y), QColor(plate[0], plate[1], plate[2])) << y;
+      const QColor c = final.pixelColor(x, y);
+      ASSERT_GT(std::abs(c.red() - Body.red()) + std::abs(c.green() - Body.green()) + std::abs(c.blue() - Body.blue()), 60)
+          << "the body's colour at " << y;
+    }
+  }
+  const BandTexture wall = MeasureBand(final, above), uncovered = MeasureBand(final, band);
+  EXPECT_NEAR(uncovered.Spread, wall.Spread, 0.3 * wall.Spread);
+  EXPECT_GE(uncovered.RowChange, 0.5 * wall.RowChange);
+}
+
+TEST_F(LoweringBehindTheBody, UndoAndRedoOfAResetBringBackTheLoweredPictureByteForByte) {
+  LowerByHalf();
+  // A cabin added on top of the body; the drag rebuilds the surroundings and the plate.
+  ClickSlot(2);
+  ClickDocument(120, 81);
+  ClickDocument(180, 81);
+  ClickDocument(150, 40, true);
+  ASSERT_GT(state.SnapshotLayer.Pixel(150, 60)[3], 250);
+  ClickSlot(1);
+  DragPanel(300, 340);
+  const QImage edited = FinalView();
+  const std::vector<uint8_t> editedPlate = PlateBytes();
+  ASSERT_EQ(state.CleanPlate.Pixel(150, 45)[3], 255) << "the cabin leaves room behind it";
+
+  ClickSlot(4);
+  const QImage reset = FinalView();
+  ASSERT_NE(PlateBytes(), editedPlate);
+  ASSERT_NE(reset, edited);
+
+  main->Undo();
+  EXPECT_EQ(PlateBytes(), editedPlate);
+  EXPECT_EQ(FinalView(), edited);
+  main->Redo();
+  EXPECT_EQ(FinalView(), reset);
+}
+
+TEST_F(LoweringBehindTheBody, AReopenedProjectShowsTheSameSceneBehindTheBody) {
+  LowerByHalf();
+  Click(GroupButton("KN"));
+  const QImage final = FinalView();
+  const std::vector<uint8_t> plate = PlateBytes();
+  const QString path = folder.filePath("lowered.ora");
+  dialogs.Files.push_back(path);
+  ASSERT_TRUE(main->SaveProject(true));
+
+  main->ClosePicture();
+  ASSERT_EQ(state.DocWidth, 0);
+  // As in an editor started afresh: nothing behind the body yet.
+  state.GLWindowHandle->MakeCurrent();
+  state.CleanPlate.Release();
+  state.CleanPlateSource = 0;
+  dialogs.Files.push_back(path);
+  main->OpenPhoto();
+  ASSERT_EQ(state.DocWidth, W);
+  EXPECT_EQ(PlateBytes(), plate);
+  EXPECT_EQ(FinalView(), final);
 }
 
 }  // namespace

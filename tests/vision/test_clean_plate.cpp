@@ -5,12 +5,14 @@
 // every time.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
+#include "BandTexture.h"
 #include "CleanPlate.h"
 
 namespace {
@@ -85,33 +87,16 @@ std::vector<uint8_t> Composed(const Street& street, const std::vector<uint8_t>& 
   return out;
 }
 
-// The spread of lightness over a band and the mean change from each row to the next.
-struct Texture {
-  double spread = 0, rowChange = 0;
-};
-
-double Lightness(const std::vector<uint8_t>& rgba, int x, int y) {
-  const uint8_t* p = &rgba[(y * W + x) * 4];
-  return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
-}
-
-// Per column, the `rows` rows starting `from` rows below the hole's upper edge (negative:
+// Per column the `rows` rows starting `from` rows below the hole's upper edge (negative:
 // above it), over the columns the hole spans.
-Texture BandTexture(const Street& street, const std::vector<uint8_t>& rgba, int from, int rows) {
-  double sum = 0, squares = 0, change = 0;
-  int n = 0, pairs = 0;
+BandTexture Band(const Street& street, const std::vector<uint8_t>& rgba, int from, int rows) {
+  std::vector<std::pair<int, int>> band(W, {0, 0});
   for (int x = 0; x < W; ++x) {
     int top = 0;
     while (top < H && street.hole[top * W + x] == 0) ++top;
-    if (top == H) continue;
-    for (int y = top + from; y < top + from + rows; ++y) {
-      const double v = Lightness(rgba, x, y);
-      sum += v, squares += v * v, ++n;
-      if (y + 1 < top + from + rows) change += std::abs(Lightness(rgba, x, y + 1) - v), ++pairs;
-    }
+    if (top < H) band[x] = {top + from, top + from + rows};
   }
-  const double mean = sum / n;
-  return {std::sqrt(squares / n - mean * mean), change / pairs};
+  return MeasureBand(QImage(rgba.data(), W, H, W * 4, QImage::Format_RGBA8888), band);
 }
 
 TEST(CleanPlate, TheUncoveredBandCarriesTheWallsTextureOnWhereASmearWouldNot) {
@@ -120,10 +105,10 @@ TEST(CleanPlate, TheUncoveredBandCarriesTheWallsTextureOnWhereASmearWouldNot) {
   const std::vector<uint8_t> plate = Plate(street.Request(24), &filled);
   ASSERT_TRUE(filled);
   constexpr int Lowered = 16;
-  const Texture above = BandTexture(street, street.rgba, -Lowered, Lowered);
-  const Texture band = BandTexture(street, Composed(street, plate), 0, Lowered);
-  EXPECT_NEAR(band.spread, above.spread, 0.3 * above.spread);
-  EXPECT_GE(band.rowChange, 0.5 * above.rowChange);
+  const BandTexture above = Band(street, street.rgba, -Lowered, Lowered);
+  const BandTexture band = Band(street, Composed(street, plate), 0, Lowered);
+  EXPECT_NEAR(band.Spread, above.Spread, 0.3 * above.Spread);
+  EXPECT_GE(band.RowChange, 0.5 * above.RowChange);
 
   // The hole's edge row repeated down the band, as stretched rows do: the same spread
   // across, almost no change down, so the measure tells the two apart.
@@ -134,7 +119,7 @@ TEST(CleanPlate, TheUncoveredBandCarriesTheWallsTextureOnWhereASmearWouldNot) {
     for (int y = top; y < std::min(top + Lowered, H) && top > 0; ++y)
       std::copy(&street.rgba[((top - 1) * W + x) * 4], &street.rgba[((top - 1) * W + x) * 4 + 4], &smeared[(y * W + x) * 4]);
   }
-  EXPECT_LT(BandTexture(street, smeared, 0, Lowered).rowChange, 0.5 * above.rowChange);
+  EXPECT_LT(Band(street, smeared, 0, Lowered).RowChange, 0.5 * above.RowChange);
 }
 
 TEST(CleanPlate, OnlyReachableHolePixelsAreFilledAndNeverWithTheBodysColour) {
