@@ -4,7 +4,9 @@
 // reset are undo steps.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
+#include <iostream>
 #include <vector>
 
 #include "AppFixture.h"
@@ -12,6 +14,7 @@
 #include "Capture.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
+#include "TracedOutline.h"
 #include "PictureCodecs.h"
 #include "EditTransaction.h"
 #include "zmienne.h"
@@ -358,6 +361,61 @@ TEST_F(LoweringBehindTheBody, AReopenedProjectShowsTheSameSceneBehindTheBody) {
   ASSERT_EQ(state.DocWidth, W);
   EXPECT_EQ(PlateBytes(), plate);
   EXPECT_EQ(FinalView(), final);
+}
+
+// The silver sedan of the shared sample photo in front of a factory's glass wall, its body
+// traced by hand without the wheels, lowered by 40 document pixels.
+TEST_F(LoweringView, OnARealPhotoTheUncoveredBandKeepsTheTextureOfTheWallAboveIt) {
+  const QImage photo(QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car2.jpg"));
+  if (photo.isNull()) GTEST_SKIP() << "the shared sample photo is not here";
+  QImage body = TracedMask(QStringLiteral(RESTYLER_SOURCE_DIR "/tests/vision/fixtures/node-opencv_car2.outline"),
+                           photo.size());
+  ASSERT_FALSE(body.isNull());
+  {
+    // The outline takes the tyres in down to the road; their discs, a little larger than
+    // the tyres so that no rim of them stays, go back to the surroundings.
+    QPainter painter(&body);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(401, 638), 104, 104);
+    painter.drawEllipse(QPointF(1181, 639), 104, 104);
+  }
+  main->AcceptPhoto(photo);
+  ASSERT_EQ(state.DocWidth, 1500);
+  state.LowerAmount = -1.0f;
+  for (int y = 0; y < state.DocHeight; ++y)
+    for (int x = 0; x < state.DocWidth; ++x) {
+      const uint8_t inside = body.constScanLine(y)[x];
+      state.SelectionMask.Pixel(x, y)[3] = inside;
+      state.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - inside);
+    }
+  state.GLWindowHandle->MakeCurrent();
+  state.SelectionMask.UploadTiles(false);
+  state.PhotoLayer.UploadTiles(false);
+
+  Click(GroupButton("KN"));
+  constexpr int Lowered = 40;
+  state.LowerAmount = Lowered * 5.0f / static_cast<float>(state.DocHeight);
+  const QImage final = PrintToBMP(state).convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(final.size(), photo.size());
+
+  // Per column of the body: the band from where the surroundings stop to the lowered
+  // body's top, and as many rows of the wall just above it.
+  std::vector<std::pair<int, int>> band(state.DocWidth, {0, 0}), above(band);
+  for (int x = 0; x < state.DocWidth; ++x) {
+    int open = 0, top = 0;
+    while (open < state.DocHeight && state.SurroundLayer.Pixel(x, open)[3] == 255) ++open;
+    while (top < state.DocHeight && state.SnapshotLayer.Pixel(x, top)[3] < 128) ++top;
+    if (top == state.DocHeight || open < Lowered) continue;
+    band[x] = {open, top + Lowered};
+    above[x] = {open - Lowered, open};
+  }
+  const BandTexture wall = MeasureBand(final, above), uncovered = MeasureBand(final, band);
+  std::cout << "uncovered band: spread " << uncovered.Spread << ", row change " << uncovered.RowChange
+            << "; the wall above: spread " << wall.Spread << ", row change " << wall.RowChange << std::endl;
+  EXPECT_NEAR(uncovered.Spread, wall.Spread, 0.3 * wall.Spread);
+  EXPECT_GE(uncovered.RowChange, 0.5 * wall.RowChange);
 }
 
 }  // namespace
