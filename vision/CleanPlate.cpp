@@ -18,18 +18,25 @@ enum Kind : uint8_t {
   Ignored = 2,  // inside the hole but never uncovered: neither read nor written
 };
 
+// Patches are 7 x 7: small enough for the window grid of a wall, large enough to tell
+// bricks from tarmac.
+constexpr int32_t PatchRadius = 3, PatchSide = 2 * PatchRadius + 1;
+
 // Rows of one level handled by one task. Fixed, so that the bands, and with them every
 // result, do not depend on how many threads there are.
 constexpr int32_t BandRows = 8;
 
-// Runs `work(first, last)` over bands of rows, on as many threads as there are.
+// Runs `work(band, first, last)` over bands of rows, on as many threads as there are when
+// the rows hold enough pixels to be worth it.
 template <typename Work>
-void ForBands(int32_t rows, const Work& work) {
+void ForBands(int32_t rows, int32_t width, const Work& work) {
   const int32_t bands = (rows + BandRows - 1) / BandRows;
-  cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+  const auto run = [&](const cv::Range& range) {
     for (int32_t band = range.start; band < range.end; ++band)
       work(band, band * BandRows, std::min(rows, (band + 1) * BandRows));
-  });
+  };
+  if (static_cast<int64_t>(rows) * width < 128 * 128) run(cv::Range(0, bands));
+  else cv::parallel_for_(cv::Range(0, bands), run);
 }
 
 uint64_t Mix(uint64_t x) {
@@ -53,6 +60,28 @@ class Draws {
   uint64_t state_;
 };
 
+// The sum of squared differences of the bytes of one patch row (seven pixels, 28 bytes).
+// Vectors of eight: the differences are squared in 16 bits, where 255 squared still fits.
+// Reads the four bytes after the row too, and leaves them out.
+inline int32_t RowSquares(const uint8_t* a, const uint8_t* b) {
+  typedef uint8_t Bytes __attribute__((vector_size(8)));
+  typedef uint16_t Words __attribute__((vector_size(16)));
+  typedef uint32_t Sums __attribute__((vector_size(32)));
+  static_assert(PatchSide * 4 == 28, "a patch row is three and a half vectors");
+  Sums total = {};
+  for (int32_t k = 0; k < 32; k += 8) {
+    Bytes x, y;
+    std::memcpy(&x, a + k, 8);
+    std::memcpy(&y, b + k, 8);
+    const Words p = __builtin_convertvector(x, Words), q = __builtin_convertvector(y, Words);
+    const Words larger = reinterpret_cast<Words>(p > q);
+    Words d = ((p - q) & larger) | ((q - p) & ~larger);
+    if (k == 24) d &= Words{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0};
+    total += __builtin_convertvector(d * d, Sums);
+  }
+  return static_cast<int32_t>(total[0] + total[1] + total[2] + total[3] + total[4] + total[5] + total[6] + total[7]);
+}
+
 // One level of the pyramid. Every per-pixel map is padded by the patch radius on each
 // side, so that a patch around any pixel of the picture can be read without bounds
 // checks; padding is never a source and never counts in a distance.
@@ -64,15 +93,17 @@ struct Level {
   std::vector<uint8_t> care;    // 1 where a pixel counts in a patch distance
   std::vector<uint8_t> source;  // 1 where the patch around the pixel is all scene
   std::vector<uint8_t> centre;  // 1 where the patch around the pixel is matched
+  std::vector<uint8_t> whole;   // 1 where every pixel of the patch around it counts
   std::vector<int32_t> match;   // for centres: the source pixel their patch copies
   std::vector<int32_t> sources;  // every source pixel, in order
   size_t targets = 0;
   double penaltyAcross = 0, penaltyUpDown = 0;  // per squared pixel of distance
 
-  void Size(int32_t width, int32_t height, int32_t radius) {
-    w = width, h = height, r = radius;
+  void Size(int32_t width, int32_t height) {
+    w = width, h = height, r = PatchRadius;
     pw = w + 2 * r, ph = h + 2 * r;
-    colour.assign(static_cast<size_t>(pw) * ph * 4, 0);
+    // A patch row is read eight pixels at a time: one pixel to spare after the last row.
+    colour.assign((static_cast<size_t>(pw) * ph + 1) * 4, 0);
     kind.assign(static_cast<size_t>(pw) * ph, Ignored);
   }
   int32_t Index(int32_t x, int32_t y) const { return (y + r) * pw + (x + r); }
@@ -88,23 +119,27 @@ struct Level {
     care.assign(kind.size(), 0);
     source.assign(kind.size(), 0);
     centre.assign(kind.size(), 0);
+    whole.assign(kind.size(), 0);
     targets = 0;
     for (size_t i = 0; i < kind.size(); ++i) {
       care[i] = kind[i] != Ignored;
       targets += kind[i] == Target;
     }
-    // Sums over the picture of "not scene" and of "to invent", so that any window's
-    // count is four reads.
+    // Sums over the picture of "not scene", of "to invent" and of "ignored", so that any
+    // window's count is four reads.
     const int32_t sw = w + 1;
-    std::vector<int32_t> notScene(static_cast<size_t>(sw) * (h + 1), 0), invent(notScene.size(), 0);
+    std::vector<int32_t> notScene(static_cast<size_t>(sw) * (h + 1), 0), invent(notScene.size(), 0),
+        ignored(notScene.size(), 0);
     for (int32_t y = 0; y < h; ++y) {
-      int32_t rowNot = 0, rowInvent = 0;
+      int32_t rowNot = 0, rowInvent = 0, rowIgnored = 0;
       for (int32_t x = 0; x < w; ++x) {
         const uint8_t k = kind[Index(x, y)];
         rowNot += k != Known;
         rowInvent += k == Target;
+        rowIgnored += k == Ignored;
         notScene[(y + 1) * sw + x + 1] = notScene[y * sw + x + 1] + rowNot;
         invent[(y + 1) * sw + x + 1] = invent[y * sw + x + 1] + rowInvent;
+        ignored[(y + 1) * sw + x + 1] = ignored[y * sw + x + 1] + rowIgnored;
       }
     }
     const auto count = [&](const std::vector<int32_t>& sums, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
@@ -112,7 +147,7 @@ struct Level {
       return sums[y1 * sw + x1] - sums[y0 * sw + x1] - sums[y1 * sw + x0] + sums[y0 * sw + x0];
     };
     std::vector<std::vector<int32_t>> bandSources(static_cast<size_t>((h + BandRows - 1) / BandRows));
-    ForBands(h, [&](int32_t band, int32_t first, int32_t last) {
+    ForBands(h, w, [&](int32_t band, int32_t first, int32_t last) {
       for (int32_t y = first; y < last; ++y)
         for (int32_t x = 0; x < w; ++x) {
           const int32_t i = Index(x, y);
@@ -124,6 +159,8 @@ struct Level {
           // Patches that overlap what is invented, centred on it or on the scene beside
           // it: the latter tie the invented pixels to the edge of the hole.
           if (kind[i] != Ignored && count(invent, x - r, y - r, x + r + 1, y + r + 1) > 0) centre[i] = 1;
+          whole[i] = x >= r && y >= r && x < w - r && y < h - r &&
+                     count(ignored, x - r, y - r, x + r + 1, y + r + 1) == 0;
         }
     });
     sources.clear();
@@ -146,15 +183,14 @@ struct Level {
   // around `at` and the one around the source `from`, over the pixels `counts` marks;
   // stops once it reaches `bound`.
   int32_t Distance(const uint8_t* counts, int32_t at, int32_t from, int32_t bound) const {
-    const int32_t side = 2 * r + 1;
-    const int32_t corner = r * pw + r;
-    const uint8_t* a = Colour(at - corner);
-    const uint8_t* b = Colour(from - corner);
-    const uint8_t* c = counts + (at - corner);
+    const int32_t topLeft = PatchRadius * pw + PatchRadius;
+    const uint8_t* a = Colour(at - topLeft);
+    const uint8_t* b = Colour(from - topLeft);
+    const uint8_t* c = counts + (at - topLeft);
     const size_t rowBytes = static_cast<size_t>(pw) * 4;
     int32_t sum = Penalty(at, from);
-    for (int32_t dy = 0; dy < side; ++dy) {
-      for (int32_t dx = 0; dx < side; ++dx) {
+    for (int32_t dy = 0; dy < PatchSide; ++dy) {
+      for (int32_t dx = 0; dx < PatchSide; ++dx) {
         const int32_t d0 = a[4 * dx] - b[4 * dx], d1 = a[4 * dx + 1] - b[4 * dx + 1], d2 = a[4 * dx + 2] - b[4 * dx + 2];
         sum += c[dx] * (d0 * d0 + d1 * d1 + d2 * d2);
       }
@@ -162,6 +198,24 @@ struct Level {
       a += rowBytes, b += rowBytes, c += pw;
     }
     return sum;
+  }
+  // The same where every pixel of the patch counts: whole rows of bytes (the fourth byte
+  // of every pixel is 0 on both sides), eight at a time.
+  int32_t WholeDistance(int32_t at, int32_t from, int32_t bound) const {
+    const int32_t topLeft = PatchRadius * pw + PatchRadius;
+    const uint8_t* a = Colour(at - topLeft);
+    const uint8_t* b = Colour(from - topLeft);
+    const size_t rowBytes = static_cast<size_t>(pw) * 4;
+    int32_t sum = Penalty(at, from);
+    for (int32_t dy = 0; dy < PatchSide; ++dy) {
+      sum += RowSquares(a, b);
+      if (sum >= bound) return sum;
+      a += rowBytes, b += rowBytes;
+    }
+    return sum;
+  }
+  int32_t SearchDistance(int32_t at, int32_t from, int32_t bound) const {
+    return whole[at] ? WholeDistance(at, from, bound) : Distance(care.data(), at, from, bound);
   }
 
   int32_t ClampSourceX(int32_t x) const { return std::clamp(x, r, w - r - 1); }
@@ -191,28 +245,39 @@ void ClassifyFinest(const PlateRequest& request, Finest& finest) {
   const RgbaPicture& picture = request.picture;
   finest.picture = picture;
   finest.kind.assign(static_cast<size_t>(picture.width) * picture.height, Known);
-  // Rows from the last scene pixel above.
-  std::vector<int32_t> rowsSinceScene(static_cast<size_t>(picture.width), 0);
-  for (int32_t y = 0; y < picture.height; ++y) {
-    const uint8_t* hole = request.hole + static_cast<size_t>(y) * picture.width;
-    uint8_t* kind = finest.kind.data() + static_cast<size_t>(y) * picture.width;
-    for (int32_t x = 0; x < picture.width; ++x) {
-      if (hole[x] == 0) {
-        rowsSinceScene[x] = 0;
-        continue;
+  // Columns are independent: stripes of them side by side, each counting down its rows
+  // the rows from the last scene pixel above.
+  constexpr int32_t Stripe = 64;
+  std::vector<size_t> targets(static_cast<size_t>((picture.width + Stripe - 1) / Stripe), 0);
+  cv::parallel_for_(cv::Range(0, static_cast<int>(targets.size())), [&](const cv::Range& range) {
+    std::vector<int32_t> rowsSinceScene(Stripe);
+    for (int32_t stripe = range.start; stripe < range.end; ++stripe) {
+      const int32_t x0 = stripe * Stripe, x1 = std::min(picture.width, x0 + Stripe);
+      std::fill(rowsSinceScene.begin(), rowsSinceScene.end(), 0);
+      for (int32_t y = 0; y < picture.height; ++y) {
+        const uint8_t* hole = request.hole + static_cast<size_t>(y) * picture.width;
+        uint8_t* kind = finest.kind.data() + static_cast<size_t>(y) * picture.width;
+        for (int32_t x = x0; x < x1; ++x) {
+          int32_t& since = rowsSinceScene[x - x0];
+          if (hole[x] == 0) {
+            since = 0;
+            continue;
+          }
+          // Counting stops once past reach, so it cannot overflow down a tall hole.
+          if (since <= request.reach) ++since;
+          const bool reached = request.reach < 0 || since <= request.reach;
+          kind[x] = reached ? Target : Ignored;
+          targets[stripe] += reached;
+        }
       }
-      // Counting stops once past reach, so it cannot overflow down a tall hole.
-      if (rowsSinceScene[x] <= request.reach) ++rowsSinceScene[x];
-      const bool reached = request.reach < 0 || rowsSinceScene[x] <= request.reach;
-      kind[x] = reached ? Target : Ignored;
-      finest.targets += reached;
     }
-  }
+  });
+  for (size_t count : targets) finest.targets += count;
 }
 
 // The finest level as one to search, when it is the only one.
-void Pad(const Finest& finest, int32_t radius, Level& level) {
-  level.Size(finest.w(), finest.h(), radius);
+void Pad(const Finest& finest, Level& level) {
+  level.Size(finest.w(), finest.h());
   for (int32_t y = 0; y < finest.h(); ++y)
     for (int32_t x = 0; x < finest.w(); ++x) {
       const int32_t i = level.Index(x, y);
@@ -223,9 +288,9 @@ void Pad(const Finest& finest, int32_t radius, Level& level) {
 
 // Half the size: a pixel is scene only if all it covers is, then with their mean colour.
 template <typename Fine>
-void Halve(const Fine& fine, int32_t fineW, int32_t fineH, int32_t radius, Level& coarse) {
-  coarse.Size((fineW + 1) / 2, (fineH + 1) / 2, radius);
-  ForBands(coarse.h, [&](int32_t, int32_t first, int32_t last) {
+void Halve(const Fine& fine, int32_t fineW, int32_t fineH, Level& coarse) {
+  coarse.Size((fineW + 1) / 2, (fineH + 1) / 2);
+  ForBands(coarse.h, coarse.w, [&](int32_t, int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y)
       for (int32_t x = 0; x < coarse.w; ++x) {
         int32_t sum[3] = {0, 0, 0}, n = 0;
@@ -310,7 +375,7 @@ void GrowInward(Level& level, uint64_t levelNumber) {
 // scaled up.
 void MatchesFromCoarser(const Level& coarse, Level& fine, uint64_t levelNumber) {
   fine.match.assign(fine.kind.size(), -1);
-  ForBands(fine.h, [&](int32_t, int32_t first, int32_t last) {
+  ForBands(fine.h, fine.w, [&](int32_t, int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y)
       for (int32_t x = 0; x < fine.w; ++x) {
         const int32_t i = fine.Index(x, y);
@@ -346,7 +411,7 @@ void MatchesFromCoarser(const Level& coarse, Level& fine, uint64_t levelNumber) 
 void Search(Level& level, uint64_t levelNumber, uint64_t pass, bool forward, int32_t widest) {
   const std::vector<int32_t> before = level.match;
   const int32_t step = forward ? 1 : -1;
-  ForBands(level.h, [&](int32_t, int32_t first, int32_t last) {
+  ForBands(level.h, level.w, [&](int32_t, int32_t first, int32_t last) {
     const int32_t ownBegin = level.Index(0, first) - level.r, ownEnd = level.Index(0, last) - level.r;
     const auto neighbour = [&](int32_t j) { return j >= ownBegin && j < ownEnd ? level.match[j] : before[j]; };
     for (int32_t row = 0; row < last - first; ++row) {
@@ -355,10 +420,10 @@ void Search(Level& level, uint64_t levelNumber, uint64_t pass, bool forward, int
         const int32_t i = level.Index(forward ? col : level.w - 1 - col, y);
         if (!level.centre[i]) continue;
         int32_t best = level.match[i];
-        int32_t bestCost = level.Distance(level.care.data(), i, best, INT_MAX);
+        int32_t bestCost = level.SearchDistance(i, best, INT_MAX);
         const auto consider = [&](int32_t candidate) {
           if (candidate == best || !level.source[candidate]) return;
-          const int32_t cost = level.Distance(level.care.data(), i, candidate, bestCost);
+          const int32_t cost = level.SearchDistance(i, candidate, bestCost);
           if (cost < bestCost) best = candidate, bestCost = cost;
         };
         for (const int32_t delta : {step, step * level.pw}) {
@@ -379,30 +444,29 @@ void Search(Level& level, uint64_t levelNumber, uint64_t pass, bool forward, int
 // pixels can be written in place.
 void Rebuild(Level& level) {
   const int32_t r = level.r;
-  ForBands(level.h, [&](int32_t, int32_t first, int32_t last) {
-    std::vector<const uint8_t*> votes;
+  ForBands(level.h, level.w, [&](int32_t, int32_t first, int32_t last) {
+    const uint8_t* votes[PatchSide * PatchSide];
     for (int32_t y = first; y < last; ++y)
       for (int32_t x = 0; x < level.w; ++x) {
         const int32_t q = level.Index(x, y);
         if (level.kind[q] != Target) continue;
-        int32_t sum[3] = {0, 0, 0};
-        votes.clear();
+        int32_t sum[3] = {0, 0, 0}, n = 0;
         for (int32_t dy = -r; dy <= r; ++dy)
           for (int32_t dx = -r; dx <= r; ++dx) {
             const int32_t p = q - dy * level.pw - dx;
             if (!level.centre[p]) continue;
             const uint8_t* c = level.Colour(level.match[p] + dy * level.pw + dx);
             sum[0] += c[0], sum[1] += c[1], sum[2] += c[2];
-            votes.push_back(c);
+            votes[n++] = c;
           }
-        if (votes.empty()) continue;
-        const int32_t n = static_cast<int32_t>(votes.size());
+        if (n == 0) continue;
         const uint8_t* pick = votes[0];
         int32_t nearest = INT_MAX;
-        for (const uint8_t* c : votes) {
+        for (int32_t k = 0; k < n; ++k) {
           // n times the difference from the mean, so that no division is needed.
+          const uint8_t* c = votes[k];
           const int32_t e0 = c[0] * n - sum[0], e1 = c[1] * n - sum[1], e2 = c[2] * n - sum[2];
-          const int32_t d = (e0 * e0 + e1 * e1 + e2 * e2) / n;
+          const int32_t d = e0 * e0 + e1 * e1 + e2 * e2;
           if (d < nearest) nearest = d, pick = c;
         }
         std::memcpy(level.Colour(q), pick, 3);
@@ -410,53 +474,83 @@ void Rebuild(Level& level) {
   });
 }
 
-void Refine(Level& level, uint64_t levelNumber, int32_t rounds, int32_t widest) {
+// Rounds of search, each followed by a rebuild for the next, unless it is the last of the
+// finest level: the picture is copied from its matches, not from its colours.
+void Refine(Level& level, uint64_t levelNumber, int32_t rounds, int32_t widest, bool rebuildAfterLast) {
   for (int32_t round = 0; round < rounds; ++round) {
     Search(level, levelNumber, static_cast<uint64_t>(round) + 1, round % 2 == 0, widest);
-    Rebuild(level);
+    if (round + 1 < rounds || rebuildAfterLast) Rebuild(level);
   }
 }
 
 // The picture's invented pixels, each copied from where the matches of the pixels around
-// it point (the offsets of `matched`, the finest level searched, at `scale` times its
+// it point (the offsets of `matched`, the finest level searched, at 1 << `shift` times its
 // size): crisp where they agree, a mean of few where two patches meet.
-void Copy(const Finest& finest, const Level& matched, int32_t scale, const RgbaCanvas& plate) {
+void Copy(const Finest& full, const Level& matched, int32_t shift, const RgbaCanvas& plate) {
   // Each matched pixel's offset, scaled to the picture; None where it has no match.
   constexpr int32_t None = INT32_MIN;
+  const int32_t w = full.w(), h = full.h();
   std::vector<int32_t> offsetX(static_cast<size_t>(matched.w) * matched.h, None), offsetY(offsetX.size(), 0);
-  for (int32_t y = 0; y < matched.h; ++y)
-    for (int32_t x = 0; x < matched.w; ++x) {
-      const int32_t m = matched.Index(x, y);
-      if (!matched.centre[m]) continue;
-      offsetX[static_cast<size_t>(y) * matched.w + x] = scale * (matched.X(matched.match[m]) - x);
-      offsetY[static_cast<size_t>(y) * matched.w + x] = scale * (matched.Y(matched.match[m]) - y);
-    }
-  const int32_t w = finest.w(), h = finest.h();
-  ForBands(h, [&](int32_t, int32_t first, int32_t last) {
+  ForBands(matched.h, matched.w, [&](int32_t, int32_t first, int32_t last) {
+    for (int32_t y = first; y < last; ++y)
+      for (int32_t x = 0; x < matched.w; ++x) {
+        const int32_t m = matched.Index(x, y);
+        if (!matched.centre[m]) continue;
+        offsetX[static_cast<size_t>(y) * matched.w + x] = (matched.X(matched.match[m]) - x) << shift;
+        offsetY[static_cast<size_t>(y) * matched.w + x] = (matched.Y(matched.match[m]) - y) << shift;
+      }
+  });
+  // Where a matched pixel and the eight around it agree, every picture pixel it covers
+  // copies one pixel nine times over: a single read gives the same.
+  std::vector<uint8_t> agreed(offsetX.size(), 0);
+  ForBands(matched.h, matched.w, [&](int32_t, int32_t first, int32_t last) {
+    for (int32_t y = std::max(first, 1); y < std::min(last, matched.h - 1); ++y)
+      for (int32_t x = 1; x < matched.w - 1; ++x) {
+        const size_t m = static_cast<size_t>(y) * matched.w + x;
+        if (offsetX[m] == None) continue;
+        bool same = true;
+        for (int32_t dy = -1; dy <= 1 && same; ++dy)
+          for (int32_t dx = -1; dx <= 1 && same; ++dx) {
+            const size_t n = m + static_cast<ptrdiff_t>(dy) * matched.w + dx;
+            same = offsetX[n] == offsetX[m] && offsetY[n] == offsetY[m];
+          }
+        agreed[m] = same;
+      }
+  });
+  ForBands(h, w, [&](int32_t, int32_t first, int32_t last) {
     for (int32_t y = first; y < last; ++y) {
       uint8_t* out = plate.pixels + y * plate.stride;
       for (int32_t x = 0; x < w; ++x) {
-        if (finest.KindAt(x, y) != Target) continue;
+        if (full.KindAt(x, y) != Target) continue;
+        uint8_t* p = out + 4 * x;
+        p[3] = 255;
+        const size_t own = static_cast<size_t>(std::min(y >> shift, matched.h - 1)) * matched.w +
+                           std::min(x >> shift, matched.w - 1);
+        if (agreed[own]) {
+          const int32_t sx = x + offsetX[own], sy = y + offsetY[own];
+          if (sx >= 0 && sy >= 0 && sx < w && sy < h && full.KindAt(sx, sy) == Known) {
+            std::memcpy(p, full.ColourAt(sx, sy), 3);
+            continue;
+          }
+        }
         int32_t sum[3] = {0, 0, 0}, n = 0;
         for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
           for (int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx) {
-            const size_t m = static_cast<size_t>(std::min(ny / scale, matched.h - 1)) * matched.w +
-                             std::min(nx / scale, matched.w - 1);
+            const size_t m = static_cast<size_t>(std::min(ny >> shift, matched.h - 1)) * matched.w +
+                             std::min(nx >> shift, matched.w - 1);
             if (offsetX[m] == None) continue;
             const int32_t sx = x + offsetX[m], sy = y + offsetY[m];
-            if (sx < 0 || sy < 0 || sx >= w || sy >= h || finest.KindAt(sx, sy) != Known) continue;
-            const uint8_t* c = finest.ColourAt(sx, sy);
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h || full.KindAt(sx, sy) != Known) continue;
+            const uint8_t* c = full.ColourAt(sx, sy);
             sum[0] += c[0], sum[1] += c[1], sum[2] += c[2];
             ++n;
           }
-        uint8_t* p = out + 4 * x;
         if (n == 0) {
           // Nothing around points at the scene: the matched level's own guess.
-          std::memcpy(p, matched.ColourAt(std::min(x / scale, matched.w - 1), std::min(y / scale, matched.h - 1)), 3);
+          std::memcpy(p, matched.ColourAt(std::min(x >> shift, matched.w - 1), std::min(y >> shift, matched.h - 1)), 3);
         } else {
           for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((sum[c] + n / 2) / n);
         }
-        p[3] = 255;
       }
     }
   });
@@ -479,44 +573,59 @@ bool FillBehind(const PlateRequest& request, const RgbaCanvas& plate, const Plat
   if (picture.width <= 0 || picture.height <= 0 || picture.pixels == nullptr || request.hole == nullptr ||
       plate.width != picture.width || plate.height != picture.height)
     return false;
-  const int32_t radius = std::max(options.patchRadius, 1);
-
-  Finest finest;
-  ClassifyFinest(request, finest);
-  if (finest.targets == 0) return false;
-  // levels[0] has the picture's own size only when nothing coarser is worth searching;
-  // otherwise it is half the size and the picture is copied from its matches.
-  std::vector<std::unique_ptr<Level>> levels;
-  for (bool halving = std::max(finest.w(), finest.h()) > options.coarsestSide; halving;) {
+  Finest full;
+  ClassifyFinest(request, full);
+  if (full.targets == 0) return false;
+  // Halved again and again down to the coarsest size: pyramid[k] is halved k + 1 times.
+  std::vector<std::unique_ptr<Level>> pyramid;
+  for (int32_t side = std::max(full.w(), full.h()); side > options.coarsestSide;) {
     auto coarser = std::make_unique<Level>();
-    if (levels.empty()) Halve(finest, finest.w(), finest.h(), radius, *coarser);
-    else Halve(*levels.back(), levels.back()->w, levels.back()->h, radius, *coarser);
-    coarser->Classify();
-    if (!WorthSearching(*coarser)) break;
-    levels.push_back(std::move(coarser));
-    halving = std::max(levels.back()->w, levels.back()->h) > options.coarsestSide;
+    if (pyramid.empty()) Halve(full, full.w(), full.h(), *coarser);
+    else Halve(*pyramid.back(), pyramid.back()->w, pyramid.back()->h, *coarser);
+    side = std::max(coarser->w, coarser->h);
+    pyramid.push_back(std::move(coarser));
   }
-  const int32_t scale = levels.empty() ? 1 : 2;
-  if (levels.empty()) {
-    levels.push_back(std::make_unique<Level>());
-    Pad(finest, radius, *levels[0]);
-    levels[0]->Classify();
-    if (levels[0]->sources.empty()) return false;
+  // The finest level searched is a quarter of the picture's size: the picture is copied
+  // from its matches at full resolution anyway, and searching at half the size costs four
+  // times as much for a picture no one tells apart. One with too little scene left to
+  // copy from gives way to a finer one, the last resort being the picture itself.
+  int32_t first = std::min<int32_t>(1, static_cast<int32_t>(pyramid.size()) - 1);
+  while (first >= 0) {
+    pyramid[first]->Classify();
+    if (WorthSearching(*pyramid[first])) break;
+    --first;
   }
-  for (auto& level : levels) level->SetPenalty(options);
+  int32_t shift = first + 1;
+  if (first < 0) {
+    auto own = std::make_unique<Level>();
+    Pad(full, *own);
+    own->Classify();
+    if (own->sources.empty()) return false;
+    pyramid.clear();
+    pyramid.push_back(std::move(own));
+    first = 0, shift = 0;
+  }
+  // Coarser levels are searched first, as long as they have scene enough.
+  int32_t last = first;
+  while (last + 1 < static_cast<int32_t>(pyramid.size())) {
+    pyramid[last + 1]->Classify();
+    if (!WorthSearching(*pyramid[last + 1])) break;
+    ++last;
+  }
+  pyramid.resize(static_cast<size_t>(last) + 1);
+  for (int32_t l = first; l <= last; ++l) pyramid[l]->SetPenalty(options);
 
-  const int32_t coarsest = static_cast<int32_t>(levels.size()) - 1;
-  Level& top = *levels[coarsest];
-  GrowInward(top, static_cast<uint64_t>(coarsest));
-  Refine(top, static_cast<uint64_t>(coarsest), options.coarseRounds, std::max(top.w, top.h));
-  for (int32_t l = coarsest - 1; l >= 0; --l) {
-    Level& level = *levels[l];
-    MatchesFromCoarser(*levels[l + 1], level, static_cast<uint64_t>(l));
+  Level& top = *pyramid[last];
+  GrowInward(top, static_cast<uint64_t>(last));
+  Refine(top, static_cast<uint64_t>(last), options.coarseRounds, std::max(top.w, top.h), last > first);
+  for (int32_t l = last - 1; l >= first; --l) {
+    Level& level = *pyramid[l];
+    MatchesFromCoarser(*pyramid[l + 1], level, static_cast<uint64_t>(l));
     Rebuild(level);
     // The coarser match is close: only its neighbourhood is searched.
-    Refine(level, static_cast<uint64_t>(l), options.fineRounds, 8);
+    Refine(level, static_cast<uint64_t>(l), l == first ? options.finestRounds : options.fineRounds, 8, l > first);
   }
-  Copy(finest, *levels[0], scale, plate);
+  Copy(full, *pyramid[first], shift, plate);
   return true;
 }
 

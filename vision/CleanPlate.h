@@ -34,13 +34,13 @@ struct PlateRequest {
 };
 
 struct PlateOptions {
-  // Patches are (2 patchRadius + 1) pixels square.
-  int32_t patchRadius = 3;
   // The coarsest level of the search has its long side at most this.
   int32_t coarsestSide = 160;
-  // Rounds of search and rebuild on the coarsest level and on each finer one.
+  // Rounds of search and rebuild on the coarsest level, on each finer one, and on the
+  // finest one searched (a quarter of the picture's size, or more when it is small).
   int32_t coarseRounds = 5;
   int32_t fineRounds = 2;
+  int32_t finestRounds = 1;
   // A source far from the pixel it fills costs more, as the scene beside a hole is the
   // likeliest to carry on behind it, and a photo's scene lies in layers across it (sky,
   // trees, a wall, the road): at these distances, as fractions of the picture's long
