@@ -29,14 +29,14 @@ struct PanelDocument {
     ready = InitGL(state, 895, 581, panel) == 0 && folder.isValid();
   }
   void Size(int width, int height) {
-    state.DocWidth = width;
-    state.DocHeight = height;
-    state.PaintOpacity = 1.0f;
-    state.TintOpacity = 0.7f;
-    for (LayerRole role : LayerCreationOrder) state.Layer(role).SetSize(width, height);
+    state.Doc.DocWidth = width;
+    state.Doc.DocHeight = height;
+    state.Doc.PaintOpacity = 1.0f;
+    state.Doc.TintOpacity = 0.7f;
+    for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).SetSize(width, height);
   }
   void Upload() {
-    for (LayerRole role : LayerCreationOrder) state.Layer(role).UploadTiles(false);
+    for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).UploadTiles(false);
   }
 
   EditorState state;
@@ -52,7 +52,7 @@ struct CarDocument : PanelDocument {
     if (!ready) return;
     Size(Side, Side);
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = state.Layer(role);
+      TBuffor_Rysowania& layer = state.Doc.Layer(role);
       for (int32_t y = 0; y < Side; ++y)
         for (int32_t x = 0; x < Side; ++x) {
           uint8_t* p = layer.Pixel(x, y);
@@ -84,12 +84,12 @@ struct PhotoDocument : PanelDocument {
     ready = ready && !photo.isNull() && !mask.isNull();
     if (!ready) return;
     Size(size.width(), size.height());
-    state.PhotoLayer.LoadFromBitmap(photo, false);
+    state.Doc.PhotoLayer.LoadFromBitmap(photo, false);
     for (int32_t y = 0; y < size.height(); ++y)
       for (int32_t x = 0; x < size.width(); ++x) {
         const uint8_t body = mask.constScanLine(y)[x];
-        state.SelectionMask.Pixel(x, y)[3] = body;
-        state.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
+        state.Doc.SelectionMask.Pixel(x, y)[3] = body;
+        state.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
       }
     Upload();
   }
@@ -110,8 +110,8 @@ void BM_LowerPrepare_2048(benchmark::State& bench) {
   }
   for (auto _ : bench) {
     // Each one the first since the photo was loaded, with nothing behind the body yet.
-    document.state.LowerAmount = -1.0f;
-    document.state.CleanPlateSource = 0;
+    document.state.Doc.LowerAmount = -1.0f;
+    document.state.Doc.CleanPlateSource = 0;
     PrepareLoweringLayers(document.state, "OBNI");
     glFinish();
   }
@@ -126,7 +126,7 @@ void BM_LowerPrepareAgain_2048(benchmark::State& bench) {
     bench.SkipWithError("no GL context, or no sample photo: build restyler_data_files");
     return;
   }
-  document.state.LowerAmount = -1.0f;
+  document.state.Doc.LowerAmount = -1.0f;
   PrepareLoweringLayers(document.state, "OBNI");
   for (auto _ : bench) {
     PrepareLoweringLayers(document.state, "OBNI");
@@ -141,9 +141,9 @@ void BM_SaveFinal_2048_Jpeg(benchmark::State& bench) {
     bench.SkipWithError("no GL context");
     return;
   }
-  document.state.LowerAmount = -1.0f;
+  document.state.Doc.LowerAmount = -1.0f;
   PrepareLoweringLayers(document.state, "KONIEC");
-  document.state.LowerAmount = 0.5f;
+  document.state.Doc.LowerAmount = 0.5f;
   const SaveTarget target{document.folder.filePath("final.jpg"), PictureKind::Jpeg};
   for (auto _ : bench) {
     if (!WritePicture(PrintToBMP(document.state), target).Ok) bench.SkipWithError("write failed");

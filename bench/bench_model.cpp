@@ -18,11 +18,11 @@ struct LargestDocument {
   NoTextures Textures;
   EditorState State;
   LargestDocument() {
-    State.LayerShared.Tiles = &Textures;
-    State.DocWidth = State.DocHeight = 2048;
+    State.Doc.LayerShared.Tiles = &Textures;
+    State.Doc.DocWidth = State.Doc.DocHeight = 2048;
     uint8_t value = 0;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = State.Layer(role);
+      TBuffor_Rysowania& layer = State.Doc.Layer(role);
       layer.SetSize(2048, 2048);
       for (std::span<uint8_t> row : layer.Rows)
         for (uint8_t& byte : row) byte = value += 37;
@@ -47,7 +47,7 @@ void BM_UndoRedo_FullLayer_2048(benchmark::State& bench) {
   model::UndoHistory history(doc.State);
   history.BeginStep("paint everywhere");
   history.TouchWholeLayer(LayerRole::Paint);
-  doc.State.PaintLayer.Fill(0xFF3366AAu);
+  doc.State.Doc.PaintLayer.Fill(0xFF3366AAu);
   history.EndStep();
   for (auto _ : bench) {
     history.Undo();
@@ -68,7 +68,7 @@ void BM_UndoStep_SmallChange(benchmark::State& bench) {
     history.BeginStep("dab");
     history.TouchRect(LayerRole::Paint, 100, 100, 109, 109);
     for (int32_t y = 100; y < 110; ++y)
-      for (int32_t x = 100; x < 110; ++x) doc.State.PaintLayer.Pixel(x, y)[3] ^= 0xFF;
+      for (int32_t x = 100; x < 110; ++x) doc.State.Doc.PaintLayer.Pixel(x, y)[3] ^= 0xFF;
     history.EndStep();
     benchmark::ClobberMemory();
   }

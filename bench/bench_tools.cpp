@@ -22,8 +22,8 @@ struct Document : MemoryDocument {
 
   // A 240-point wavy body outline over most of the document, committed but not closed.
   void OpenOutline() {
-    state.OutlineTarget = &state.SelectionMask;
-    state.OutlineAlphaOnly = false;
+    state.Tools.OutlineTarget = &state.Doc.SelectionMask;
+    state.Tools.OutlineAlphaOnly = false;
     outline::AbandonOutline(state);  // a fresh outline: StartOutline clears the scratch
     outline::StartOutline(state, nullptr, false);
     for (int k = 0; k < 240; ++k) {
@@ -54,7 +54,7 @@ double MatchesDirectForm() {
   direct.OpenOutline();
   outline::FinishOutline(fast.state);
   outline::FinishOutline(direct.state, feather_reference::FeatherScratch);
-  return fast.state.SelectionMask.Rows == direct.state.SelectionMask.Rows ? 1.0 : 0.0;
+  return fast.state.Doc.SelectionMask.Rows == direct.state.Doc.SelectionMask.Rows ? 1.0 : 0.0;
 }
 
 void BM_FinishOutline_2048(benchmark::State& bench) {
@@ -71,12 +71,12 @@ void BM_FeatherScratch_2048(benchmark::State& bench) {
   for (auto _ : bench) {
     bench.PauseTiming();
     document.OpenOutline();
-    document.state.OutlinePoints[document.state.OutlineCount + 1] = document.state.OutlinePoints[1];
-    outline::RasteriseEdge(document.state.OutlineScratch().data(), document.state.OutlinePoints[240].x,
-                           document.state.OutlinePoints[240].y, document.state.OutlinePoints[1].x,
-                           document.state.OutlinePoints[1].y);
+    document.state.Tools.OutlinePoints[document.state.Tools.OutlineCount + 1] = document.state.Tools.OutlinePoints[1];
+    outline::RasteriseEdge(document.state.Tools.OutlineScratch().data(), document.state.Tools.OutlinePoints[240].x,
+                           document.state.Tools.OutlinePoints[240].y, document.state.Tools.OutlinePoints[1].x,
+                           document.state.Tools.OutlinePoints[1].y);
     bench.ResumeTiming();
-    outline::FeatherScratch(document.state.OutlineScratch().data(), 2048, 2048);
+    outline::FeatherScratch(document.state.Tools.OutlineScratch().data(), 2048, 2048);
     benchmark::ClobberMemory();
     bench.PauseTiming();
     outline::ResetOutline(document.state);
@@ -90,19 +90,19 @@ void BM_StampPaint(benchmark::State& bench) {
   Document document(2048);
   for (int32_t y = 0; y < 2048; ++y)
     for (int32_t x = 0; x < 2048; ++x) {
-      uint8_t* p = document.state.PhotoLayer.Pixel(x, y);
+      uint8_t* p = document.state.Doc.PhotoLayer.Pixel(x, y);
       p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
-      document.state.PaintMask.Pixel(x, y)[3] = 200;
+      document.state.Doc.PaintMask.Pixel(x, y)[3] = 200;
     }
-  document.state.PaintMaskActive = true;
-  document.state.PaintColour.Colour = 0x3050C0;
+  document.state.Doc.PaintMaskActive = true;
+  document.state.Doc.PaintColour.Colour = 0x3050C0;
   TBrush brush;
   brush::BuildBrush(brush, brush::StartSize, brush::StartSize);
   int32_t step = 0;
   for (auto _ : bench) {
     const paint::CellOrigin origin{600 + (step % 50) * 7, 700 + (step % 30) * 5};
     ++step;
-    benchmark::DoNotOptimize(paint::StampPaint(brush, origin, document.state.PaintColour.Colour,
+    benchmark::DoNotOptimize(paint::StampPaint(brush, origin, document.state.Doc.PaintColour.Colour,
                                                paint::PaintLayers(document.state)));
     benchmark::ClobberMemory();
   }

@@ -133,7 +133,7 @@ TextureLoad LoadPictureTextures(std::vector<CatalogueGroup>& catalogue, const st
 TextureLoad LoadPictureTextures(EditorState& state, int32_t group, int32_t picture,
                                 const TextureMaker& make, const PngReader& read) {
   return LoadPictureTextures(state.Catalogue, state.AppDir, group, picture,
-                             state.CurrentGroup == "NAKLEJKI", make, read);
+                             state.Tools.CurrentGroup == "NAKLEJKI", make, read);
 }
 
 }  // namespace catalogue

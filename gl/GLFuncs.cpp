@@ -15,15 +15,15 @@ int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* win
   state.GLWindowHandle = window;
   state.GLDeviceContext = window;
   state.GLRenderContext = window->Context();
-  if (state.LayerShared.Tiles == nullptr) state.LayerShared.Tiles = &GLTileTextures();
+  if (state.Doc.LayerShared.Tiles == nullptr) state.Doc.LayerShared.Tiles = &GLTileTextures();
   SetView(state, width, height);
   glEnable(GL_TEXTURE_2D);
   return 0;
 }
 
 void SetView(EditorState& state, int32_t width, int32_t height) {
-  state.ViewWidth = width;
-  state.ViewHeight = height;
+  state.View.ViewWidth = width;
+  state.View.ViewHeight = height;
   SetProjection(width, height);
 }
 
@@ -123,7 +123,7 @@ void QuadVertex(const ElementCorner& corner, float zoom, float ox, float oy) {
 }  // namespace
 
 QuadView QuadViewOf(const EditorState& state) {
-  return {state.Zoom, state.ViewWidth, state.ViewHeight};
+  return {state.View.Zoom, state.View.ViewWidth, state.View.ViewHeight};
 }
 
 bool DrawElementQuad(const QuadView& view, int32_t texture, const ElementQuad& quad, uint8_t r,

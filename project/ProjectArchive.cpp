@@ -33,12 +33,12 @@ size_t IndexOf(LayerRole role) {
 
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
-  QImage picture(document.Width, document.Height, QImage::Format_RGB888);
+  QImage picture(document.DocWidth, document.DocHeight, QImage::Format_RGB888);
   const size_t photo = IndexOf(LayerRole::Photo);
-  for (int32_t y = 0; y < document.Height; ++y) {
+  for (int32_t y = 0; y < document.DocHeight; ++y) {
     uchar* to = picture.scanLine(y);
     const uint8_t* from = LayerRow(document, photo, y);
-    for (int32_t x = 0; x < document.Width; ++x)
+    for (int32_t x = 0; x < document.DocWidth; ++x)
       for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
   }
   return picture;
@@ -70,7 +70,7 @@ uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127)
 // packed side by side, each worker with its own scratch.
 QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer,
                          PngScratch* scratch) {
-  const int32_t width = document.Width, height = document.Height;
+  const int32_t width = document.DocWidth, height = document.DocHeight;
   const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
   std::vector<uint8_t> row;
   switch (layer.Source) {
@@ -109,7 +109,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
     case LayerSource::Element: {
       const PlacedPicture& placed = document.ElementPictures[layer.Index];
       const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
-      const bool toBody = IsConfinedToBody(document.Elements[layer.Index].Group);
+      const bool toBody = IsConfinedToBody(document.PlacedElements[layer.Index].Group);
       row.resize(static_cast<size_t>(picture.width()) * 4);
       return EncodePng(
           [&](int32_t y) {
@@ -257,8 +257,8 @@ LoadedProject ReadProject(const QString& path) {
   int version = 0;
   if (!ParseOwnRecord(bytes, document, ownEntries, &version)) return fail(ProjectError::Foreign);
 
-  if (document.Width != stack->Width || document.Height != stack->Height ||
-      document.Width > SizeLimit || document.Height > SizeLimit)
+  if (document.DocWidth != stack->Width || document.DocHeight != stack->Height ||
+      document.DocWidth > SizeLimit || document.DocHeight > SizeLimit)
     return fail(ProjectError::WrongSize);
   if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
     return fail(error);
@@ -296,7 +296,7 @@ LoadedProject ReadProject(const QString& path) {
       reads[k] = zip.Extract(indices[k], MaxPictureEntry, packed);
     }
     if (reads[k] == ZipReader::Read::Ok)
-      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, into(k));
+      decoded[k] = DecodeRgbaPng(packed, document.DocWidth, document.DocHeight, into(k));
   });
   for (const ZipReader::Read read : reads)
     if (read != ZipReader::Read::Ok) return fail(ErrorOf(read));
@@ -309,7 +309,7 @@ LoadedProject ReadProject(const QString& path) {
     for (size_t i = 3; i < photo.size(); i += 4) photo[i] = photoAlpha[i];
   }
 
-  document.OwnPictures.assign(document.Elements.size(), {});
+  document.OwnPictures.assign(document.PlacedElements.size(), {});
   uint64_t ownBytes = 0;
   for (size_t i = 0; i < ownEntries.size(); ++i) {
     if (ownEntries[i].empty()) continue;

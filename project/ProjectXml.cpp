@@ -87,8 +87,8 @@ StackEntryOut DocumentLayer(LayerRole role, float opacity = 1.0f) {
 void AddElements(const ProjectDocument& document, std::initializer_list<int32_t> groups,
                  std::vector<StackEntryOut>& to) {
   for (auto group = std::rbegin(groups); group != std::rend(groups); ++group)
-    for (size_t i = document.Elements.size(); i-- > 0;) {
-      const PlacedElement& element = document.Elements[i];
+    for (size_t i = document.PlacedElements.size(); i-- > 0;) {
+      const PlacedElement& element = document.PlacedElements[i];
       if (element.Group != *group || element.InUse == 0 || i >= document.ElementPictures.size())
         continue;
       const PlacedPicture& picture = document.ElementPictures[i];
@@ -126,11 +126,11 @@ void WriteGroup(QXmlStreamWriter& xml, const char* name, bool visible,
 StackLayout LayoutOf(const ProjectDocument& document) {
   StackLayout layout;
   const bool lowered = !document.LoweredBody.isNull() &&
-                       document.LoweredBody.size() == QSize(document.Width, document.Height);
+                       document.LoweredBody.size() == QSize(document.DocWidth, document.DocHeight);
   if (lowered) {
     layout.Lowering.push_back({LayerSource::LoweredBody, 0, "lowered body", "data/lowered-body.png"});
     layout.Lowering.push_back(DocumentLayer(LayerRole::Surround));
-    if (!document.CleanPlate.isNull() && document.CleanPlate.size() == QSize(document.Width, document.Height))
+    if (!document.CleanPlate.isNull() && document.CleanPlate.size() == QSize(document.DocWidth, document.DocHeight))
       layout.Lowering.push_back({LayerSource::CleanPlate, 0, "behind the body", "data/behind-the-body.png"});
     layout.Lowering.push_back(
         {LayerSource::LoweredPicture, 0, "lowered picture", "data/lowered-picture.png"});
@@ -164,8 +164,8 @@ QByteArray WriteStackXml(const ProjectDocument& document) {
   xml.writeStartDocument();
   xml.writeStartElement("image");
   xml.writeAttribute("version", "0.0.5");
-  xml.writeAttribute("w", Number(int64_t{document.Width}));
-  xml.writeAttribute("h", Number(int64_t{document.Height}));
+  xml.writeAttribute("w", Number(int64_t{document.DocWidth}));
+  xml.writeAttribute("h", Number(int64_t{document.DocHeight}));
   xml.writeStartElement("stack");
   if (!layout.Lowering.empty()) WriteGroup(xml, "lowering", true, layout.Lowering);
   for (const StackEntryOut& layer : layout.Picture) WriteLayer(xml, layer, true);
@@ -213,8 +213,8 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.writeStartDocument();
   xml.writeStartElement("restyler-project");
   xml.writeAttribute("version", "2");
-  xml.writeAttribute("width", Number(int64_t{document.Width}));
-  xml.writeAttribute("height", Number(int64_t{document.Height}));
+  xml.writeAttribute("width", Number(int64_t{document.DocWidth}));
+  xml.writeAttribute("height", Number(int64_t{document.DocHeight}));
 
   xml.writeStartElement("paint");
   xml.writeAttribute("opacity", Number(document.PaintOpacity));
@@ -237,8 +237,8 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.writeEndElement();
 
   xml.writeStartElement("elements");
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const PlacedElement& element = document.Elements[i];
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const PlacedElement& element = document.PlacedElements[i];
     xml.writeStartElement("element");
     xml.writeAttribute("group", Number(int64_t{element.Group}));
     xml.writeAttribute("alpha", Number(int64_t{element.Alpha}));
@@ -270,7 +270,7 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
   // Which record a <colour> belongs to, and the element the corners fill.
   enum class Owner { None, Paint, Tint, Element } owner = Owner::None;
   size_t corners = 0;
-  document.Elements.clear();
+  document.PlacedElements.clear();
   ownPictureEntries.clear();
   while (!xml.atEnd() && ok) {
     const QXmlStreamReader::TokenType token = xml.readNext();
@@ -288,8 +288,8 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       if (name != u"restyler-project" || (written != u"1" && written != u"2")) return false;
       if (version) *version = written == u"1" ? 1 : 2;
       sawRoot = true;
-      document.Width = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
-      document.Height = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));
+      document.DocWidth = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
+      document.DocHeight = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));
     } else if (name == u"paint") {
       owner = Owner::Paint;
       document.PaintOpacity = a.Float("opacity");
@@ -313,16 +313,16 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       element.Alpha = static_cast<uint8_t>(a.Int("alpha", 0, 255));
       element.InUse = static_cast<uint8_t>(a.Int("in-use", 0, 255));
       element.PictureName = attributes.value("picture").toString().toStdString();
-      document.Elements.push_back(element);
+      document.PlacedElements.push_back(element);
       ownPictureEntries.push_back(attributes.value("own-picture").toString().toStdString());
     } else if (name == u"colour") {
       const ColourChoice colour = ReadColour(a);
       if (owner == Owner::Paint) document.PaintColour = colour;
       else if (owner == Owner::Tint) document.TintColour = colour;
-      else if (owner == Owner::Element) document.Elements.back().Colour = colour;
+      else if (owner == Owner::Element) document.PlacedElements.back().Colour = colour;
     } else if (name == u"corner") {
       if (owner != Owner::Element || corners >= 4) return false;
-      ElementCorner& corner = document.Elements.back().Corners[corners++];
+      ElementCorner& corner = document.PlacedElements.back().Corners[corners++];
       corner.X = a.Float("x");
       corner.Y = a.Float("y");
       corner.U = a.Float("u");

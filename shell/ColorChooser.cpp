@@ -40,7 +40,7 @@ void TColorChooser::FormCreate() {
 }
 
 void TColorChooser::LoadSettings() {
-  if (state_.ChooserColour) model_.LoadSettings(*state_.ChooserColour);
+  if (state_.Tools.ChooserColour) model_.LoadSettings(*state_.Tools.ChooserColour);
   ShowModel();
 }
 
@@ -105,7 +105,7 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TColorChooser::ButtonImage1Click() {
-  if (state_.ChooserColour) model_.StoreInto(*state_.ChooserColour);
+  if (state_.Tools.ChooserColour) model_.StoreInto(*state_.Tools.ChooserColour);
   // A recoloured sticker is drawn from its grey variant, so the colour is not mixed
   // with the printed one.
   elements::SwitchStickerToGrey(state_);

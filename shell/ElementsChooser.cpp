@@ -68,13 +68,13 @@ std::array<QLabel*, cat::ChooserCells> TElementsChooser::Cells() const {
 
 CatalogueGroup* TElementsChooser::ActiveGroup() {
   // A catalogue with fewer groups than the tool groups address has none for the rest.
-  const int32_t group = state_.ActiveElementGroup;
+  const int32_t group = state_.Tools.ActiveElementGroup;
   if (group < 0 || group >= static_cast<int32_t>(state_.Catalogue.size())) return nullptr;
   return &state_.Catalogue[group];
 }
 
 void TElementsChooser::LoadSettings() {
-  Image10->setPixmap(QPixmap::fromImage(state_.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
+  Image10->setPixmap(QPixmap::fromImage(state_.Tools.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
   scroll_.Open(ActiveGroup());
   ShowThumb();
   ShowElements();
@@ -84,7 +84,7 @@ void TElementsChooser::ShowElements() {
   const auto cells = Cells();
   for (int32_t k = 0; k < cat::ChooserCells; ++k) {
     const CataloguePicture* picture =
-        cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.TopIndex() + k);
+        cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.TopIndex() + k);
     // A cell past the group's end, or a picture without a thumbnail, shows nothing.
     if (picture == nullptr || picture->Thumbnail.isNull()) cells[k]->clear();
     else cells[k]->setPixmap(QPixmap::fromImage(picture->Thumbnail));
@@ -94,7 +94,7 @@ void TElementsChooser::ShowElements() {
 
 void TElementsChooser::ShowLabel() {
   const bool chosen =
-      cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
+      cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
   Label1->setText(chosen ? QString::number(scroll_.ChosenPicture() + 1) : QString());
 }
 
@@ -147,7 +147,7 @@ bool TElementsChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TElementsChooser::ButtonImage1Click() {
-  const int32_t group = state_.ActiveElementGroup;
+  const int32_t group = state_.Tools.ActiveElementGroup;
   CataloguePicture* picture = cat::PictureAt(state_.Catalogue, group, scroll_.ChosenPicture());
   if (picture == nullptr) return;  // an empty cell: nothing to place
   if (!picture->Loaded) {

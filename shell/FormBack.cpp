@@ -163,7 +163,7 @@ void TFormBack::StartAutosave() {
         mainEditor_.get(), LangString(state_, "Pytanie"), LangString(state_, "PrzywrocAutozapis"), false);
     if (answer == DialogAnswer::Yes) editor.RestoreProject(autosave_->FilePath());
     // One that cannot be opened (its message has been shown) is kept aside as well.
-    if (answer == DialogAnswer::Yes && state_.DocWidth > 0) autosave_->Adopt();
+    if (answer == DialogAnswer::Yes && state_.Doc.DocWidth > 0) autosave_->Adopt();
     else autosave_->KeepAside();
   }
   autosave_->Begin();

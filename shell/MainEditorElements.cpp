@@ -104,12 +104,12 @@ void TMainEditor::CreateElementTools() {
 
   Panel1View->setAcceptDrops(true);
   Panel1View->installEventFilter(new DropFilter(
-      this, [this] { return state_.DocWidth > 0 && state_.DocHeight > 0; },
+      this, [this] { return state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0; },
       [this](const QString& file, QPoint at) { PlaceSticker(file, at.x(), at.y()); }));
 }
 
 bool TMainEditor::PlaceSticker(const QString& path, int x, int y) {
-  if (state_.DocWidth <= 0 || state_.DocHeight <= 0) return false;
+  if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) return false;
   const LoadedSticker loaded = LoadSticker(path);
   if (loaded.Refusal.Error == PictureError::Missing) {
     services_.dialogs.Error(this, LangString(state_, "Blad"), LangString(state_, "BrakPliku"));

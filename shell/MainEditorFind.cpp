@@ -74,19 +74,19 @@ void TMainEditor::CreateFindTool() {
 
 std::optional<tools::FoundShape> TMainEditor::SearchShape(const tools::DocumentBox& box,
                                                           const std::atomic<bool>& cancel) {
-  const int32_t width = state_.DocWidth, height = state_.DocHeight;
-  if (state_.PhotoLayer.IsEmpty() || width <= 0 || height <= 0) return std::nullopt;
+  const int32_t width = state_.Doc.DocWidth, height = state_.Doc.DocHeight;
+  if (state_.Doc.PhotoLayer.IsEmpty() || width <= 0 || height <= 0) return std::nullopt;
   // The worker gets a copy of its own. The photo's alpha holds the inverse of the body
   // selection once the group has been left; the search looks at colour only, so it is
   // copied as it is.
   std::vector<uint8_t> photo(static_cast<size_t>(width) * height * 4);
   for (int32_t y = 0; y < height; ++y)
-    std::memcpy(photo.data() + static_cast<size_t>(y) * width * 4, state_.PhotoLayer.Pixel(0, y),
+    std::memcpy(photo.data() + static_cast<size_t>(y) * width * 4, state_.Doc.PhotoLayer.Pixel(0, y),
                 static_cast<size_t>(width) * 4);
   const vision::RgbaPicture picture{photo.data(), width, height, static_cast<ptrdiff_t>(width) * 4};
   vision::SilhouetteOptions options;
   // Glass comes in panes with the body between them; a car is one piece.
-  options.onePiece = model::ToolGroupFromName(state_.CurrentGroup) != model::ToolGroup::Tint;
+  options.onePiece = model::ToolGroupFromName(state_.Tools.CurrentGroup) != model::ToolGroup::Tint;
 
   vision::Silhouette found;
   QEventLoop wait;

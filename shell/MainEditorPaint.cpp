@@ -38,11 +38,12 @@ void TMainEditor::CreatePaintTools() {
 }
 
 void TMainEditor::ResetBrush() {
-  state_.BrushSize = brush::StartSize;
-  state_.BrushSoftness = 1.0f;
-  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
-  Image5->move(Image5->x(), Image3->y() + brush::SizeSliderY(state_.BrushSize, Image3->height()) - 7);
-  Image6->move(Image6->x(), Image4->y() + brush::SoftnessSliderY(state_.BrushSoftness, Image4->height()) - 7);
+  state_.Tools.BrushSize = brush::StartSize;
+  state_.Tools.BrushSoftness = 1.0f;
+  brush::BuildBrush(state_.Tools.Brush, state_.Tools.BrushSize,
+                    brush::SoftWidth(state_.Tools.BrushSize, state_.Tools.BrushSoftness));
+  Image5->move(Image5->x(), Image3->y() + brush::SizeSliderY(state_.Tools.BrushSize, Image3->height()) - 7);
+  Image6->move(Image6->x(), Image4->y() + brush::SoftnessSliderY(state_.Tools.BrushSoftness, Image4->height()) - 7);
 }
 
 bool TMainEditor::BrushSliderEvent(QObject* watched, QEvent* event) {
@@ -64,17 +65,18 @@ void TMainEditor::MoveBrushSlider(QLabel* track, QLabel* knob, int y) {
   if (track == Image3) {
     const brush::SizeSliderPosition at = brush::SizeSlider(y, track->height());
     knob->move(knob->x(), track->y() + at.KnobOffset);
-    state_.BrushSize = at.BrushSize;
+    state_.Tools.BrushSize = at.BrushSize;
   } else {
     const brush::SoftnessSliderPosition at = brush::SoftnessSlider(y, track->height());
     knob->move(knob->x(), track->y() + at.KnobOffset);
-    state_.BrushSoftness = at.BrushSoftness;
+    state_.Tools.BrushSoftness = at.BrushSoftness;
   }
-  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
+  brush::BuildBrush(state_.Tools.Brush, state_.Tools.BrushSize,
+                    brush::SoftWidth(state_.Tools.BrushSize, state_.Tools.BrushSoftness));
 }
 
 void TMainEditor::ClearPaint() {
-  const bool clears = !state_.PaintLayer.IsEmpty();
+  const bool clears = !state_.Doc.PaintLayer.IsEmpty();
   if (clears) {
     edits_->Begin(ClearPaintStep);
     edits_->TouchRecords();
@@ -87,7 +89,7 @@ void TMainEditor::ClearPaint() {
 }
 
 void TMainEditor::ClearTint() {
-  const bool clears = !state_.TintLayer.IsEmpty();
+  const bool clears = !state_.Doc.TintLayer.IsEmpty();
   if (clears) {
     edits_->Begin(ClearTintStep);
     edits_->TouchLayer(LayerRole::Tint);
@@ -98,16 +100,16 @@ void TMainEditor::ClearTint() {
 }
 
 void TMainEditor::OpenColourChooser() {
-  chooserBefore_ = state_.ChooserColour ? std::make_unique<ColourChoice>(*state_.ChooserColour) : nullptr;
+  chooserBefore_ = state_.Tools.ChooserColour ? std::make_unique<ColourChoice>(*state_.Tools.ChooserColour) : nullptr;
   ShowPicker(OnShowColourChooser);
 }
 
 void TMainEditor::ChooserClosed() {
   const std::unique_ptr<ColourChoice> before = std::move(chooserBefore_);
-  ColourChoice* edited = state_.ChooserColour;
+  ColourChoice* edited = state_.Tools.ChooserColour;
   const bool colourChanged = before && edited && !(*before == *edited);
   const bool recolours =
-      model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty();
+      model::ToolGroupFromName(state_.Tools.CurrentGroup) == model::ToolGroup::Tint && !state_.Doc.TintLayer.IsEmpty();
   if (!colourChanged && !recolours) return;
   // The chooser's OK has already stored the colour: the step keeps the one it replaced.
   edits_->Begin(ColourStep);

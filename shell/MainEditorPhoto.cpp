@@ -45,16 +45,16 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
     return;
   }
   state_.PictureFileName = chosen.toStdString();
-  state_.PlacedLast = -1;
+  state_.Doc.PlacedLast = -1;
 
   Timer1->stop();
   OnPhotoOpened(loaded.Picture);
 
-  state_.TintOpacity = 0.7f;
-  state_.PaintOpacity = 1.0f;
-  state_.LowerAmount = -1.0f;
-  state_.PaintMaskActive = false;
-  state_.ToolMode = model::ToolMode::ModeNone;
+  state_.Doc.TintOpacity = 0.7f;
+  state_.Doc.PaintOpacity = 1.0f;
+  state_.Doc.LowerAmount = -1.0f;
+  state_.Doc.PaintMaskActive = false;
+  state_.Tools.ToolMode = model::ToolMode::ModeNone;
 
   BounceUpAll(nullptr);
 }
@@ -66,8 +66,8 @@ void TMainEditor::AcceptPhoto(const QImage& photo) {
   edits_->Restart();
   projectFileName_.clear();
   MarkSaved();
-  ScrollBarX->setMaximum(state_.ScrollRangeX);
-  ScrollBarY->setMaximum(state_.ScrollRangeY);
+  ScrollBarX->setMaximum(state_.View.ScrollRangeX);
+  ScrollBarY->setMaximum(state_.View.ScrollRangeY);
   Timer1->start();
   // The retouch window has gone; the keys (undo, zoom, Escape) belong to the editor now,
   // also where no window manager passes the focus on.

@@ -75,25 +75,25 @@ void BindTextures(EditorState& state, PlacedElement& element) {
 // shows, the lowered body. The merged picture is the document's, without what only
 // helps editing: the pulsing selection and paint area, the body mask being outlined.
 QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& document) {
-  const bool lowered = state.CurrentGroup == "OBNI" || state.CurrentGroup == "KONIEC";
-  const std::string group = state.CurrentGroup;
-  const model::ToolMode mode = state.ToolMode;
-  if (lowered) state.ToolMode = model::ToolMode::ModeNone;
-  else state.CurrentGroup.clear();
+  const bool lowered = state.Tools.CurrentGroup == "OBNI" || state.Tools.CurrentGroup == "KONIEC";
+  const std::string group = state.Tools.CurrentGroup;
+  const model::ToolMode mode = state.Tools.ToolMode;
+  if (lowered) state.Tools.ToolMode = model::ToolMode::ModeNone;
+  else state.Tools.CurrentGroup.clear();
   const QImage merged = PrintToBMP(state);
-  state.CurrentGroup = group;
-  state.ToolMode = mode;
+  state.Tools.CurrentGroup = group;
+  state.Tools.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
   if (lowered) {
     document.LoweredBody = CaptureLoweredBody(state);
-    document.CleanPlate = lowering::PlatePicture(state);
+    document.CleanPlate = lowering::PlatePicture(state.Doc);
   }
-  document.ElementPictures.assign(document.Elements.size(), {});
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const QRect area = project::ElementLayerArea(document.Elements[i], state.DocWidth, state.DocHeight);
+  document.ElementPictures.assign(document.PlacedElements.size(), {});
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);
     if (area.isEmpty()) continue;
-    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.PlacedElements[i], area)};
+    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.Doc.PlacedElements[i], area)};
   }
   return merged;
 }
@@ -112,7 +112,7 @@ void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) 
 
 bool TMainEditor::SaveProject(bool askName) {
   bool written = false;
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     QString path = projectFileName_;
     if (askName || path.isEmpty()) {
       const QString known = path.isEmpty() ? QString::fromStdString(state_.PictureFileName) : path;
@@ -159,16 +159,16 @@ void TMainEditor::OpenProject(const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
     return file.fileName().toStdString();
   });
-  for (int32_t i = 0; i <= state_.PlacedLast; ++i) BindTextures(state_, state_.PlacedElements[i]);
-  for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Layer(role));
+  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i) BindTextures(state_, state_.Doc.PlacedElements[i]);
+  for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Doc.Layer(role));
 
   // As after accepting a photo: a new history, no tool armed, the saved view kept
   // within the panel.
   edits_->Restart();
   state_.PictureFileName = path.toStdString();
-  state_.ToolMode = model::ToolMode::ModeNone;
-  state_.OutlineClosed = true;
-  state_.OutlineCount = 0;
+  state_.Tools.ToolMode = model::ToolMode::ModeNone;
+  state_.Tools.OutlineClosed = true;
+  state_.Tools.OutlineCount = 0;
   projectFileName_ = path;
   MarkSaved();
   model::ViewTransform view = model::ViewTransform::FromState(state_);
@@ -186,7 +186,7 @@ void TMainEditor::RestoreProject(const QString& path) {
 }
 
 void TMainEditor::SaveBeforeAfter() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     const QString photo = QString::fromStdString(state_.PictureFileName);
     const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
     if (const auto choice = services_.dialogs.SaveFile(this, folder, BeforeAfterFilter)) {
@@ -201,8 +201,8 @@ void TMainEditor::SaveBeforeAfter() {
 }
 
 void TMainEditor::ShowBefore(bool before) {
-  const bool show = before && state_.DocWidth > 0 && state_.DocHeight > 0;
-  if (state_.ShowingBefore == show) return;
-  state_.ShowingBefore = show;
+  const bool show = before && state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0;
+  if (state_.View.ShowingBefore == show) return;
+  state_.View.ShowingBefore = show;
   Panel1View->repaint();
 }

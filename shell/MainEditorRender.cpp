@@ -55,7 +55,7 @@ void TMainEditor::RenderFrame() {
   DrawComposition(state_, model::ViewTransform::FromState(state_), Clock::Milliseconds(),
                   hoverOutlined_);
   // A capture reads what was drawn, so nothing is shown while it runs.
-  if (state_.Capturing) {
+  if (state_.View.Capturing) {
     glFlush();
     frameChange_.Forget();
   } else {

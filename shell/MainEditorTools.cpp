@@ -73,17 +73,17 @@ void TMainEditor::CreateTools() {
 
 tools::ViewDrags TMainEditor::ViewDragsForTools() {
   // The drags' steps are whole pointer moves, so the sums below are exact.
-  return {[this](int32_t dy) { ZoomDragTo(state_.MouseY + dy); },
+  return {[this](int32_t dy) { ZoomDragTo(state_.Tools.MouseY + dy); },
           [this](float dx, float dy) {
-            PanDragTo(state_.MouseX + static_cast<int>(dx), state_.MouseY + static_cast<int>(dy));
+            PanDragTo(state_.Tools.MouseX + static_cast<int>(dx), state_.Tools.MouseY + static_cast<int>(dy));
           }};
 }
 
 void TMainEditor::GroupButtonClick(TButtonImage* button) {
   const tools::GroupButtonEntry* entry = tools::GroupButtonFor(button->Caption().toStdString().c_str());
   if (!entry) return;
-  if (!state_.OutlineClosed) tools::AbandonOutline(state_);
-  if (entry->NeedsDocument && (state_.DocWidth <= 0 || state_.DocHeight <= 0)) return;
+  if (!state_.Tools.OutlineClosed) tools::AbandonOutline(state_);
+  if (entry->NeedsDocument && (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0)) return;
   const QString group = QString::fromUtf8(model::ToolGroupName(entry->Group));
   if (entry->Group == model::ToolGroup::Lowering || entry->Group == model::ToolGroup::Final)
     return PrepareLowering(group);
@@ -92,18 +92,18 @@ void TMainEditor::GroupButtonClick(TButtonImage* button) {
 }
 
 void TMainEditor::LoadTools(const QString& group) {
-  if (group.toStdString() != state_.CurrentGroup) {
+  if (group.toStdString() != state_.Tools.CurrentGroup) {
     const std::optional<model::ToolGroup> entering = model::ToolGroupFromName(group.toStdString());
-    const std::optional<model::ToolGroup> leaving = model::ToolGroupFromName(state_.CurrentGroup);
+    const std::optional<model::ToolGroup> leaving = model::ToolGroupFromName(state_.Tools.CurrentGroup);
     const bool painting = entering == model::ToolGroup::Paint;
     for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->setVisible(painting);
     // Leaving the selection group is when a changed body outline reaches the photo.
-    if (leaving == model::ToolGroup::Selection && !state_.PhotoLayer.IsEmpty()) {
-      state_.PhotoLayer.CopyInverseAlpha(state_.SelectionMask);
-      model::MarkAllTilesDirty(state_.PhotoLayer);
+    if (leaving == model::ToolGroup::Selection && !state_.Doc.PhotoLayer.IsEmpty()) {
+      state_.Doc.PhotoLayer.CopyInverseAlpha(state_.Doc.SelectionMask);
+      model::MarkAllTilesDirty(state_.Doc.PhotoLayer);
     }
-    state_.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
-    state_.CurrentGroup = group.toStdString();
+    state_.Tools.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
+    state_.Tools.CurrentGroup = group.toStdString();
     // The tool pictures are found by the group's own name.
     int n = 2;
     for (TButtonImage* slot : ToolSlots()) {
@@ -127,7 +127,7 @@ void TMainEditor::ButtonImage22Click() { SlotClick(8, ButtonImage22); }
 void TMainEditor::ButtonImage29Click() { SlotClick(9, ButtonImage29); }
 
 void TMainEditor::ButtonImage15Click() {
-  state_.ToolMode = ToolMode::ModeNone;
+  state_.Tools.ToolMode = ToolMode::ModeNone;
   if (!ButtonImage15->ButtonState()) {
     // The user released the latched tool: only an open outline is abandoned.
     tools::AbandonOutline(state_);
@@ -139,7 +139,7 @@ void TMainEditor::ButtonImage15Click() {
 
 void TMainEditor::SlotClick(int32_t slot, TButtonImage* button) {
   BounceUpAll(button);
-  state_.ToolMode = ToolMode::ModeNone;
+  state_.Tools.ToolMode = ToolMode::ModeNone;
   if (slot >= 5) tools::AbandonOutline(state_);
   SlotAction(slot);
 }
@@ -147,22 +147,22 @@ void TMainEditor::SlotClick(int32_t slot, TButtonImage* button) {
 void TMainEditor::ButtonImage23Click() {
   BounceUpAll(ButtonImage23);
   tools::AbandonOutline(state_);
-  state_.ToolMode = ToolMode::ModeZoom;
+  state_.Tools.ToolMode = ToolMode::ModeZoom;
 }
 
 void TMainEditor::ButtonImage24Click() {
   BounceUpAll(ButtonImage24);
   tools::AbandonOutline(state_);
-  state_.ToolMode = ToolMode::ModePan;
+  state_.Tools.ToolMode = ToolMode::ModePan;
 }
 
 void TMainEditor::SlotAction(int32_t slot) {
-  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.CurrentGroup);
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.Tools.CurrentGroup);
   if (!group) return;
   const tools::SlotEntry entry = tools::SlotFor(*group, slot);
   switch (entry.Action) {
     case SlotAction::Hidden: break;
-    case SlotAction::ArmMode: state_.ToolMode = entry.Mode; break;
+    case SlotAction::ArmMode: state_.Tools.ToolMode = entry.Mode; break;
     case SlotAction::OpenPhoto: OpenPhoto(); break;
     case SlotAction::ClosePicture: ClosePicture(); break;
     case SlotAction::MirrorDocument: MirrorDocument(); break;
@@ -194,7 +194,7 @@ void TMainEditor::ShowPicker(const std::function<void()>& show) {
 }
 
 void TMainEditor::OpenElementChooser() {
-  const int32_t group = state_.ActiveElementGroup;
+  const int32_t group = state_.Tools.ActiveElementGroup;
   ShowPicker([this, group] {
     if (OnShowElementChooser) OnShowElementChooser(group);
   });
@@ -215,7 +215,7 @@ bool TMainEditor::ConfirmOutlineFinish() {
 }
 
 void TMainEditor::StartOutline(bool clearing, bool subtracting) {
-  TBuffor_Rysowania* target = state_.OutlineTarget;
+  TBuffor_Rysowania* target = state_.Tools.OutlineTarget;
   const bool clears = clearing && target != nullptr && !target->IsEmpty();
   if (clears) {
     edits_->Begin(ClearOutlineStep);
@@ -223,13 +223,13 @@ void TMainEditor::StartOutline(bool clearing, bool subtracting) {
     edits_->Touch(*target, TileMask::AllOf(*target));
   }
   // A cleared paint area limits the brush no more, until its next polygon.
-  if (clearing && target == &state_.PaintMask) state_.PaintMaskActive = false;
+  if (clearing && target == &state_.Doc.PaintMask) state_.Doc.PaintMaskActive = false;
   MarkTilesDirty(outline::StartOutline(state_, clears ? target : nullptr, subtracting));
   if (clears) edits_->End();
 }
 
 void TMainEditor::ClearOutlineTarget() {
-  TBuffor_Rysowania* target = state_.OutlineTarget;
+  TBuffor_Rysowania* target = state_.Tools.OutlineTarget;
   if (target == nullptr || target->IsEmpty()) {
     outline::ResetOutline(state_);
   } else {

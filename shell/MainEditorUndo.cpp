@@ -21,7 +21,7 @@ void TMainEditor::CreateUndo() {
   edits_ = std::make_unique<model::EditTransaction>(state_);
   // Undo, redo, a mirror or an opened project can bring back other lowering layers: the
   // scene behind the body is made again from them.
-  edits_->OnChanged([this] { lowering::RefreshPlate(state_); });
+  edits_->OnChanged([this] { lowering::RefreshPlate(state_.Doc); });
   const auto bind = [this](QKeySequence keys, void (TMainEditor::*action)()) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
@@ -33,7 +33,7 @@ void TMainEditor::CreateUndo() {
 }
 
 void TMainEditor::MirrorDocument() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     ImageProcess->show();
     setEnabled(false);
     QApplication::processEvents();
@@ -46,14 +46,14 @@ void TMainEditor::MirrorDocument() {
 }
 
 void TMainEditor::ClosePicture() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0 && SettleUnsavedEdits()) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0 && SettleUnsavedEdits()) {
     edits_->Begin(ClosePictureStep);
     edits_->TouchRecords();
-    state_.PlacedLast = -1;
-    state_.DocWidth = 0;
-    state_.DocHeight = 0;
-    state_.LayerPaddedWidth = -1;
-    state_.LayerPaddedHeight = -1;
+    state_.Doc.PlacedLast = -1;
+    state_.Doc.DocWidth = 0;
+    state_.Doc.DocHeight = 0;
+    state_.Doc.LayerPaddedWidth = -1;
+    state_.Doc.LayerPaddedHeight = -1;
     edits_->End();
     model::ViewTransform view = model::ViewTransform::FromState(state_);
     view.CloseDocument();

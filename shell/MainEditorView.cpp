@@ -49,8 +49,8 @@ void TMainEditor::WireViewNavigation() {
   shortcut(QKeySequence(Qt::Key_Minus), [centre] { centre(-1); });
 }
 
-void TMainEditor::ScrollBarXChange(int position) { state_.ScrollX = position; }
-void TMainEditor::ScrollBarYChange(int position) { state_.ScrollY = position; }
+void TMainEditor::ScrollBarXChange(int position) { state_.View.ScrollX = position; }
+void TMainEditor::ScrollBarYChange(int position) { state_.View.ScrollY = position; }
 
 // The scroll bars first (their maxima clamp, their handlers move ScrollX and ScrollY),
 // then the rest of the view; the next tick shows it.
@@ -96,13 +96,13 @@ void TMainEditor::ZoomToFit() {
 
 void TMainEditor::ZoomDragTo(int y) {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
-  view.ZoomDrag(y - state_.MouseY);
+  view.ZoomDrag(y - state_.Tools.MouseY);
   ApplyView(view);
 }
 
 void TMainEditor::PanDragTo(int x, int y) {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
-  view.PanDrag(static_cast<float>(x - state_.MouseX), static_cast<float>(y - state_.MouseY));
+  view.PanDrag(static_cast<float>(x - state_.Tools.MouseX), static_cast<float>(y - state_.Tools.MouseY));
   ApplyView(view);
 }
 
@@ -121,7 +121,7 @@ void TMainEditor::ScrollViewBy(int dx, int dy) {
 // The wheel over the panel: vertical turns zoom at the pointer, horizontal turns and
 // Shift with a vertical turn scroll. Turns finer than a notch (touchpads) add up.
 bool TMainEditor::PanelWheel(QWheelEvent* event) {
-  if (state_.DocWidth <= 0 || state_.DocHeight <= 0) return false;
+  if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) return false;
   QPoint delta = event->angleDelta();
   const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
   if (shift && delta.x() == 0) delta = {delta.y(), 0};

@@ -19,15 +19,15 @@ void BrushStrokeTool::Release(EditorState&, PanelPoint) { EndStroke(); }
 void BrushStrokeTool::Cancel(EditorState&) { EndStroke(); }
 
 void BrushStrokeTool::Stamp(EditorState& state) {
-  const TBrush& brush = state.Brush;
-  const paint::CellOrigin origin = paint::BrushOrigin(brush, paint::StampPointUnderPointer(state), state.Zoom);
-  if (state.PaintLayer.IsEmpty()) return;
+  const TBrush& brush = state.Tools.Brush;
+  const paint::CellOrigin origin = paint::BrushOrigin(brush, paint::StampPointUnderPointer(state), state.View.Zoom);
+  if (state.Doc.PaintLayer.IsEmpty()) return;
   // The four corner tiles cover every pixel the stamp can change.
-  const TileMask tiles = paint::StampTiles(brush, origin, state.PaintLayer);
-  step_.Touch(state.PaintLayer, tiles);
+  const TileMask tiles = paint::StampTiles(brush, origin, state.Doc.PaintLayer);
+  step_.Touch(state.Doc.PaintLayer, tiles);
   const paint::StampLayers layers = paint::PaintLayers(state);
   if (kind_ == Kind::Paint)
-    paint::StampPaint(brush, origin, state.PaintColour.Colour, layers);
+    paint::StampPaint(brush, origin, state.Doc.PaintColour.Colour, layers);
   else
     paint::StampErase(brush, origin, layers);
 }

@@ -7,7 +7,7 @@ namespace tools {
 void ElementTool::Press(EditorState& state, PanelPoint p) {
   FinishChange();
   const model::ViewTransform view = model::ViewTransform::FromState(state);
-  pressed_ = elements::CapturePress(state, view, p.X, p.Y) ? state.SelectedElement : -1;
+  pressed_ = elements::CapturePress(state, view, p.X, p.Y) ? state.Tools.SelectedElement : -1;
   if (PlacedElement* element = elements::Selected(state)) Pressed(state, *element, p);
 }
 

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "zmienne.h"
+#include "DocumentState.h"
 
 namespace lowering {
 
@@ -19,15 +19,15 @@ int32_t PlateReach(int32_t docHeight);
 
 // A fingerprint of what the plate is made from: the body layer's colours and the
 // surroundings' alpha over the document; 0 only without a prepared lowering.
-uint64_t PlateSource(const EditorState& state);
+uint64_t PlateSource(const DocumentState& document);
 
 // Makes the plate again if it is stale: sized to the document, transparent wherever the
 // surroundings cover the picture and wherever nothing can be invented (then the frozen
 // picture shows there as before), all its tiles marked for the card.
-void RefreshPlate(EditorState& state);
+void RefreshPlate(DocumentState& document);
 
 // The plate as straight RGBA (QImage::Format_RGBA8888), for other editors; null when there
 // is none for the document.
-QImage PlatePicture(const EditorState& state);
+QImage PlatePicture(const DocumentState& document);
 
 }  // namespace lowering

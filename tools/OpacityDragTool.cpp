@@ -5,12 +5,12 @@
 namespace tools {
 
 float& OpacityDragTool::Opacity(EditorState& state) const {
-  return layer_ == Layer::Paint ? state.PaintOpacity : state.TintOpacity;
+  return layer_ == Layer::Paint ? state.Doc.PaintOpacity : state.Doc.TintOpacity;
 }
 
 void OpacityDragTool::Drag(EditorState& state, PanelPoint p) {
   float& opacity = Opacity(state);
-  const float next = paint::DragOpacity(opacity, static_cast<float>(p.Y) - static_cast<float>(state.MouseY));
+  const float next = paint::DragOpacity(opacity, static_cast<float>(p.Y) - static_cast<float>(state.Tools.MouseY));
   if (next == opacity) return;
   step_.Start(StepName, true);
   opacity = next;

@@ -4,11 +4,11 @@ namespace tools {
 
 void FinishAsEdit(EditorState& state, model::EditTransaction& edits, std::string_view name) {
   const TileMask about = outline::CloseAndFeather(state);
-  const bool changes = state.OutlineTarget != nullptr && !about.Empty();
+  const bool changes = state.Tools.OutlineTarget != nullptr && !about.Empty();
   if (changes) {
     edits.Begin(name);
     edits.TouchRecords();
-    edits.Touch(*state.OutlineTarget, about);
+    edits.Touch(*state.Tools.OutlineTarget, about);
   }
   MarkTilesDirty(outline::ApplyFinished(state));
   if (changes) edits.End();
@@ -23,13 +23,13 @@ void OutlineTool::Hover(EditorState& state, PanelPoint) {
 void OutlineTool::Release(EditorState& state, PanelPoint at) {
   // The point goes where the button was let go: the lagging band may still hold the
   // position of the event before, far away after a quick jump and click.
-  if (state.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
+  if (state.Tools.OutlineCount >= 0) outline::MoveRubberBand(state, outline::PointAtPanel(state, at.X, at.Y));
   switch (outline::ClassifyRelease(state)) {
     case outline::ReleaseAction::AskToFinish:
       if (confirmFinish_ && confirmFinish_()) return FinishAndRestart(state);
       // No on a full table still has no room for the point: the polygon is finished
       // as it stands, like any other finish.
-      if (state.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
+      if (state.Tools.OutlineCount >= outline::MaxCommittedPoints) return FinishAndRestart(state);
       outline::CommitPoint(state);
       return;
     case outline::ReleaseAction::FinishFull:
@@ -42,11 +42,11 @@ void OutlineTool::Release(EditorState& state, PanelPoint at) {
 
 void OutlineTool::FinishAndRestart(EditorState& state) {
   Finish(state);
-  state.OutlineCount = 0;
+  state.Tools.OutlineCount = 0;
 }
 
 void OutlineTool::DoubleClick(EditorState& state, PanelPoint) {
-  if (state.ToolMode != outline::OutlineToolMode || state.OutlineCount <= 1) return;
+  if (state.Tools.ToolMode != outline::OutlineToolMode || state.Tools.OutlineCount <= 1) return;
   Finish(state);
 }
 

@@ -15,7 +15,7 @@ ViewDrags DirectViewDrags(EditorState& state) {
 }
 
 void ZoomTool::Drag(EditorState& state, PanelPoint p) {
-  if (drags_.Zoom) drags_.Zoom(p.Y - state.MouseY);
+  if (drags_.Zoom) drags_.Zoom(p.Y - state.Tools.MouseY);
 }
 int32_t ZoomTool::CursorCode(const EditorState&) const { return model::CodeOf(model::ToolMode::ModeZoom); }
 

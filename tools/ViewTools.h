@@ -22,8 +22,8 @@ class ViewTool : public Tool {
 
  protected:
   // Travel since the last pointer event (MouseX/MouseY are refreshed after the tools).
-  static float Dx(const EditorState& state, PanelPoint p) { return static_cast<float>(p.X - state.MouseX); }
-  static float Dy(const EditorState& state, PanelPoint p) { return static_cast<float>(p.Y - state.MouseY); }
+  static float Dx(const EditorState& state, PanelPoint p) { return static_cast<float>(p.X - state.Tools.MouseX); }
+  static float Dy(const EditorState& state, PanelPoint p) { return static_cast<float>(p.Y - state.Tools.MouseY); }
   ViewDrags drags_;
 };
 

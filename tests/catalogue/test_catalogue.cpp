@@ -139,7 +139,7 @@ TEST_F(Catalogue, FullPicturesAreReadOnceAndOnlyStickersReadTheirGreyVariant) {
   for (const Case& c : cases) {
     reads.clear();
     made.clear();
-    state.CurrentGroup = c.toolGroup;
+    state.Tools.CurrentGroup = c.toolGroup;
     for (int placement = 0; placement < 2; ++placement)
       EXPECT_EQ(catalogue::LoadPictureTextures(state, c.group, 2, CountingMaker(), CountingReader()).Result,
                 TextureLoad::Loaded);

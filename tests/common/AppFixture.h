@@ -42,10 +42,10 @@ class AppFixture : public ::testing::Test {
   std::vector<std::vector<uint8_t>> LayerBytes() const {
     std::vector<std::vector<uint8_t>> all;
     for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
+      const TBuffor_Rysowania& layer = state.Doc.Layer(role);
       std::vector<uint8_t> bytes;
-      for (int y = 0; y < state.DocHeight; ++y)
-        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
+      for (int y = 0; y < state.Doc.DocHeight; ++y)
+        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.Doc.DocWidth * 4);
       all.push_back(bytes);
     }
     return all;

@@ -84,8 +84,10 @@ class PhotoJourney : public AppFixture {
   // The view's offsets are the tick's decision: one runs before they are read.
   QPoint PanelPointOf(QPointF document) {
     main->Timer1Timer();
-    return {static_cast<int>(std::lround(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX)),
-            static_cast<int>(std::lround(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY))};
+    return {static_cast<int>(
+                std::lround(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX)),
+            static_cast<int>(
+                std::lround(document.y() * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY))};
   }
 
   // The pointer comes to rest over a panel point and the render tick sees it there.

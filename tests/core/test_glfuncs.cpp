@@ -72,8 +72,8 @@ TEST_F(GLView, InitGLKeepsTheContextAndReleaseForgetsIt) {
   EXPECT_EQ(state.GLWindowHandle, panel);
   ASSERT_NE(state.GLRenderContext, nullptr);
   EXPECT_EQ(state.GLRenderContext, panel->Context());
-  EXPECT_EQ(state.ViewWidth, PanelWidth);
-  EXPECT_EQ(state.ViewHeight, PanelHeight);
+  EXPECT_EQ(state.View.ViewWidth, PanelWidth);
+  EXPECT_EQ(state.View.ViewHeight, PanelHeight);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_FALSE(window.isVisible());  // all of it happened on a panel never shown
 
@@ -85,8 +85,8 @@ TEST_F(GLView, InitGLKeepsTheContextAndReleaseForgetsIt) {
 // The model starts without GL; InitGL is where the layers' tiles go onto the card, and a
 // test's own tile store stays.
 TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
-  ASSERT_EQ(state.LayerShared.Tiles, &GLTileTextures());
-  TBuffor_Rysowania& photo = state.Layer(LayerRole::Photo);
+  ASSERT_EQ(state.Doc.LayerShared.Tiles, &GLTileTextures());
+  TBuffor_Rysowania& photo = state.Doc.Layer(LayerRole::Photo);
   photo.SetSize(300, 200);
   for (int32_t tx = 0; tx < 2; ++tx) EXPECT_TRUE(glIsTexture(photo.Textures[tx * 8]));
   photo.Release();
@@ -97,9 +97,9 @@ TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
     void Delete(int32_t) override {}
   } own;
   EditorState other;
-  other.LayerShared.Tiles = &own;
+  other.Doc.LayerShared.Tiles = &own;
   ASSERT_EQ(InitGL(other, PanelWidth, PanelHeight, panel), 0);
-  EXPECT_EQ(other.LayerShared.Tiles, &own);
+  EXPECT_EQ(other.Doc.LayerShared.Tiles, &own);
 }
 
 TEST(GLViewInit, FailsWithoutASurfaceOrContext) {
@@ -240,7 +240,7 @@ TEST_F(GLView, AxisAlignedQuadMatchesTexturedRect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
-    state.Zoom = c.zoom;
+    state.View.Zoom = c.zoom;
     bool drawn = false;
     const QImage image = Render([&] {
       drawn = DrawElementQuad(state, texture, c.quad, 255, 255, 255, 255, c.ox, c.oy);
@@ -286,7 +286,7 @@ TEST_F(GLView, CulledDrawsBindAndDrawNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "offset " << c.ox << "," << c.oy);
-    state.Zoom = c.zoom;
+    state.View.Zoom = c.zoom;
     bool drawn = !c.drawn;
     GLint boundAfter = 0;
     const QImage image = Render([&] {

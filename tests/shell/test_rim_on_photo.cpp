@@ -37,13 +37,13 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   TRestoreForm* retouch = OpenSample();
   Click(retouch->ButtonImage3);  // DONE, without saving the retouched photo
   ASSERT_FALSE(retouch->isVisible());
-  ASSERT_EQ(state.DocWidth, 1024);
-  ASSERT_EQ(state.DocHeight, 680);
+  ASSERT_EQ(state.Doc.DocWidth, 1024);
+  ASSERT_EQ(state.Doc.DocHeight, 680);
   const QImage photo = main->PrintToBMP();
 
   PlaceFirstRim();
-  ASSERT_EQ(state.PlacedLast, 0);
-  const PlacedElement placedRim = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  const PlacedElement placedRim = state.Doc.PlacedElements[0];
   EXPECT_EQ(placedRim.Group, GroupRims);
   const QPointF centre = Centre(placedRim);
   const double side = std::hypot(placedRim.Corners[1].X - placedRim.Corners[0].X,
@@ -59,16 +59,16 @@ TEST_F(RimOnPhoto, ARimFromTheCatalogueIsPlacedOnTheSedanAndTurnedInThePicture) 
   // The rotate tool: pressed beside the centre, the pointer swept a sixth of a turn
   // round it.
   Slot(4);
-  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeElementRotate);
+  ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementRotate);
   const QPoint pivot = PanelPointOf(centre);
-  const double reach = side * state.Zoom / 4;
+  const double reach = side * state.View.Zoom / 4;
   std::vector<QPoint> sweep;
   for (int degrees = 0; degrees <= 60; degrees += 5) {
     const double a = degrees * std::numbers::pi / 180;
     sweep.push_back(pivot + QPoint(int(std::lround(reach * std::cos(a))), int(std::lround(reach * std::sin(a)))));
   }
   Drag(sweep);
-  const PlacedElement& turnedRim = state.PlacedElements[0];
+  const PlacedElement& turnedRim = state.Doc.PlacedElements[0];
   const double turn = Angle(turnedRim) - Angle(placedRim);
   EXPECT_NEAR(turn, std::numbers::pi / 3, 0.03);
   EXPECT_NEAR(Centre(turnedRim).x(), centre.x(), 0.01);

@@ -41,7 +41,7 @@ class ElementTools : public tools_test::EditorFixture {
     model::ViewTransform view;
     view.FitDocument(400, 300);
     view.StoreInto(state);
-    state.ActiveElementGroup = GroupRims;
+    state.Tools.ActiveElementGroup = GroupRims;
     state.ElementColourDefault = ElementColourDefaultTemplate;
     const std::pair<ToolMode, tools::Tool*> tools[] = {
         {ToolMode::ModeElementMove, &move},     {ToolMode::ModeElementScale, &scale},
@@ -64,7 +64,7 @@ class ElementTools : public tools_test::EditorFixture {
     element.Colour = ElementColourDefaultTemplate;
     element.Corners = quad;
     catalogue::AppendElement(state, element);
-    return state.PlacedLast;
+    return state.Doc.PlacedLast;
   }
 
   PanelPoint Panel(float docX, float docY) const {
@@ -83,7 +83,7 @@ class ElementTools : public tools_test::EditorFixture {
   }
   // Press at `from`, the moves, release at the last point.
   void Gesture(ToolMode mode, PanelPoint from, const std::vector<PanelPoint>& moves = {}) {
-    state.ToolMode = mode;
+    state.Tools.ToolMode = mode;
     MoveTo(from);
     dispatch.MouseDown(from, false);
     for (PanelPoint p : moves) MoveTo(p);
@@ -91,7 +91,7 @@ class ElementTools : public tools_test::EditorFixture {
     model::DecideFrame(state);
   }
 
-  const ElementQuad& Corners(int32_t i = 0) const { return state.PlacedElements[i].Corners; }
+  const ElementQuad& Corners(int32_t i = 0) const { return state.Doc.PlacedElements[i].Corners; }
   static float Width(const ElementQuad& q) { return q[1].X - q[0].X; }
   static float Height(const ElementQuad& q) { return q[0].Y - q[3].Y; }
 
@@ -107,11 +107,11 @@ class ElementTools : public tools_test::EditorFixture {
   void ExpectOneUndoStepBackTo(const std::vector<PlacedElement>& before, int32_t placedLast) {
     ASSERT_TRUE(history.Undo());
     EXPECT_FALSE(history.CanUndo());
-    ASSERT_EQ(state.PlacedLast, placedLast);
+    ASSERT_EQ(state.Doc.PlacedLast, placedLast);
     for (int32_t i = 0; i <= placedLast; ++i) {
       ExpectSameCorners(Corners(i), before[i].Corners);
-      EXPECT_EQ(state.PlacedElements[i].Texture, before[i].Texture);
-      EXPECT_EQ(state.PlacedElements[i].Alpha, before[i].Alpha);
+      EXPECT_EQ(state.Doc.PlacedElements[i].Texture, before[i].Texture);
+      EXPECT_EQ(state.Doc.PlacedElements[i].Alpha, before[i].Alpha);
     }
   }
 };
@@ -124,11 +124,11 @@ TEST_F(ElementTools, ScaleUpwardMultipliesTheHeightPerEventAboutTheCentre) {
   };
   for (const Case c : {Case{1, 1.1}, Case{10, std::pow(1.01, 10)}}) {
     SCOPED_TRACE(c.events);
-    state.PlacedElements.clear();
-    state.PlacedLast = -1;
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
     history.Clear();
     Place(200, 150, 80, 60);
-    const std::vector<PlacedElement> before = state.PlacedElements;
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const PanelPoint start = Inside(200, 150);
     std::vector<PanelPoint> moves;
     for (int i = 1; i <= c.events; ++i) moves.push_back({start.X, start.Y - i * 10 / c.events});
@@ -144,16 +144,16 @@ TEST_F(ElementTools, RotationTurnsClockwiseFromThePressAndComesBackExactly) {
   Place(200, 150, 100, 40);
   // A quad that is no rectangle any more, at fractions no grid gives; its centre stays on
   // a panel pixel, so the pointer can stand exactly above and right of it.
-  state.PlacedElements[0].Corners[2].X += 0.3f;
-  state.PlacedElements[0].Corners[0].X -= 0.3f;
-  state.PlacedElements[0].Corners[3].Y -= 0.7f;
-  state.PlacedElements[0].Corners[1].Y += 0.7f;
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  state.Doc.PlacedElements[0].Corners[2].X += 0.3f;
+  state.Doc.PlacedElements[0].Corners[0].X -= 0.3f;
+  state.Doc.PlacedElements[0].Corners[3].Y -= 0.7f;
+  state.Doc.PlacedElements[0].Corners[1].Y += 0.7f;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   const PointF c = elements::CentreOf(Corners());
   const PanelPoint centre = Panel(c.x, c.y);
   const PanelPoint above{centre.X, centre.Y - 15}, right{centre.X + 15, centre.Y};
 
-  state.ToolMode = ToolMode::ModeElementRotate;
+  state.Tools.ToolMode = ToolMode::ModeElementRotate;
   MoveTo(above);
   dispatch.MouseDown(above, false);
   MoveTo({centre.X + 9, centre.Y - 12});
@@ -173,7 +173,7 @@ TEST_F(ElementTools, RotationTurnsClockwiseFromThePressAndComesBackExactly) {
 
 TEST_F(ElementTools, RotationNeedsThePressOnTheElement) {
   Place(200, 150, 100, 40);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   // Pressed beside it, then dragged across it: it becomes selected but does not turn.
   Gesture(ToolMode::ModeElementRotate, Panel(20, 20), {Inside(200, 150), Inside(230, 160)});
   ExpectSameCorners(Corners(), before[0].Corners);
@@ -186,15 +186,15 @@ TEST_F(ElementTools, OpacityStaysWithinFiftyAnd255) {
   std::vector<PanelPoint> down;
   for (int i = 1; i <= 30; ++i) down.push_back({start.X, start.Y + 10 * i});
   Gesture(ToolMode::ModeElementOpacity, start, down);
-  EXPECT_EQ(state.PlacedElements[0].Alpha, elements::MinElementAlpha);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, elements::MinElementAlpha);
   // Dragging up 30 pixels from the floor gives 80; far up is 255 and no more.
   Gesture(ToolMode::ModeElementOpacity, start, {{start.X, start.Y - 30}});
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 80);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 80);
   Gesture(ToolMode::ModeElementOpacity, start, {{start.X, start.Y - 100}, {start.X, start.Y - 400}});
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 255);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 255);
   // Three drags, three steps: the first undo goes back to 80.
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 80);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 80);
 }
 
 TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
@@ -203,7 +203,7 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
   view.Zoom = 3.0f;
   view.UpdateScrollRanges();
   view.StoreInto(state);
-  ASSERT_EQ(state.ScrollRangeX, 1200 - 895);
+  ASSERT_EQ(state.View.ScrollRangeX, 1200 - 895);
   Place(150, 60, 20, 20);
   const PanelPoint start = Inside(150, 60);
   const float grabbedX = model::ViewTransform::FromState(state).PanelToDocument(start.X, start.Y).x - 150;
@@ -211,7 +211,7 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
   std::vector<PanelPoint> moves{{890, start.Y}};
   for (int i = 0; i < 70; ++i) moves.push_back({890, start.Y});
   Gesture(ToolMode::ModeElementMove, start, moves);
-  EXPECT_EQ(state.ScrollX, state.ScrollRangeX);
+  EXPECT_EQ(state.View.ScrollX, state.View.ScrollRangeX);
   // The element is where the pointer is: it followed the pointer and the scroll.
   const PointF under = model::ViewTransform::FromState(state).PanelToDocument(890, start.Y);
   EXPECT_NEAR(elements::CentreOf(Corners()).x, under.x - grabbedX, 1e-3);
@@ -220,11 +220,11 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
 
 TEST_F(ElementTools, CornerModeDragsTheCaughtCornerOnly) {
   Place(200, 150, 100, 100);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   // Corner 2 (top-right) caught within the handle's radius.
   const PanelPoint handle = Panel(250, 100);
   Gesture(ToolMode::ModeElementCorner, {handle.X + 2, handle.Y + 2}, {{handle.X + 12, handle.Y - 8}});
-  const float zoom = state.Zoom;
+  const float zoom = state.View.Zoom;
   EXPECT_NEAR(Corners()[2].X, 250 + 10 / zoom, 1e-3);
   EXPECT_NEAR(Corners()[2].Y, 100 - 10 / zoom, 1e-3);
   for (int k : {0, 1, 3}) EXPECT_EQ(Corners()[k].X, before[0].Corners[k].X);
@@ -235,18 +235,18 @@ TEST_F(ElementTools, DeleteKeepsTheOrderOfTheOthers) {
   Place(60, 150, 40, 40, 1);
   Place(200, 150, 40, 40, 2);
   Place(340, 150, 40, 40, 3);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   Gesture(ToolMode::ModeElementDelete, Inside(60, 150));
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 2);
-  EXPECT_EQ(state.PlacedElements[1].Texture, 3);
-  EXPECT_FALSE(state.MouseIsDown);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 2);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, 3);
+  EXPECT_FALSE(state.Tools.MouseIsDown);
   ExpectOneUndoStepBackTo(before, 2);
   // The last one gone leaves no element.
-  state.PlacedElements.resize(1);
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements.resize(1);
+  state.Doc.PlacedLast = 0;
   Gesture(ToolMode::ModeElementDelete, Inside(60, 150));
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
@@ -254,20 +254,20 @@ TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
   Place(210, 150, 100, 100, 2);
   Place(200, 150, 100, 100, 3, GroupStickers);  // another group: never picked here
   Gesture(ToolMode::ModeElementDelete, Inside(205, 150));
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 2);
-  EXPECT_EQ(state.PlacedElements[1].Texture, 3);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 2);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, 3);
 }
 
 TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
   for (const float width : {100.0f, 101.0f}) {
     SCOPED_TRACE(width);
-    state.PlacedElements.clear();
-    state.PlacedLast = -1;
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
     history.Clear();
     Place(200, 150, width, 60);
-    state.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
-    const std::vector<PlacedElement> before = state.PlacedElements;
+    state.Doc.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const float centre = elements::CentreOf(Corners()).x;
     Gesture(ToolMode::ModeElementMirror, Inside(200, 150));
     for (int k = 0; k < 4; ++k) {
@@ -283,44 +283,44 @@ TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
 
 TEST_F(ElementTools, RecolourIsOneStepOnlyWhenTheChooserChangedSomething) {
   Place(200, 150, 100, 100, 1, GroupStickers);
-  state.ActiveElementGroup = GroupStickers;
-  state.CurrentGroup = "NAKLEJKI";
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  state.Tools.ActiveElementGroup = GroupStickers;
+  state.Tools.CurrentGroup = "NAKLEJKI";
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
 
   // CANCEL: no step.
   Gesture(ToolMode::ModeElementColour, Inside(200, 150));
   EXPECT_EQ(choosersShown, 1);
-  ASSERT_EQ(state.ChooserColour, &state.PlacedElements[0].Colour);
+  ASSERT_EQ(state.Tools.ChooserColour, &state.Doc.PlacedElements[0].Colour);
   recolour.PickerClosed(state);
   EXPECT_FALSE(history.CanUndo());
 
   // OK: the colour stored, the sticker switched to its grey picture, one step.
   Gesture(ToolMode::ModeElementColour, Inside(200, 150));
-  state.ChooserColour->Colour = 0x0000FF;
+  state.Tools.ChooserColour->Colour = 0x0000FF;
   EXPECT_TRUE(elements::SwitchStickerToGrey(state));
   recolour.PickerClosed(state);
-  EXPECT_EQ(state.ChooserColour, nullptr);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 101);
-  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0x0000FFu);
+  EXPECT_EQ(state.Tools.ChooserColour, nullptr);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 101);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0x0000FFu);
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedElements[0].Texture, 1);
-  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
   EXPECT_FALSE(history.CanUndo());
 }
 
 TEST(ElementGrey, OnlyStickersSwitchAndOnlyTheSelectedOne) {
   EditorState state;
-  state.CurrentGroup = "FELGI";
+  state.Tools.CurrentGroup = "FELGI";
   PlacedElement rim;
   rim.Texture = 1;
   rim.GreyTexture = 2;
   catalogue::AppendElement(state, rim);
-  state.SelectedElement = 0;
+  state.Tools.SelectedElement = 0;
   EXPECT_FALSE(elements::SwitchStickerToGrey(state));
-  state.CurrentGroup = "NAKLEJKI";
-  state.SelectedElement = -1;
+  state.Tools.CurrentGroup = "NAKLEJKI";
+  state.Tools.SelectedElement = -1;
   EXPECT_FALSE(elements::SwitchStickerToGrey(state));
-  EXPECT_EQ(state.PlacedElements[0].Texture, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 1);
 }
 
 TEST(ElementPlacement, QuadCentredOnThePointWithTheTextureWindowBottomUp) {
