@@ -30,7 +30,7 @@ struct FullDocument {
     window.setGeometry(0, 0, PanelWidth, PanelHeight);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, PanelWidth, PanelHeight);
-    ready = InitGL(state, PanelWidth, PanelHeight, panel) == 0;
+    ready = InitGL(state, gl, PanelWidth, PanelHeight, panel) == 0;
     if (!ready) return;
     state.Tools.CurrentGroup = "FELGI";
     state.Tools.ActiveElementGroup = GroupRims;
@@ -66,6 +66,7 @@ struct FullDocument {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   bool ready = false;
@@ -128,7 +129,8 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
   // The edit records what the stroke touches for undo, as in the editor.
   model::EditTransaction edits(state);
-  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(model::ToolMode::ModePaint, &stroke);
   dispatch.MouseMove({100, 100}, false);
@@ -154,7 +156,8 @@ BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
 
 // The tick at fit zoom with 200 placed elements over the whole document, every group,
 // most of them overlapping others: the hover decision over all of them, then the frame.
-void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
+// `matched`: every element in the photo's light, the decals at full resolution.
+void RunTicksWith200Elements(benchmark::State& bench, bool matched) {
   FullDocument& document = Document();
   if (!document.ready || !document.panel->MakeCurrent()) {
     bench.SkipWithError("no GL context");
@@ -169,6 +172,7 @@ void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
     PlacedElement element = model;
     element.Group = i % ElementGroupCount;
     element.Alpha = static_cast<uint8_t>(128 + i % 128);
+    element.MatchLight = matched;
     const float x = static_cast<float>((i * 137) % (Side - 300)), y = static_cast<float>((i * 89) % (Side - 200));
     const float w = 300, h = 200;
     element.Corners = {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
@@ -181,6 +185,8 @@ void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
   // The pointer over no element, so the hover search visits every one of its group.
   state.Tools.MouseX = 5;
   state.Tools.MouseY = 5;
+  // The light is made once per photo, not per tick.
+  UploadDirtyTiles(state);
   uint32_t t = 0;
   for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
   glFinish();
@@ -194,7 +200,13 @@ void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
   state.Tools.MouseX = 400;
   state.Tools.MouseY = 300;
 }
+
+void BM_RenderTick_2048_200Elements(benchmark::State& bench) { RunTicksWith200Elements(bench, false); }
 BENCHMARK(BM_RenderTick_2048_200Elements)->Unit(benchmark::kMillisecond);
+
+// The same 200 elements, every one taking the photo's light.
+void BM_RenderTick_200Elements(benchmark::State& bench) { RunTicksWith200Elements(bench, true); }
+BENCHMARK(BM_RenderTick_200Elements)->Unit(benchmark::kMillisecond);
 
 // An idle tick: only the check whether the frame can differ, on the full document.
 void BM_RenderTick_2048_Idle(benchmark::State& bench) {
@@ -217,7 +229,7 @@ void BM_Capture_2048(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    QImage picture = PrintToBMP(document.state);
+    QImage picture = PrintToBMP(document.state, document.panel);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }

@@ -26,7 +26,7 @@ struct PanelDocument {
     window.setGeometry(0, 0, 895, 581);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, 895, 581);
-    ready = InitGL(state, 895, 581, panel) == 0 && folder.isValid();
+    ready = InitGL(state, gl, 895, 581, panel) == 0 && folder.isValid();
   }
   void Size(int width, int height) {
     state.Doc.DocWidth = width;
@@ -40,6 +40,7 @@ struct PanelDocument {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   QTemporaryDir folder;
@@ -112,7 +113,7 @@ void BM_LowerPrepare_2048(benchmark::State& bench) {
     // Each one the first since the photo was loaded, with nothing behind the body yet.
     document.state.Doc.LowerAmount = -1.0f;
     document.state.Doc.CleanPlateSource = 0;
-    PrepareLoweringLayers(document.state, "OBNI");
+    PrepareLoweringLayers(document.state, document.panel, "OBNI");
     glFinish();
   }
 }
@@ -127,9 +128,9 @@ void BM_LowerPrepareAgain_2048(benchmark::State& bench) {
     return;
   }
   document.state.Doc.LowerAmount = -1.0f;
-  PrepareLoweringLayers(document.state, "OBNI");
+  PrepareLoweringLayers(document.state, document.panel, "OBNI");
   for (auto _ : bench) {
-    PrepareLoweringLayers(document.state, "OBNI");
+    PrepareLoweringLayers(document.state, document.panel, "OBNI");
     glFinish();
   }
 }
@@ -142,11 +143,11 @@ void BM_SaveFinal_2048_Jpeg(benchmark::State& bench) {
     return;
   }
   document.state.Doc.LowerAmount = -1.0f;
-  PrepareLoweringLayers(document.state, "KONIEC");
+  PrepareLoweringLayers(document.state, document.panel, "KONIEC");
   document.state.Doc.LowerAmount = 0.5f;
   const SaveTarget target{document.folder.filePath("final.jpg"), PictureKind::Jpeg};
   for (auto _ : bench) {
-    if (!WritePicture(PrintToBMP(document.state), target).Ok) bench.SkipWithError("write failed");
+    if (!WritePicture(PrintToBMP(document.state, document.panel), target).Ok) bench.SkipWithError("write failed");
   }
 }
 BENCHMARK(BM_SaveFinal_2048_Jpeg)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
-// The document mirror over seven 2048 x 2048 layers, and undo then redo of a step that
-// changed every tile of one such layer. Neither draws; the tiles live in memory only.
+// The document mirror over seven 2048 x 2048 layers, undo then redo of a step that
+// changed every tile of one such layer, and the light map of a 2048 x 2048 photo, made
+// again whenever the photo changes. None draws; the tiles live in memory only.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "MemoryDocument.h"
 #include "EditTransaction.h"
+#include "LightMap.h"
 #include "MirrorDocument.h"
 #include "UndoHistory.h"
 #include "zmienne.h"
@@ -41,6 +43,16 @@ void BM_MirrorDocument_2048(benchmark::State& bench) {
   bench.SetBytesProcessed(bench.iterations() * int64_t{7} * 2048 * 2048 * 4);
 }
 BENCHMARK(BM_MirrorDocument_2048)->Unit(benchmark::kMillisecond);
+
+void BM_BuildLightMap_2048(benchmark::State& bench) {
+  LargestDocument doc;
+  for (auto _ : bench) {
+    model::LightMap map = model::BuildLightMap(doc.State.Doc.PhotoLayer, 2048, 2048);
+    benchmark::DoNotOptimize(map.Cells.data());
+  }
+  bench.SetBytesProcessed(bench.iterations() * int64_t{2048} * 2048 * 4);
+}
+BENCHMARK(BM_BuildLightMap_2048)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRedo_FullLayer_2048(benchmark::State& bench) {
   LargestDocument doc;

@@ -1,5 +1,6 @@
-// The outline finish on a full-size document (softening plus applying), brush stamps and
-// building, and the colour chooser's field.
+// The outline finish on a full-size document (softening plus applying), a pointer move of
+// the outline that follows the photo's edges, brush stamps and building, and the colour
+// chooser's field.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,8 +11,13 @@
 #include "ColourField.h"
 #include "MemoryDocument.h"
 #include "FeatherScratchReference.h"
+#include "EditTransaction.h"
 #include "OutlineTool.h"
+#include "PanelDispatch.h"
 #include "PaintStamp.h"
+#include "StepEdgePicture.h"
+#include "ToolContext.h"
+#include "ToolTable.h"
 #include "zmienne.h"
 
 namespace {
@@ -84,6 +90,45 @@ void BM_FeatherScratch_2048(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_FeatherScratch_2048)->Unit(benchmark::kMillisecond);
+
+// One pointer move with the band along the edges, through the tool as the panel hands it
+// over: the path from the last point along a dark oval body on the largest document,
+// thinned, into the band the frame draws. The map was built at the first move.
+void BM_EdgeOutlineMove_2048(benchmark::State& bench) {
+  MemoryDocument document;
+  document.Open(2048, 1536);
+  const auto onBody = [](double degrees) {
+    const double a = degrees * M_PI / 180;
+    return QPoint(static_cast<int>(std::lround(1024 + 900 * std::cos(a))),
+                  static_cast<int>(std::lround(800 + 500 * std::sin(a))));
+  };
+  document.state.Doc.PhotoLayer.LoadFromBitmap(StepEdgePicture(2048, 1536, [](double x, double y) {
+    return std::hypot((x - 1024) / 900, (y - 800) / 500) < 1;
+  }), false);
+  EditorState& state = document.state;
+  state.Tools.OutlineTarget = &state.Doc.SelectionMask;
+  outline::StartOutline(state, nullptr, false);
+  model::EditTransaction edits(state);
+  const tools::ShellOffers shell;
+  const std::unique_ptr<tools::Tool> tool =
+      tools::MakeOutlineTool(*tools::ToolArming(model::ToolMode::ModeOutline), {edits, shell});
+  tools::PanelDispatch dispatch(state);
+  dispatch.Register(model::ToolMode::ModeOutline, tool.get());
+  const QPoint from = onBody(-90);
+  dispatch.MouseUp({from.x(), from.y()});
+  dispatch.Key(Qt::Key_E, true, {});
+  int32_t step = 0;
+  size_t bends = 0;
+  for (auto _ : bench) {
+    // The pointer wanders about 200 pixels along the body from the point.
+    const QPoint to = onBody(-90 + 12 + step % 5);
+    dispatch.MouseMove({to.x() + step % 3, to.y()}, false);
+    bends = state.Tools.OutlineBand.size();
+    ++step;
+  }
+  bench.counters["bends"] = static_cast<double>(bends);
+}
+BENCHMARK(BM_EdgeOutlineMove_2048)->Unit(benchmark::kMillisecond);
 
 // The start-up brush stamped over a photo inside the document, under a paint area.
 void BM_StampPaint(benchmark::State& bench) {

@@ -46,6 +46,7 @@ bool LoadGroup(CatalogueGroup& group, const std::string& dir, const PngReader& r
     picture.Name = list->ReadString("pics", key);
     picture.Width = ReadInt(*list, "pics", key + "w", 512);
     picture.Height = ReadInt(*list, "pics", key + "h", 512);
+    picture.RimDiameter = std::max(ReadInt(*list, "pics", key + "rim", 0), 0);
     picture.Loaded = false;
     std::optional<QImage> thumbnail =
         read(DataPath(dir, group.Name + "\\small\\" + picture.Name + "m.png"));

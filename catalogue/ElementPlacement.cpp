@@ -54,6 +54,7 @@ PlacedElement NewElement(const EditorState& state, const CataloguePicture& pictu
   element.Group = state.Tools.ActiveElementGroup;
   element.Colour = state.ElementColourDefault;
   element.Corners = PlacementQuad(state, picture);
+  element.MatchLight = true;
   return element;
 }
 

@@ -63,6 +63,10 @@ struct PlacedElement {
   // editor (captions, dropped stickers), a PNG file of the element's own.
   std::string PictureName;
   std::string OwnPicture;
+  // Drawn in the photo's light where it stands (stickers and captions at the paint's full
+  // resolution), or in its picture's own colours as everything was before this choice
+  // existed. Parts placed from now on take the light; a record that does not say is off.
+  bool MatchLight = false;
 };
 
 // What each document layer holds; also the order the main window creates them in.
@@ -128,4 +132,15 @@ struct DocumentState : DocumentRecords {
   const TBuffor_Rysowania& Layer(LayerRole role) const {
     return const_cast<DocumentState*>(this)->Layer(role);
   }
+
+  // The photo's light on the card beside the layers' tiles, which elements that match it
+  // sample: textures of the panel's context, made again whenever the photo's textures
+  // change. Derived from the photo, so neither undo nor the project file keeps it.
+  struct PhotoLightTextures {
+    int32_t Cells = -1, PrintedCells = -1, Lightness = -1;  // texture names, -1 none yet
+    uint64_t PhotoRevision = UINT64_MAX;  // the photo layer's Revision they show
+    int32_t DocWidth = 0, DocHeight = 0;  // the document they were made for
+    int32_t Width = 0, Height = 0;        // document pixels covered; 0: no light to match
+    int32_t CellSize = 1, CellsAcross = 0, CellsDown = 0;
+  } PhotoLight;
 };

@@ -76,7 +76,7 @@ uint64_t FrameKey(const EditorState& state) {
   for (int32_t i = 0; i < live; ++i) {
     const PlacedElement& element = state.Doc.PlacedElements[i];
     f << element.InUse << element.Texture << element.Alpha << element.Group
-      << element.Colour.Colour;
+      << element.Colour.Colour << element.MatchLight;
     for (const ElementCorner& corner : element.Corners) f << corner;
   }
 

@@ -50,6 +50,9 @@ struct ToolScratch {
   bool OutlineClosed = true;
   TBuffor_Rysowania* OutlineTarget = nullptr;
   bool OutlineAlphaOnly = false;
+  // Where the rubber band bends between the last committed point and the band point
+  // while it follows the photo's edges; empty while it is a straight line.
+  std::vector<OutlinePoint> OutlineBand;
   // 2048 x 2048 bytes for the outline rasteriser, allocated on first use so that a state
   // that never fills an outline (most tests' states) costs little.
   std::vector<uint8_t>& OutlineScratch();

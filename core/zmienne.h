@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "dbuff.h"
 
 class IniFile;
-class GLSurface;
 
 // The background music's place in its play list and the exit fade.
 struct MusicState {
@@ -43,23 +41,13 @@ struct EditorState {
   // Colour templates, set once while the main window is built.
   ColourChoice StartColour{0, 0, 0, 0, 0, 0, 0};
   ColourChoice ElementColourDefault{0, 0, 0, 0, 0, 0, 0};
-  std::function<void()> PickerDone;
 
-  GLSurface* GLWindowHandle = nullptr;   // the surface the context draws into
-  void* GLDeviceContext = nullptr;       // what PresentView swaps: the same surface here
-  void* GLRenderContext = nullptr;       // the one rendering context
-
-  // Catalogue
   std::vector<CatalogueGroup> Catalogue;
 
   // Files
   std::string PictureFileName;
   std::string AppDir;  // program folder, always ending with '/'
   std::shared_ptr<IniFile> LangFile;
-
-  // Music
-  void* AudioDevice = nullptr;
-  void* CurrentTrack = nullptr;
 };
 
 // Sets the two colour templates; the main window does this once while it is built.

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "CompositionParts.h"
 #include "Compositor.h"
+#include "ElementPainter.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
 
@@ -44,9 +45,9 @@ QImage UprightPicture(const std::vector<uint8_t>& rows, int width, int height) {
 
 }  // namespace
 
-QImage PrintToBMP(EditorState& state) {
+QImage PrintToBMP(EditorState& state, GLSurface* surface) {
   if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0) return {};
-  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+  if (surface == nullptr || !surface->MakeCurrent()) return {};
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (context == nullptr) return {};
   QOpenGLFunctions* gl = context->functions();
@@ -92,9 +93,9 @@ namespace {
 // and reads it back top-down as straight RGBA. The panel's target, viewport and clear
 // colour are given back.
 template <typename Draw>
-QImage DrawAlone(EditorState& state, int width, int height, Draw draw) {
+QImage DrawAlone(EditorState& state, GLSurface* surface, int width, int height, Draw draw) {
   if (width <= 0 || height <= 0) return {};
-  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+  if (surface == nullptr || !surface->MakeCurrent()) return {};
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (context == nullptr) return {};
   PanelTarget panel;
@@ -138,21 +139,21 @@ QImage DrawAlone(EditorState& state, int width, int height, Draw draw) {
 
 }  // namespace
 
-QImage CaptureElement(EditorState& state, const PlacedElement& element, const QRect& area) {
+QImage CaptureElement(EditorState& state, GLSurface* surface, const PlacedElement& element, const QRect& area) {
   if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0 || element.InUse == 0) return {};
-  return DrawAlone(state, area.width(), area.height(), [&] {
-    const uint32_t colour = element.Colour.Colour;
+  return DrawAlone(state, surface, area.width(), area.height(), [&] {
+    UploadPhotoLight(state);
     // The document's origin lies at (-left, -top) of this target.
-    DrawElementQuad(QuadView{1.0f, area.width(), area.height()}, element.Texture, element.Corners,
-                    colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255,
-                    static_cast<float>(-area.x()), static_cast<float>(-area.y()));
+    ElementPainter painter(state, QuadView{1.0f, area.width(), area.height()}, static_cast<float>(-area.x()),
+                           static_cast<float>(-area.y()));
+    painter.Draw(element, 255);
   });
 }
 
-QImage CaptureLoweredBody(EditorState& state) {
+QImage CaptureLoweredBody(EditorState& state, GLSurface* surface) {
   if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0) return {};
   const model::ViewTransform view = CaptureView(state);
-  return DrawAlone(state, state.Doc.DocWidth, state.Doc.DocHeight, [&] {
+  return DrawAlone(state, surface, state.Doc.DocWidth, state.Doc.DocHeight, [&] {
     const float lift = static_cast<float>(view.DocHeight) * std::max(state.Doc.LowerAmount, 0.0f) / 5.0f;
     glTranslatef(0.0f, lift, 0.0f);
     DrawLayer(view, state.Doc.SnapshotLayer, 255, 1, lift);

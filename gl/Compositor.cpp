@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CompositionParts.h"
+#include "ElementPainter.h"
 #include "GLFuncs.h"
 #include "LoweringComposition.h"
 
@@ -33,14 +34,14 @@ void DrawBackdrop(const EditorState& state) {
 void DrawElementGroup(const EditorState& state, const ViewTransform& view, int32_t group) {
   glPushMatrix();
   glLoadIdentity();  // the element primitive applies the offset itself
-  const int32_t count = LiveElementCount(state);
-  for (int32_t i = 0; i < count; ++i) {
-    const PlacedElement& element = state.Doc.PlacedElements[i];
-    if (element.InUse == 0 || element.Group != group) continue;
-    const uint32_t colour = element.Colour.Colour;
-    DrawElementQuad(QuadViewOf(view), element.Texture, element.Corners, colour & 0xFF,
-                    (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, element.Alpha, OriginX(view),
-                    OriginY(view));
+  {
+    ElementPainter painter(state, QuadViewOf(view), OriginX(view), OriginY(view));
+    const int32_t count = LiveElementCount(state);
+    for (int32_t i = 0; i < count; ++i) {
+      const PlacedElement& element = state.Doc.PlacedElements[i];
+      if (element.InUse == 0 || element.Group != group) continue;
+      painter.Draw(element, element.Alpha);
+    }
   }
   glPopMatrix();
 }
@@ -71,6 +72,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 void UploadDirtyTiles(EditorState& state) {
   for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).UploadTiles(true);
   state.Doc.CleanPlate.UploadTiles(true);
+  UploadPhotoLight(state);
 }
 
 void DrawComposition(const EditorState& state, const ViewTransform& view, uint32_t t,

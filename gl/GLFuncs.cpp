@@ -10,11 +10,11 @@
 #include "GLSurface.h"
 #include "TexturePixels.h"
 
-int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window) {
+int32_t InitGL(EditorState& state, GLViewHandles& gl, int32_t width, int32_t height, GLSurface* window) {
   if (window == nullptr || !window->MakeCurrent()) return GLFailure;
-  state.GLWindowHandle = window;
-  state.GLDeviceContext = window;
-  state.GLRenderContext = window->Context();
+  gl.GLWindowHandle = window;
+  gl.GLDeviceContext = window;
+  gl.GLRenderContext = window->Context();
   if (state.Doc.LayerShared.Tiles == nullptr) state.Doc.LayerShared.Tiles = &GLTileTextures();
   SetView(state, width, height);
   glEnable(GL_TEXTURE_2D);
@@ -43,18 +43,17 @@ void ClearView() {
   glLoadIdentity();
 }
 
-void PresentView(EditorState& state) {
+void PresentView(const GLViewHandles& gl) {
   glFlush();
-  if (state.GLDeviceContext != nullptr && state.GLWindowHandle != nullptr)
-    state.GLWindowHandle->Present();
+  if (gl.GLDeviceContext != nullptr && gl.GLWindowHandle != nullptr) gl.GLWindowHandle->Present();
 }
 
-void ReleaseGL(EditorState& state) {
-  if (state.GLWindowHandle != nullptr) state.GLWindowHandle->DoneCurrent();
-  // The context itself belongs to the panel and goes with it; from here on the state
-  // no longer refers to it, so nothing presents into it.
-  state.GLRenderContext = nullptr;
-  state.GLDeviceContext = nullptr;
+void ReleaseGL(GLViewHandles& gl) {
+  if (gl.GLWindowHandle != nullptr) gl.GLWindowHandle->DoneCurrent();
+  // The context itself belongs to the panel and goes with it; from here on nothing
+  // refers to it, so nothing presents into it.
+  gl.GLRenderContext = nullptr;
+  gl.GLDeviceContext = nullptr;
 }
 
 void SetClearColour(float red, float green, float blue, float alpha) {
@@ -216,4 +215,10 @@ int32_t TextureFromGraphic(const QImage& picture, bool linear) {
 
 int32_t TextureFromMask(const QImage& bitmap, bool linear) {
   return UploadTexture(PixelsFromMask(bitmap), linear);
+}
+
+void DeleteTexture(int32_t texture) {
+  if (texture < 0) return;
+  const GLuint name = static_cast<GLuint>(texture);
+  glDeleteTextures(1, &name);
 }

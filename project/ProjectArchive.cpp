@@ -67,15 +67,14 @@ void SideBySide(size_t count, const std::function<void(size_t, size_t)>& task) {
 uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // The PNG of one layer of the stack. Each call has its own row buffer, so layers can be
-// packed side by side, each worker with its own scratch.
-QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer,
-                         PngScratch* scratch) {
+// packed side by side.
+QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer) {
   const int32_t width = document.DocWidth, height = document.DocHeight;
   const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
   std::vector<uint8_t> row;
   switch (layer.Source) {
     case LayerSource::Document:
-      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4, scratch);
+      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4);
     case LayerSource::OpaquePhoto:
       row.resize(static_cast<size_t>(width) * 3);
       return EncodePng(
@@ -84,7 +83,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3, scratch);
+          width, height, 3);
     case LayerSource::PhotoAlpha:
       row.assign(static_cast<size_t>(width) * 4, 0);
       return EncodePng(
@@ -93,7 +92,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) row[x * 4 + 3] = from[x * 4 + 3];
             return row.data();
           },
-          width, height, 4, scratch);
+          width, height, 4);
     case LayerSource::PaintedBody:
       row.resize(static_cast<size_t>(width) * 4);
       return EncodePng(
@@ -105,7 +104,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          width, height, 4, scratch);
+          width, height, 4);
     case LayerSource::Element: {
       const PlacedPicture& placed = document.ElementPictures[layer.Index];
       const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
@@ -125,7 +124,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          picture.width(), picture.height(), 4, scratch);
+          picture.width(), picture.height(), 4);
     }
     case LayerSource::LoweredPicture: {
       const QImage opaque = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
@@ -136,13 +135,13 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3, scratch);
+          width, height, 3);
     }
     case LayerSource::LoweredBody:
     case LayerSource::CleanPlate: {
       const QImage& source = layer.Source == LayerSource::LoweredBody ? document.LoweredBody : document.CleanPlate;
       const QImage picture = source.convertToFormat(QImage::Format_RGBA8888);
-      return EncodePng([&](int32_t y) { return picture.constScanLine(y); }, width, height, 4, scratch);
+      return EncodePng([&](int32_t y) { return picture.constScanLine(y); }, width, height, 4);
     }
   }
   return {};
@@ -181,13 +180,11 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<QByteArray> packed(layers.size());
   QByteArray mergedPng, thumbnailPng;
   const size_t tasks = layers.size() + 2;
-  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(tasks)]);
-  SideBySide(tasks, [&](size_t task, size_t worker) {
+  SideBySide(tasks, [&](size_t task, size_t) {
     if (task == 0) {
-      mergedPng = EncodePng([&picture](int32_t y) { return picture.constScanLine(y); }, picture.width(),
-                            picture.height(), 3, &scratch[worker]);
+      mergedPng = PngOf(picture);
     } else if (task <= layers.size()) {
-      packed[task - 1] = StackLayerPng(document, *layers[task - 1], &scratch[worker]);
+      packed[task - 1] = StackLayerPng(document, *layers[task - 1]);
     } else {
       thumbnailPng = PngOf(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation)

@@ -114,7 +114,7 @@ std::string ElementLayerName(const PlacedElement& element) {
 }
 
 bool SameSavedElement(const PlacedElement& a, const PlacedElement& b) {
-  if (a.InUse != b.InUse || a.Alpha != b.Alpha || a.Group != b.Group ||
+  if (a.InUse != b.InUse || a.Alpha != b.Alpha || a.Group != b.Group || a.MatchLight != b.MatchLight ||
       !SameColour(a.Colour, b.Colour) || a.PictureName != b.PictureName)
     return false;
   for (size_t c = 0; c < a.Corners.size(); ++c) {

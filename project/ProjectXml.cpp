@@ -243,6 +243,7 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
     xml.writeAttribute("group", Number(int64_t{element.Group}));
     xml.writeAttribute("alpha", Number(int64_t{element.Alpha}));
     xml.writeAttribute("in-use", Number(int64_t{element.InUse}));
+    xml.writeAttribute("match-light", element.MatchLight ? "1" : "0");
     xml.writeAttribute("picture", QString::fromStdString(element.PictureName));
     if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty())
       xml.writeAttribute("own-picture", QString::fromStdString(OwnPictureEntry(i)));
@@ -312,6 +313,9 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       element.Group = static_cast<int32_t>(a.Int("group", 0, ElementGroupCount - 1));
       element.Alpha = static_cast<uint8_t>(a.Int("alpha", 0, 255));
       element.InUse = static_cast<uint8_t>(a.Int("in-use", 0, 255));
+      // Records written before parts could take the photo's light do not say: they keep
+      // their pictures' own colours.
+      if (attributes.hasAttribute("match-light")) element.MatchLight = a.Int("match-light", 0, 1) != 0;
       element.PictureName = attributes.value("picture").toString().toStdString();
       document.PlacedElements.push_back(element);
       ownPictureEntries.push_back(attributes.value("own-picture").toString().toStdString());

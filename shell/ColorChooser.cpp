@@ -115,12 +115,12 @@ void TColorChooser::ButtonImage1Click() {
 void TColorChooser::ButtonImage2Click() { Finish(); }
 
 void TColorChooser::Finish() {
-  if (state_.PickerDone) state_.PickerDone();
+  if (PickerDone) PickerDone();
   hide();
 }
 
 void TColorChooser::closeEvent(QCloseEvent* event) {
   // Closed from outside: the editor must not stay waiting for an answer.
-  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  if (isVisible() && PickerDone) PickerDone();
   SkinnedWindow::closeEvent(event);
 }

@@ -87,7 +87,7 @@ void TMainEditor::DressSliders() {
 void TMainEditor::CreateGLView() {
   // A failure leaves the panel black.
   Panel1View->OnRender = [this] { RenderFrame(); };
-  InitGL(state_, Panel1->width(), Panel1->height(), Panel1View);
+  InitGL(state_, services_.GLView, Panel1->width(), Panel1->height(), Panel1View);
 }
 
 void TMainEditor::CreateEmptyLayers() {
@@ -156,7 +156,7 @@ void TMainEditor::ButtonImage26Click() {
   hide();
   if (OnLeaveRequested) OnLeaveRequested();
   // Textures go from the panel's context, whichever one the toolkit left current.
-  if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle != nullptr) services_.GLView.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Doc.Layer(role).Release();
   state_.Doc.CleanPlate.Release();
 }
@@ -165,7 +165,7 @@ void TMainEditor::FormClose() {
   player_->Close();
   Timer2->stop();
   hide();
-  ReleaseGL(state_);
+  ReleaseGL(services_.GLView);
   if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }

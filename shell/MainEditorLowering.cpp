@@ -29,7 +29,7 @@ void TMainEditor::BusyWhile(const std::function<void()>& work) {
 void TMainEditor::PrepareLowering(const QString& group) {
   BusyWhile([&] {
     LoadTools(group);
-    PrepareLoweringLayers(state_, group.toStdString());
+    PrepareLoweringLayers(state_, services_.GLView.GLWindowHandle, group.toStdString());
     if (group == "OBNI") state_.Doc.LowerMaskDirty = false;
     lowering::EnterGroupSettings(state_);
   });

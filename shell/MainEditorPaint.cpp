@@ -5,12 +5,9 @@
 #include <QMouseEvent>
 
 #include "Brush.h"
-#include "BrushStrokeTool.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
-#include "OpacityDragTool.h"
 #include "PaintActions.h"
-#include "PanelDispatch.h"
 #include "PointerEvents.h"
 #include "EditTransaction.h"
 #include "zmienne.h"
@@ -23,17 +20,7 @@ constexpr std::string_view ClearTintStep = "ClearTint";
 constexpr std::string_view ColourStep = "Colour";
 }  // namespace
 
-void TMainEditor::CreatePaintTools() {
-  using tools::BrushStrokeTool;
-  using tools::OpacityDragTool;
-  const auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
-    dispatch_->Register(mode, tool.get());
-    tools_.push_back(std::move(tool));
-  };
-  add(ToolMode::ModePaint, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Paint, *edits_));
-  add(ToolMode::ModeErase, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, *edits_));
-  add(ToolMode::ModePaintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, *edits_));
-  add(ToolMode::ModeTintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, *edits_));
+void TMainEditor::WatchBrushSliders() {
   for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->installEventFilter(this);
 }
 

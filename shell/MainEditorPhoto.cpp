@@ -3,6 +3,7 @@
 // to become the document.
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "Device.h"
 #include "Dialogs.h"
@@ -60,10 +61,12 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
 }
 
 void TMainEditor::AcceptPhoto(const QImage& photo) {
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
-  // A new photo starts a new history: the old steps describe another document.
+  // A new photo starts a new history: the old steps describe another document, and the
+  // pictures of its own are no one's any more.
   edits_->Restart();
+  ReleaseOwnTextures(std::exchange(ownTextures_, {}));
   projectFileName_.clear();
   MarkSaved();
   ScrollBarX->setMaximum(state_.View.ScrollRangeX);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "BeforeAfter.h"
 #include "Capture.h"
@@ -46,13 +47,15 @@ const char* MessageKey(project::ProjectError error) {
   return "ProjektUszkodzony";
 }
 
-// The element's picture on the card again: its own picture, or the catalogue picture of
-// its group by name, whose textures are made now if no placement has made them yet.
-void BindTextures(EditorState& state, PlacedElement& element) {
+// The element's picture on the card again: its own picture (whose texture goes to `own`),
+// or the catalogue picture of its group by name, whose textures are made now if no
+// placement has made them yet.
+void BindTextures(EditorState& state, PlacedElement& element, std::vector<int32_t>& own) {
   element.Texture = element.GreyTexture = -1;
   if (!element.OwnPicture.empty()) {
     const QImage picture(QString::fromStdString(element.OwnPicture));
     if (!picture.isNull()) element.Texture = element.GreyTexture = TextureFromGraphic(picture, true);
+    if (element.Texture >= 0) own.push_back(element.Texture);
     return;
   }
   if (element.Group < 0 || element.Group >= static_cast<int32_t>(state.Catalogue.size())) return;
@@ -74,26 +77,26 @@ void BindTextures(EditorState& state, PlacedElement& element) {
 // each element alone and, when the final view's lowered picture is what the editor
 // shows, the lowered body. The merged picture is the document's, without what only
 // helps editing: the pulsing selection and paint area, the body mask being outlined.
-QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& document) {
+QImage DrawProjectPictures(EditorState& state, GLSurface* surface, project::ProjectDocument& document) {
   const bool lowered = state.Tools.CurrentGroup == "OBNI" || state.Tools.CurrentGroup == "KONIEC";
   const std::string group = state.Tools.CurrentGroup;
   const model::ToolMode mode = state.Tools.ToolMode;
   if (lowered) state.Tools.ToolMode = model::ToolMode::ModeNone;
   else state.Tools.CurrentGroup.clear();
-  const QImage merged = PrintToBMP(state);
+  const QImage merged = PrintToBMP(state, surface);
   state.Tools.CurrentGroup = group;
   state.Tools.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
   if (lowered) {
-    document.LoweredBody = CaptureLoweredBody(state);
+    document.LoweredBody = CaptureLoweredBody(state, surface);
     document.CleanPlate = lowering::PlatePicture(state.Doc);
   }
   document.ElementPictures.assign(document.PlacedElements.size(), {});
   for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
     const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);
     if (area.isEmpty()) continue;
-    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.Doc.PlacedElements[i], area)};
+    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, surface, state.Doc.PlacedElements[i], area)};
   }
   return merged;
 }
@@ -107,7 +110,14 @@ void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) 
   // Without its file the element still works in this session; only a saved project
   // would lack its picture, so placing never fails for it.
   if (projectPictures_->isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
+  if (element.Texture >= 0) ownTextures_.push_back(element.Texture);
   PlaceElement(element);
+}
+
+void TMainEditor::ReleaseOwnTextures(std::vector<int32_t> textures) {
+  GLSurface* surface = services_.GLView.GLWindowHandle;
+  if (textures.empty() || !surface || !surface->MakeCurrent()) return;
+  for (const int32_t texture : textures) DeleteTexture(texture);
 }
 
 bool TMainEditor::SaveProject(bool askName) {
@@ -126,7 +136,7 @@ bool TMainEditor::SaveProject(bool askName) {
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
     }
     project::ProjectDocument document = project::TakeProject(state_);
-    const QImage merged = DrawProjectPictures(state_, document);
+    const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
     written = saved.Ok;
     if (saved.Ok) {
@@ -150,8 +160,9 @@ void TMainEditor::OpenProject(const QString& path) {
                             LangString(state_, MessageKey(loaded.Error)) + '\n' + file);
     return;
   }
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+  std::vector<int32_t> outgoing = std::exchange(ownTextures_, {});
   static int opened = 0;
   const QString prefix = QString::number(++opened) + '-';
   project::ApplyProject(state_, loaded.Document, [&](size_t element, const QByteArray& png) {
@@ -159,12 +170,15 @@ void TMainEditor::OpenProject(const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
     return file.fileName().toStdString();
   });
-  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i) BindTextures(state_, state_.Doc.PlacedElements[i]);
+  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i)
+    BindTextures(state_, state_.Doc.PlacedElements[i], ownTextures_);
   for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Doc.Layer(role));
 
   // As after accepting a photo: a new history, no tool armed, the saved view kept
   // within the panel.
   edits_->Restart();
+  // Neither the document nor the history names the outgoing document's own pictures now.
+  ReleaseOwnTextures(std::move(outgoing));
   state_.PictureFileName = path.toStdString();
   state_.Tools.ToolMode = model::ToolMode::ModeNone;
   state_.Tools.OutlineClosed = true;

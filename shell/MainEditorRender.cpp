@@ -59,7 +59,7 @@ void TMainEditor::RenderFrame() {
     glFlush();
     frameChange_.Forget();
   } else {
-    PresentView(state_);
+    PresentView(services_.GLView);
     frameChange_.Drawn(state_);
   }
 }
@@ -72,4 +72,4 @@ void TMainEditor::ShowHint(const tools::ToolHint& hint) {
   Label3->setText(text);
 }
 
-QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_); }
+QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_, services_.GLView.GLWindowHandle); }

@@ -28,20 +28,28 @@ constexpr std::string_view ClearOutlineStep = "ClearOutline";
 }  // namespace
 
 void TMainEditor::CreateTools() {
-  dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
-  auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
-    dispatch_->Register(mode, tool.get());
-    tools_.push_back(std::move(tool));
+  shellOffers_.Ask = [this](std::string_view key) {
+    return services_.dialogs.Question(this, LangString(state_, "Pytanie"), LangString(state_, std::string(key)),
+                                      false) == DialogAnswer::Yes;
   };
-  add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
-  add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
-  add(ToolMode::ModeOutline,
-      std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }));
-  add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
-  CreatePaintTools();
-  CreateFindTool();
-  CreateElementTools();
+  shellOffers_.RunLong = [this](const std::function<void()>& work) { RunLong(work); };
+  // The recolour tool stays armed: the chooser is shown without releasing it.
+  shellOffers_.ShowColourChooser = [this](std::function<void()> closed) {
+    chooserClosed_ = std::move(closed);
+    if (OnShowColourChooser) OnShowColourChooser();
+    setEnabled(false);
+  };
+  // The fit to a wheel places, where no rim lies under the click, the chooser's rim.
+  shellOffers_.NewChosenElement = [this](int32_t group) -> std::optional<PlacedElement> {
+    if (!OnNewChosenElement) return std::nullopt;
+    return OnNewChosenElement(group);
+  };
+  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{*edits_, shellOffers_});
+  dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
+  dispatch_->RegisterTable(*toolContext_);
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
+  WatchBrushSliders();
+  AcceptDroppedStickers();
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
     for (TButtonImage* button : findChildren<TButtonImage*>())
@@ -69,14 +77,6 @@ void TMainEditor::CreateTools() {
   };
   Panel1View->OnMouseRelease = [this, point](QMouseEvent* e) { Panel1MouseUp(point(e).x(), point(e).y()); };
   Panel1View->OnDoubleClick = [this, point](QMouseEvent* e) { Panel1DblClick(point(e).x(), point(e).y()); };
-}
-
-tools::ViewDrags TMainEditor::ViewDragsForTools() {
-  // The drags' steps are whole pointer moves, so the sums below are exact.
-  return {[this](int32_t dy) { ZoomDragTo(state_.Tools.MouseY + dy); },
-          [this](float dx, float dy) {
-            PanDragTo(state_.Tools.MouseX + static_cast<int>(dx), state_.Tools.MouseY + static_cast<int>(dy));
-          }};
 }
 
 void TMainEditor::GroupButtonClick(TButtonImage* button) {
@@ -187,7 +187,6 @@ void TMainEditor::SlotAction(int32_t slot) {
 }
 
 void TMainEditor::ShowPicker(const std::function<void()>& show) {
-  state_.PickerDone = [this] { EnabledTrue(); };
   if (show) show();
   setEnabled(false);
   BounceUpAll(nullptr);
@@ -204,14 +203,8 @@ void TMainEditor::EnabledTrue() {
   setEnabled(true);
   // The element recolour closes its step first and lets go of the element's colour, so
   // the chooser's own step below never records it twice.
-  if (recolourTool_) recolourTool_->PickerClosed(state_);
+  if (const std::function<void()> closed = std::exchange(chooserClosed_, nullptr)) closed();
   ChooserClosed();
-}
-
-bool TMainEditor::ConfirmOutlineFinish() {
-  return services_.dialogs.Question(this, LangString(state_, "Pytanie"),
-                                    LangString(state_, "ZakonczycEdycjeZaznaczenia"),
-                                    false) == DialogAnswer::Yes;
 }
 
 void TMainEditor::StartOutline(bool clearing, bool subtracting) {
@@ -253,14 +246,23 @@ tools::KeyModifiers HeldAt(const QKeyEvent* event) {
 }
 }  // namespace
 
+// The tools change the view as they change the state; the scroll bars follow at once.
 void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) {
   dispatch_->MouseDown({x, y, HeldNow()}, rightButton);
+  FollowView();
 }
 void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {
   dispatch_->MouseMove({x, y, HeldNow()}, rightButtonHeld);
+  FollowView();
 }
-void TMainEditor::Panel1MouseUp(int x, int y) { dispatch_->MouseUp({x, y, HeldNow()}); }
-void TMainEditor::Panel1DblClick(int x, int y) { dispatch_->DoubleClick({x, y, HeldNow()}); }
+void TMainEditor::Panel1MouseUp(int x, int y) {
+  dispatch_->MouseUp({x, y, HeldNow()});
+  FollowView();
+}
+void TMainEditor::Panel1DblClick(int x, int y) {
+  dispatch_->DoubleClick({x, y, HeldNow()});
+  FollowView();
+}
 
 void TMainEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space) {

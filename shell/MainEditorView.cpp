@@ -62,6 +62,15 @@ void TMainEditor::ApplyView(const model::ViewTransform& view) {
   view.StoreInto(state_);
 }
 
+void TMainEditor::FollowView() {
+  // Taken first: a bar whose maximum drops writes its clamped position into the state.
+  const ViewState view = state_.View;
+  ScrollBarX->setMaximum(view.ScrollRangeX);
+  ScrollBarY->setMaximum(view.ScrollRangeY);
+  ScrollBarX->setValue(view.ScrollX);
+  ScrollBarY->setValue(view.ScrollY);
+}
+
 void TMainEditor::UpdateScrollRanges() {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
   view.UpdateScrollRanges();

@@ -1,5 +1,7 @@
 #include "BrushStrokeTool.h"
 
+#include "ToolTable.h"
+
 namespace tools {
 
 void BrushStrokeTool::Press(EditorState& state, PanelPoint) {
@@ -36,6 +38,11 @@ void BrushStrokeTool::EndStroke() {
   if (!inStroke_) return;
   inStroke_ = false;
   step_.Finish();
+}
+
+std::unique_ptr<Tool> MakeBrushStrokeTool(const ToolRow& row, const ToolContext& context) {
+  return std::make_unique<BrushStrokeTool>(
+      row.Mode == model::ToolMode::ModeErase ? BrushStrokeTool::Kind::Erase : BrushStrokeTool::Kind::Paint, context);
 }
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 #include "ElementClickTools.h"
 
 #include "ElementGestures.h"
+#include "ToolTable.h"
 
 namespace tools {
 
@@ -33,7 +34,7 @@ void ElementRecolourTool::Pressed(EditorState& state, PlacedElement& element, Pa
   state.Tools.MouseIsDown = false;
   open_ = Before{state.Tools.SelectedElement, element};
   state.Tools.ChooserColour = &element.Colour;
-  if (Hooks().ShowColourChooser) Hooks().ShowColourChooser();
+  if (Shell().ShowColourChooser) Shell().ShowColourChooser([this, &state] { PickerClosed(state); });
 }
 
 void ElementRecolourTool::PickerClosed(EditorState& state) {
@@ -50,6 +51,14 @@ void ElementRecolourTool::PickerClosed(EditorState& state) {
   BeforeChange();
   state.Doc.PlacedElements[before.Index] = chosen;
   FinishChange();
+}
+
+std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context) {
+  switch (row.Mode) {
+    case model::ToolMode::ModeElementMirror: return std::make_unique<ElementMirrorTool>(context);
+    case model::ToolMode::ModeElementColour: return std::make_unique<ElementRecolourTool>(context);
+    default: return std::make_unique<ElementDeleteTool>(context);
+  }
 }
 
 }  // namespace tools

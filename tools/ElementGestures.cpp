@@ -66,10 +66,20 @@ void ScaleBy(PlacedElement& element, float dx, float dy) {
   }
 }
 
+void ScaleEvenlyBy(PlacedElement& element, float dx, float dy) {
+  const float f = std::abs(dx) >= std::abs(dy) ? dx / 100.0f : -dy / 100.0f;
+  const PointF c = CentreOf(element.Corners);
+  for (ElementCorner& corner : element.Corners) {
+    corner.X += (corner.X - c.x) * f;
+    corner.Y += (corner.Y - c.y) * f;
+  }
+}
+
 void RotateFromPress(PlacedElement& element, const EditorState& state, const model::ViewTransform& view,
-                     int32_t panelX, int32_t panelY) {
+                     int32_t panelX, int32_t panelY, bool snapped) {
   const PointF c = CentreOf(state.Tools.DragCorners);
-  const double t = AngleAbout(state.Tools.DragCorners, view, panelX, panelY) - state.Tools.RotateStartAngle;
+  double t = AngleAbout(state.Tools.DragCorners, view, panelX, panelY) - state.Tools.RotateStartAngle;
+  if (snapped) t = RotationStep * std::nearbyint(t / RotationStep);
   const double cosT = std::cos(t), sinT = std::sin(t);
   // In double the pointer's return to the press gives back the pressed corners exactly:
   // a float difference is exact there, and so is adding it back.

@@ -5,6 +5,8 @@
 
 #include "OutlineTool.h"
 #include "OutlineTools.h"
+#include "SilhouetteSearch.h"
+#include "ToolTable.h"
 
 namespace tools {
 
@@ -33,7 +35,7 @@ void FindBoxTool::Release(EditorState& state, PanelPoint p) {
   state.Tools.FindBoxTo = outline::PointAtPanel(state, p.X, p.Y);
   const DocumentBox box = BoxOf(state);
   // The modifier counts where the button comes up, as the user decides while dragging.
-  const bool subtract = subtractHeld_ && subtractHeld_();
+  const bool subtract = p.Held.Ctrl;
   if (box.Width < MinimumSide || box.Height < MinimumSide || !search_ || state.Tools.OutlineTarget == nullptr) {
     state.Tools.FindBoxShown = false;
     return;
@@ -76,6 +78,10 @@ void FindBoxTool::Apply(EditorState& state, const FoundShape& shape, bool subtra
 
   outline::AbandonOutline(state);
   state.Tools.OutlineSubtract = keptSubtract;
+}
+
+std::unique_ptr<Tool> MakeFindBoxTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<FindBoxTool>(context, SilhouetteSearch(context.Shell));
 }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LoweringPlate.h"
+#include "ToolTable.h"
 
 namespace lowering {
 
@@ -76,3 +77,7 @@ void LowerTool::Release(EditorState&, tools::PanelPoint) { step_.Finish(); }
 void LowerTool::Cancel(EditorState&) { step_.Finish(); }
 
 }  // namespace lowering
+
+std::unique_ptr<tools::Tool> tools::MakeLowerTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<lowering::LowerTool>(context);
+}

@@ -1,6 +1,7 @@
 #include "OpacityDragTool.h"
 
 #include "PaintStamp.h"
+#include "ToolTable.h"
 
 namespace tools {
 
@@ -19,5 +20,11 @@ void OpacityDragTool::Drag(EditorState& state, PanelPoint p) {
 void OpacityDragTool::Release(EditorState&, PanelPoint) { step_.Finish(); }
 
 void OpacityDragTool::Cancel(EditorState&) { step_.Finish(); }
+
+std::unique_ptr<Tool> MakeOpacityDragTool(const ToolRow& row, const ToolContext& context) {
+  return std::make_unique<OpacityDragTool>(
+      row.Mode == model::ToolMode::ModeTintOpacity ? OpacityDragTool::Layer::Tint : OpacityDragTool::Layer::Paint,
+      context);
+}
 
 }  // namespace tools

@@ -70,6 +70,7 @@ TileChange StartOutline(EditorState& state, TBuffor_Rysowania* clear, bool subtr
 void AbandonOutline(EditorState& state) {
   state.Tools.OutlineClosed = true;
   state.Tools.OutlineCount = 0;
+  state.Tools.OutlineBand.clear();
 }
 
 void ResetOutline(EditorState& state) {
@@ -119,6 +120,7 @@ TileChange CommitPoint(EditorState& state) {
     RasteriseEdge(Scratch(state), from.x, from.y, to.x, to.y);
   }
   state.Tools.OutlineCount = n + 1;
+  state.Tools.OutlineBand.clear();
   // The band starts at the new point: until the pointer moves, the entry after it would
   // hold whatever an earlier polygon left there (a line to the picture's corner).
   if (n + 2 <= MaxCommittedPoints + 1) state.Tools.OutlinePoints[n + 2] = state.Tools.OutlinePoints[n + 1];
@@ -156,6 +158,7 @@ TileChange ApplyFinished(EditorState& state) {
                                 state.Tools.OutlineSubtract != 0);
   }
   state.Tools.OutlineCount = -1;
+  state.Tools.OutlineBand.clear();
   ClearScratch(state);
   if (state.Tools.CurrentGroup == PaintGroupName) state.Doc.PaintMaskActive = true;
   return change;

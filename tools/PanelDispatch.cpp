@@ -1,10 +1,19 @@
 #include "PanelDispatch.h"
 
 #include "RenderTickRules.h"
+#include "ToolTable.h"
 
 namespace tools {
 
 using model::ToolMode;
+
+void PanelDispatch::RegisterTable(const ToolContext& context) {
+  for (const ToolRow& row : ToolTable) {
+    if (row.Make == nullptr || ToolFor(row.Mode) != nullptr) continue;
+    made_.push_back(row.Make(row, context));
+    Register(row.Mode, made_.back().get());
+  }
+}
 
 void PanelDispatch::Register(ToolMode mode, Tool* tool) { tools_[model::CodeOf(mode)] = tool; }
 

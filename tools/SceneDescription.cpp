@@ -57,17 +57,21 @@ void AddHoverFrame(const EditorState& state, int32_t hoverOutlined, std::vector<
     overlay.push_back(QuadOutline(state.Doc.PlacedElements[hoverOutlined].Corners));
 }
 
-// The outline being drawn: committed points and the one following the pointer, blinking
-// between black and white (blending is off, so the 128 does not show).
+// The outline being drawn: committed points and the one following the pointer, the band
+// to it bent along the photo's edges when it follows them, blinking between black and
+// white (blending is off, so the 128 does not show).
 void AddOutline(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
-  const int32_t last =
-      std::min(state.Tools.OutlineCount + 1, static_cast<int32_t>(state.Tools.OutlinePoints.size()) - 1);
+  const ToolScratch& tools = state.Tools;
+  const int32_t last = std::min(tools.OutlineCount + 1, static_cast<int32_t>(tools.OutlinePoints.size()) - 1);
   OverlayShape shape;
   shape.Shape = OverlayShape::Kind::LineStrip;
   shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
-  for (int32_t i = 1; i <= last; ++i)
-    shape.Points.push_back({static_cast<float>(state.Tools.OutlinePoints[i].x),
-                            static_cast<float>(state.Tools.OutlinePoints[i].y)});
+  const auto add = [&shape](ToolScratch::OutlinePoint p) {
+    shape.Points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  };
+  for (int32_t i = 1; i < last; ++i) add(tools.OutlinePoints[i]);
+  for (const ToolScratch::OutlinePoint& bend : tools.OutlineBand) add(bend);
+  if (last >= 1) add(tools.OutlinePoints[last]);
   overlay.push_back(std::move(shape));
 }
 

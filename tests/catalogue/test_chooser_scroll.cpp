@@ -121,6 +121,24 @@ TEST(ChooserScroll, MissingGroupsAndStaleFirstVisibleStayInRange) {
   EXPECT_EQ(scroll.ChosenPicture(), 8);
 }
 
+TEST(ChooserScroll, ThePictureToPlaceInAGroupIsTheSelectedCellOfItsRememberedRow) {
+  // The chooser was last used on the stickers, and stepped down there: the rims' picture
+  // is still the one their own remembered row shows in the selected cell.
+  CatalogueGroup rims = GroupOf(20), stickers = GroupOf(12);
+  rims.FirstVisible = 4;
+  ChooserScroll scroll;
+  scroll.Open(&stickers);
+  scroll.Down();
+  scroll.Down();
+  scroll.SelectCell(2);
+  const ChooserScroll before = scroll;
+  EXPECT_EQ(scroll.ChosenPictureIn(&rims), 6);
+  EXPECT_EQ(scroll.ChosenPictureIn(&stickers), 2) << "DOWN is not remembered";
+  EXPECT_EQ(scroll.ChosenPictureIn(nullptr), 2);
+  EXPECT_EQ(scroll.TopIndex(), before.TopIndex()) << "asking changes nothing";
+  EXPECT_EQ(scroll.ThumbOffset(), before.ThumbOffset());
+}
+
 TEST(ChooserScroll, CellNumbersComeFromTheCellsPlaces) {
   for (int32_t k = 0; k < ChooserCells; ++k)
     EXPECT_EQ(CellNumberAt(CellPlaces[k].Left, CellPlaces[k].Top), k);
@@ -207,6 +225,7 @@ TEST(ElementPlacement, ANewElementTakesTheDefaultsAndTheNextPlaceInTheList) {
   EXPECT_EQ(element.Group, GroupFogLamps);
   EXPECT_EQ(element.Colour.Colour, 0xFFFFFFu);
   EXPECT_EQ(std::pair(element.Texture, element.GreyTexture), std::pair(7, 9));
+  EXPECT_TRUE(element.MatchLight);  // a new part takes the photo's light
 
   AppendElement(state, element);
   EXPECT_EQ(state.Doc.PlacedLast, 0);

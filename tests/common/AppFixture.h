@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Application.h"
 #include "Cursors.h"
 #include "FormBack.h"
+#include "MainEditor.h"
 #include "ScriptedDialogs.h"
 #include "zmienne.h"
 
@@ -31,11 +33,34 @@ class AppFixture : public ::testing::Test {
     lang.write(text);
   }
 
+  // The window set with the start timer fired at once, and the main editor shown and
+  // made the active window, as the tests that drive it with the X server's own events
+  // need; the caller waits for it to become active.
+  TMainEditor* ShowMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    return main;
+  }
+
   // The backdrop as the program creates it, with the start timer fired at once.
   void Start() {
     formBack = std::make_unique<TFormBack>(state, services);
     formBack->show();
     formBack->StartTimerTimer();
+  }
+
+  // The window set started, with the main editor shown and active, as the X server's own
+  // keys and pointer need it.
+  void StartActiveMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
 
   // The document's pixels, layer by layer in creation order, for byte-exact comparisons.

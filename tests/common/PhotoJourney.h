@@ -127,16 +127,17 @@ class PhotoJourney : public AppFixture {
     main->Panel1MouseUp(at.x(), at.y());
   }
 
-  // The first rim of the catalogue through the rims' chooser, placed by OK.
-  void PlaceFirstRim() {
+  // A rim chosen in the rims' chooser by its cell, then placed by OK or left by CANCEL.
+  void ChooseRim(QLabel* (TElementsChooser::*cell), bool place) {
     Group("MF");
     Slot(1);
     TElementsChooser* chooser = formBack->ElementsChooser();
     ASSERT_TRUE(chooser->isVisible());
-    Click(chooser->Image3);
-    Click(chooser->ButtonImage1);
+    Click(chooser->*cell);
+    Click(place ? chooser->ButtonImage1 : chooser->ButtonImage2);
     ASSERT_FALSE(chooser->isVisible());
   }
+  void PlaceFirstRim() { ChooseRim(&TElementsChooser::Image3, true); }
 
   // The element's centre in document pixels.
   static QPointF Centre(const PlacedElement& element) {

@@ -79,6 +79,7 @@ TEST_F(FrameRule, TheSameStateTwiceNeedsNoFrameButEveryKindOfChangeDoes) {
       {"element recoloured", [](EditorState& s) { s.Doc.PlacedElements[0].Colour.Colour = 0xFF; }},
       {"element faded", [](EditorState& s) { s.Doc.PlacedElements[0].Alpha = 200; }},
       {"element picture", [](EditorState& s) { s.Doc.PlacedElements[0].Texture = 78; }},
+      {"element's light match", [](EditorState& s) { s.Doc.PlacedElements[0].MatchLight ^= true; }},
       {"element deleted", [](EditorState& s) { s.Doc.PlacedElements[0].InUse = 0; }},
       {"element appended",
        [](EditorState& s) {

@@ -29,13 +29,13 @@ class GLView : public ::testing::Test {
     window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
     panel = new GLPanelView(&window);
     panel->setGeometry(10, 10, PanelWidth, PanelHeight);
-    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
+    ASSERT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, panel), 0);
     SetClearColour(0, 0, 0, 1);
   }
 
   // One frame drawn by `draw` inside the panel's paint, as the panel shows it.
   QImage Render(const std::function<void()>& draw) {
-    return ReadBackFrame(*panel, state, [&] {
+    return ReadBackFrame(*panel, gl, [&] {
       ClearView();
       draw();
     });
@@ -64,22 +64,23 @@ class GLView : public ::testing::Test {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
 };
 
 TEST_F(GLView, InitGLKeepsTheContextAndReleaseForgetsIt) {
-  EXPECT_EQ(state.GLWindowHandle, panel);
-  ASSERT_NE(state.GLRenderContext, nullptr);
-  EXPECT_EQ(state.GLRenderContext, panel->Context());
+  EXPECT_EQ(gl.GLWindowHandle, panel);
+  ASSERT_NE(gl.GLRenderContext, nullptr);
+  EXPECT_EQ(gl.GLRenderContext, panel->Context());
   EXPECT_EQ(state.View.ViewWidth, PanelWidth);
   EXPECT_EQ(state.View.ViewHeight, PanelHeight);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_FALSE(window.isVisible());  // all of it happened on a panel never shown
 
-  ReleaseGL(state);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
-  EXPECT_EQ(state.GLDeviceContext, nullptr);
+  ReleaseGL(gl);
+  EXPECT_EQ(gl.GLRenderContext, nullptr);
+  EXPECT_EQ(gl.GLDeviceContext, nullptr);
 }
 
 // The model starts without GL; InitGL is where the layers' tiles go onto the card, and a
@@ -98,7 +99,8 @@ TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
   } own;
   EditorState other;
   other.Doc.LayerShared.Tiles = &own;
-  ASSERT_EQ(InitGL(other, PanelWidth, PanelHeight, panel), 0);
+  GLViewHandles otherGL;
+  ASSERT_EQ(InitGL(other, otherGL, PanelWidth, PanelHeight, panel), 0);
   EXPECT_EQ(other.Doc.LayerShared.Tiles, &own);
 }
 
@@ -110,10 +112,11 @@ TEST(GLViewInit, FailsWithoutASurfaceOrContext) {
     void* Context() override { return nullptr; }
   } noContext;
   EditorState state;
-  EXPECT_EQ(InitGL(state, PanelWidth, PanelHeight, &noContext), GLFailure);
-  EXPECT_EQ(InitGL(state, PanelWidth, PanelHeight, nullptr), GLFailure);
-  EXPECT_EQ(state.GLWindowHandle, nullptr);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
+  GLViewHandles gl;
+  EXPECT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, &noContext), GLFailure);
+  EXPECT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, nullptr), GLFailure);
+  EXPECT_EQ(gl.GLWindowHandle, nullptr);
+  EXPECT_EQ(gl.GLRenderContext, nullptr);
 }
 
 TEST_F(GLView, CornerUnitsLandOnTheCornerPixels) {
@@ -350,7 +353,7 @@ TEST_F(GLView, WhatIsDrawnBeforeTheWindowIsShownAppearsOnScreen) {
   panel->OnRender = [&] {
     ClearView();
     DrawTexturedRect(texture, 255, 255, 255, 255, 0, 0, PanelWidth, PanelHeight, 1, 1);
-    PresentView(state);
+    PresentView(gl);
   };
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -361,7 +364,7 @@ TEST_F(GLView, WhatIsDrawnBeforeTheWindowIsShownAppearsOnScreen) {
     return shot.pixelColor(0, 0) == QColor(Qt::red);
   };
   EXPECT_TRUE(QTest::qWaitFor(screenShowsRed, 5000));
-  EXPECT_EQ(panel->Context(), state.GLRenderContext);  // the same context throughout
+  EXPECT_EQ(panel->Context(), gl.GLRenderContext);  // the same context throughout
   panel->OnRender = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Projects and before-and-after through the real windows: the final view's tools and
 // Ctrl+S save the work, the open dialog takes it back without the retouch window and
 // without an undo step, a damaged file changes nothing, and backslash shows the photo.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -65,7 +66,7 @@ class ProjectFlow : public AppFixture {
         state.Doc.PhotoLayer.Pixel(x, y)[3] = 0;
       }
     // What the tools do after writing pixels: the card gets them, so the capture sees them.
-    if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+    if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
     for (TBuffor_Rysowania* layer : {&state.Doc.PaintLayer, &state.Doc.SelectionMask, &state.Doc.PhotoLayer})
       layer->UploadTiles(false);
     PlacedElement element;
@@ -125,7 +126,7 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   catalogue::LoadCatalogue(state.Catalogue,
                            catalogue_files::Write(appDir, {{"rims", {{"spoked"}, {"mesh"}}}}));
   ASSERT_EQ(state.Catalogue.size(), 1u);
-  if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+  if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
   ASSERT_EQ(catalogue::LoadPictureTextures(state, GroupRims, 1, [](const QImage& full) {
               return TextureFromGraphic(full, true);
             }).Result, catalogue::TextureLoad::Loaded);
@@ -158,6 +159,51 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   EXPECT_GE(state.Doc.PlacedElements[1].Texture, 0);
   const QImage back(QString::fromStdString(state.Doc.PlacedElements[1].OwnPicture));
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGBA8888), own);
+}
+
+// A caption's texture is made for it alone. Opening the project again makes new ones
+// from the saved pictures; the ones of the document it replaces go back to the card
+// (a session that reopens its work would otherwise grow by a texture per caption each
+// time), and so do they when a photo is accepted. The catalogue's stay.
+TEST_F(ProjectFlow, ReopeningOrANewPhotoReleasesTheTexturesOfTheDocumentsOwnPictures) {
+  MakeDocument();
+  ASSERT_TRUE(state.GLWindowHandle && state.GLWindowHandle->MakeCurrent());
+  QImage own(32, 16, QImage::Format_RGBA8888);
+  own.fill(QColor(255, 255, 255, 180));
+  const int32_t catalogueTexture = TextureFromGraphic(own, true);
+  state.PlacedElements[0].Texture = state.PlacedElements[0].GreyTexture = catalogueTexture;
+  PlacedElement caption = state.PlacedElements[0];
+  caption.Group = GroupTrimsAndCaptions;
+  caption.PictureName.clear();
+  caption.Texture = caption.GreyTexture = TextureFromGraphic(own, true);
+  main->PlaceOwnElement(caption, own);
+  ASSERT_EQ(state.PlacedLast, 1);
+  const QString project = folder.filePath("captions.ora");
+  dialogs.Files.push_back(project);
+  ASSERT_TRUE(main->SaveProject(true));
+
+  const auto isTexture = [this](int32_t texture) {
+    EXPECT_TRUE(state.GLWindowHandle->MakeCurrent());
+    return glIsTexture(static_cast<GLuint>(texture)) == GL_TRUE;
+  };
+  std::vector<int32_t> captionTextures = {caption.Texture};
+  for (int reopening = 0; reopening < 2; ++reopening) {
+    dialogs.Files.push_back(project);
+    main->OpenPhoto();
+    ASSERT_EQ(state.PlacedLast, 1);
+    captionTextures.push_back(state.PlacedElements[1].Texture);
+    EXPECT_TRUE(isTexture(captionTextures.back())) << reopening;
+    EXPECT_FALSE(isTexture(captionTextures[captionTextures.size() - 2])) << reopening;
+  }
+  EXPECT_TRUE(isTexture(catalogueTexture));
+
+  dialogs.Files.push_back(folder.filePath("car.png"));
+  main->OpenPhoto();
+  dialogs.Answers = {DialogAnswer::No};
+  restore->ButtonImage3Click();
+  ASSERT_EQ(state.PlacedLast, -1);
+  EXPECT_FALSE(isTexture(captionTextures.back()));
+  EXPECT_TRUE(isTexture(catalogueTexture));
 }
 
 TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {

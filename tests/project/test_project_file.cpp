@@ -37,6 +37,7 @@ PlacedElement Element(int32_t group, const char* picture, float x, float y) {
   // Corners that are not round numbers: a float written short would not come back.
   for (int c = 0; c < 4; ++c)
     element.Corners[c] = {x + c * 10.1f + 0.3333333f, y - c * 3.7f, c * 0.1f + 0.01f, 0.9f - c * 0.07f};
+  element.MatchLight = group % 2 == 0;
   return element;
 }
 
@@ -374,6 +375,27 @@ TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
     for (int32_t y = 0; y < 30; ++y)
       ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Doc.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
           << LayerEntries[k].Name << " row " << y;
+}
+
+TEST(ProjectFile, ElementsOfARecordThatDoesNotSayHowTheyAreLitKeepTheirOwnColours) {
+  SavedDocument saved(40, 30);
+  std::vector<ZipEntryOut> entries = EntriesOf(saved.Save());
+  QByteArray& record = Named(entries, OwnRecordEntry).Data;
+  ASSERT_EQ(record.count(" match-light=\"1\""), 1);  // the rim; the sticker and caption are off
+  record.replace(" match-light=\"1\"", "").replace(" match-light=\"0\"", "");
+  const QString path = saved.dir.filePath("before.ora");
+  ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok);
+
+  const LoadedProject loaded = ReadProject(path);
+  ASSERT_EQ(loaded.Error, ProjectError::None);
+  ASSERT_EQ(loaded.Document.PlacedElements.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const PlacedElement& element = loaded.Document.PlacedElements[i];
+    EXPECT_FALSE(element.MatchLight) << i;
+    PlacedElement lit = saved.doc.state.Doc.PlacedElements[i];
+    lit.MatchLight = false;
+    EXPECT_TRUE(SameSavedElement(element, lit)) << i;
+  }
 }
 
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithTheirReason) {

@@ -66,12 +66,8 @@ class FindCarPanel : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->StartTimerTimer();
+    ASSERT_NO_FATAL_FAILURE(StartActiveMainEditor());
     main = formBack->MainEditor();
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     main->AcceptPhoto(CarPhoto());
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "ZL") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));

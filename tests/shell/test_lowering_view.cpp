@@ -61,7 +61,7 @@ class LoweringView : public AppFixture {
         state.Doc.SelectionMask.Pixel(x, y)[3] = body;
         state.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
       }
-    state.GLWindowHandle->MakeCurrent();
+    services.GLView.GLWindowHandle->MakeCurrent();
     state.Doc.SelectionMask.UploadTiles(false);
     state.Doc.PhotoLayer.UploadTiles(false);
   }

@@ -269,7 +269,7 @@ TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayAsksToEndAtOnce) {
   formBack->MainEditor()->close();
   EXPECT_EQ(terminated, 1);
   EXPECT_TRUE(state.Music.MusicStopped);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
+  EXPECT_EQ(services.GLView.GLRenderContext, nullptr);
   EXPECT_TRUE(dialogs.Log.empty());
 }
 

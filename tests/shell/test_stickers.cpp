@@ -7,11 +7,13 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "LightMap.h"
 #include "MainEditor.h"
 #include "PanelReadBack.h"
 #include "EditTransaction.h"
@@ -39,7 +41,7 @@ class Stickers : public AppFixture {
     for (int y = 0; y < state.Doc.SelectionMask.Height; ++y)
       for (int x = 0; x < state.Doc.SelectionMask.Width; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
     state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
-    state.GLWindowHandle->MakeCurrent();
+    services.GLView.GLWindowHandle->MakeCurrent();
     state.Doc.PhotoLayer.UploadTiles(false);
   }
 
@@ -82,14 +84,23 @@ TEST_F(Stickers, ADroppedPngIsPlacedAtTheDropPointWithItsAlphaAndUndoneInOneStep
   const PlacedElement& sticker = state.Doc.PlacedElements[0];
   EXPECT_EQ(sticker.Group, GroupStickers);
   EXPECT_EQ(sticker.Texture, sticker.GreyTexture);
+  // It takes the photo's light, as every new part does: on the even blue photo, the same
+  // everywhere, and tinted by the photo's blue.
+  EXPECT_TRUE(sticker.MatchLight);
+  const model::LightFactor light =
+      model::LightAt(model::BuildLightMap(state.Doc.PhotoLayer, state.Doc.DocWidth, state.Doc.DocHeight), 10, 10);
+  ASSERT_LT(light.R, 1.0f);
+  const int red = static_cast<int>(std::lround(255 * light.R));
 
   // Shown at half its size (32 x 32) centred on the drop point: the opaque band red, the
   // half band a mix of red over blue, the transparent band the photo.
   const QColor opaque = Shown({at.x() - 11, at.y()});
   const QColor half = Shown({at.x(), at.y()});
   const QColor clear = Shown({at.x() + 11, at.y()});
-  EXPECT_EQ(opaque, QColor(255, 0, 0));
-  EXPECT_NEAR(half.red(), 128, 3);
+  EXPECT_NEAR(opaque.red(), red, 1);
+  EXPECT_EQ(opaque.green(), 0);
+  EXPECT_EQ(opaque.blue(), 0);
+  EXPECT_NEAR(half.red(), red * 128 / 255, 3);
   EXPECT_NEAR(half.blue(), 127, 3);
   EXPECT_EQ(clear, QColor(0, 0, 255));
   EXPECT_EQ(Shown({at.x(), at.y() - 20}), QColor(0, 0, 255));
@@ -98,7 +109,7 @@ TEST_F(Stickers, ADroppedPngIsPlacedAtTheDropPointWithItsAlphaAndUndoneInOneStep
   EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(0, 0, 255));
   main->Redo();
-  EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(255, 0, 0));
+  EXPECT_EQ(Shown({at.x() - 11, at.y()}), opaque);
 }
 
 TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoStep) {

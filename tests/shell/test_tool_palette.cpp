@@ -10,8 +10,10 @@
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
+#include "ElementsChooser.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
+#include "NapisEditor.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
 #include "EditTransaction.h"
@@ -105,7 +107,6 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
           action.Action == SlotAction::MirrorDocument)
         continue;
       dialogs.Log.clear();
-      state.PickerDone = nullptr;
       Click(button);
       switch (action.Action) {
         case SlotAction::ArmMode:
@@ -126,13 +127,17 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
         case SlotAction::LowerWithMaskRebuild: EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeLower); break;
         case SlotAction::ColourChooser:
         case SlotAction::ElementChooser:
-        case SlotAction::CaptionEditor:
+        case SlotAction::CaptionEditor: {
           EXPECT_FALSE(main->isEnabled());
-          ASSERT_TRUE(state.PickerDone);
+          QWidget* picker = formBack->NapisEditor();
+          if (action.Action == SlotAction::ColourChooser) picker = formBack->ColorChooser();
+          if (action.Action == SlotAction::ElementChooser) picker = formBack->ElementsChooser();
+          ASSERT_TRUE(picker->isVisible());
           EXPECT_FALSE(button->ButtonState());
-          state.PickerDone();
+          picker->close();  // closed from outside, the picker still hands the editor back
           EXPECT_TRUE(main->isEnabled());
           break;
+        }
         case SlotAction::SavePicture:
         case SlotAction::SaveProject:
         case SlotAction::SaveBeforeAfter:
@@ -170,7 +175,6 @@ TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorde
   const uint8_t alpha = state.Doc.TintLayer.Pixel(5, 5)[3];
   const std::vector<uint8_t> border(state.Doc.TintLayer.Pixel(0, 0), state.Doc.TintLayer.Pixel(0, 0) + 4);
   Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
-  ASSERT_TRUE(state.PickerDone);
   EXPECT_EQ(state.Tools.ChooserColour, &state.Doc.TintColour);
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());

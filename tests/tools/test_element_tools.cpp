@@ -2,8 +2,14 @@
 // the dispatcher, the hover choice made by the frame decision between events as the tick
 // makes it, and every gesture checked as one undo step.
 #include <gtest/gtest.h>
+#include <qnamespace.h>
 
 #include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "ElementClickTools.h"
@@ -11,6 +17,7 @@
 #include "ElementGestures.h"
 #include "ElementPlacement.h"
 #include "FrameDecisions.h"
+#include "IniFile.h"
 #include "PanelDispatch.h"
 #include "ToolsFixture.h"
 #include "EditTransaction.h"
@@ -24,25 +31,27 @@ class ElementTools : public tools_test::EditorFixture {
  protected:
   model::EditTransaction edits{state};
   model::UndoHistory& history = edits.History();
-  tools::ElementHooks hooks{{}, [this] { ++choosersShown; }};
-  tools::ElementMoveTool move{edits, hooks};
-  tools::ElementScaleTool scale{edits, hooks};
-  tools::ElementRotateTool rotate{edits, hooks};
-  tools::ElementCornerTool corner{edits, hooks};
-  tools::ElementFadeTool fade{edits, hooks};
-  tools::ElementDeleteTool remove{edits, hooks};
-  tools::ElementMirrorTool mirror{edits, hooks};
-  tools::ElementRecolourTool recolour{edits, hooks};
+  tools::ShellOffers shell = ChooserCounted();
+  tools::ToolContext context{edits, shell};
+  tools::ElementMoveTool move{context};
+  tools::ElementScaleTool scale{context};
+  tools::ElementRotateTool rotate{context};
+  tools::ElementCornerTool corner{context};
+  tools::ElementFadeTool fade{context};
+  tools::ElementDeleteTool remove{context};
+  tools::ElementMirrorTool mirror{context};
+  tools::ElementRecolourTool recolour{context};
   tools::PanelDispatch dispatch{state};
   int choosersShown = 0;
 
+  tools::ShellOffers ChooserCounted() {
+    tools::ShellOffers offers;
+    offers.ShowColourChooser = [this](std::function<void()>) { ++choosersShown; };
+    return offers;
+  }
+
   void SetUp() override {
-    OpenDocument(400, 300);
-    model::ViewTransform view;
-    view.FitDocument(400, 300);
-    view.StoreInto(state);
-    state.Tools.ActiveElementGroup = GroupRims;
-    state.ElementColourDefault = ElementColourDefaultTemplate;
+    OpenForRims(400, 300);
     const std::pair<ToolMode, tools::Tool*> tools[] = {
         {ToolMode::ModeElementMove, &move},     {ToolMode::ModeElementScale, &scale},
         {ToolMode::ModeElementRotate, &rotate}, {ToolMode::ModeElementCorner, &corner},
@@ -65,6 +74,13 @@ class ElementTools : public tools_test::EditorFixture {
     element.Corners = quad;
     catalogue::AppendElement(state, element);
     return state.Doc.PlacedLast;
+  }
+
+  // No elements and no history, for the next case of a table.
+  void StartOver() {
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
+    history.Clear();
   }
 
   PanelPoint Panel(float docX, float docY) const {
@@ -103,6 +119,18 @@ class ElementTools : public tools_test::EditorFixture {
       EXPECT_EQ(a[k].V, b[k].V) << "corner " << k;
     }
   }
+  // Every field of every element alike.
+  static void ExpectSameElements(const std::vector<PlacedElement>& a, const std::vector<PlacedElement>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(std::tie(a[i].InUse, a[i].Texture, a[i].GreyTexture, a[i].Alpha, a[i].Group, a[i].Colour,
+                         a[i].PictureName, a[i].OwnPicture, a[i].MatchLight),
+                std::tie(b[i].InUse, b[i].Texture, b[i].GreyTexture, b[i].Alpha, b[i].Group, b[i].Colour,
+                         b[i].PictureName, b[i].OwnPicture, b[i].MatchLight));
+      ExpectSameCorners(a[i].Corners, b[i].Corners);
+    }
+  }
   // The gesture was exactly one step: one undo gives back `before`, and no more is left.
   void ExpectOneUndoStepBackTo(const std::vector<PlacedElement>& before, int32_t placedLast) {
     ASSERT_TRUE(history.Undo());
@@ -124,9 +152,7 @@ TEST_F(ElementTools, ScaleUpwardMultipliesTheHeightPerEventAboutTheCentre) {
   };
   for (const Case c : {Case{1, 1.1}, Case{10, std::pow(1.01, 10)}}) {
     SCOPED_TRACE(c.events);
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, 80, 60);
     const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const PanelPoint start = Inside(200, 150);
@@ -169,6 +195,83 @@ TEST_F(ElementTools, RotationTurnsClockwiseFromThePressAndComesBackExactly) {
   ExpectSameCorners(Corners(), before[0].Corners);
   // Still one step, whose undo gives the same corners.
   ExpectOneUndoStepBackTo(before, 0);
+}
+
+TEST_F(ElementTools, ShiftKeepsTheProportionsOfAScaleByTheDragsLargerComponent) {
+  struct Case {
+    int dx, dy;
+    bool shift;
+    float width, height;  // of an 80 x 60 element after one event
+  };
+  const Case cases[] = {
+      {10, 0, false, 88, 60},   {10, 0, true, 88, 66},   {0, -10, false, 80, 66}, {0, -10, true, 88, 66},
+      {-10, -10, false, 72, 66},  // up and left: taller and narrower
+      {-10, -10, true, 72, 54},   // equal components: the horizontal one decides
+      {4, -10, true, 88, 66},     {-20, 5, true, 64, 48},  {0, 0, true, 80, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.shift ? " shift" : ""));
+    StartOver();
+    Place(200, 150, 80, 60);
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+    const PanelPoint start = Inside(200, 150);
+    PanelPoint to{start.X + c.dx, start.Y + c.dy};
+    to.Held.Shift = c.shift;
+    Gesture(ToolMode::ModeElementScale, start, {to});
+    EXPECT_NEAR(Width(Corners()), c.width, 1e-3);
+    EXPECT_NEAR(Height(Corners()), c.height, 1e-3);
+    EXPECT_NEAR(elements::CentreOf(Corners()).x, 200.0f, 1e-4);
+    EXPECT_NEAR(elements::CentreOf(Corners()).y, 150.0f, 1e-4);
+    if (c.dx != 0 || c.dy != 0) ExpectOneUndoStepBackTo(before, 0);
+  }
+}
+
+TEST_F(ElementTools, ShiftInTheMiddleOfAScaleKeepsTheShapeItHasThen) {
+  Place(200, 150, 80, 60);
+  const PanelPoint start = Inside(200, 150);
+  // Wider without Shift, then up and left with it, wobbling, over many events.
+  std::vector<PanelPoint> moves{{start.X + 20, start.Y}};
+  for (int i = 1; i <= 12; ++i) moves.push_back({start.X + 20 - i * 3, start.Y - i * 2 + (i % 3), {true, false}});
+  Gesture(ToolMode::ModeElementScale, start, moves);
+  EXPECT_NEAR(Width(Corners()) / Height(Corners()), 96.0f / 60.0f, 1e-4);
+  EXPECT_LT(Width(Corners()), 96.0f);
+}
+
+TEST_F(ElementTools, ShiftTurnsInStepsOf15DegreesFromThePress) {
+  Place(200, 150, 200, 200);
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+  const PointF c = elements::CentreOf(Corners());
+  const PanelPoint centre = Panel(c.x, c.y);
+  const PanelPoint above{centre.X, centre.Y - 90};
+  // The turn of the element's first corner about its centre, in degrees.
+  const auto turned = [&] {
+    const double from = std::atan2(before[0].Corners[0].Y - c.y, before[0].Corners[0].X - c.x);
+    const double to = std::atan2(Corners()[0].Y - c.y, Corners()[0].X - c.x);
+    return std::remainder((to - from) * 180.0 / std::numbers::pi, 360.0);
+  };
+  struct Case {
+    double pointer;  // degrees clockwise from straight above the centre
+    bool shift;
+    double turn;
+  };
+  const Case cases[] = {{20, true, 15},  {35, true, 30},      {52, true, 45},  {-10, true, -15}, {98, true, 105},
+                        {-170, true, -165}, {5, true, 0}, {20, false, 20}, {52, false, 52}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.pointer << (k.shift ? " shift" : ""));
+    state.Doc.PlacedElements = before;
+    state.Tools.ToolMode = ToolMode::ModeElementRotate;
+    MoveTo(above);
+    dispatch.MouseDown(above, false);
+    const double a = k.pointer * std::numbers::pi / 180.0;
+    PanelPoint at{centre.X + static_cast<int32_t>(std::lround(90 * std::sin(a))),
+                  centre.Y - static_cast<int32_t>(std::lround(90 * std::cos(a)))};
+    at.Held.Shift = k.shift;
+    MoveTo(at);
+    dispatch.MouseUp(at);
+    model::DecideFrame(state);
+    // Unsnapped, the turn is where the pointer's whole pixel lies, within half a degree.
+    EXPECT_NEAR(turned(), k.turn, k.shift ? 1e-3 : 0.5);
+  }
 }
 
 TEST_F(ElementTools, RotationNeedsThePressOnTheElement) {
@@ -262,9 +365,7 @@ TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
 TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
   for (const float width : {100.0f, 101.0f}) {
     SCOPED_TRACE(width);
-    state.Doc.PlacedElements.clear();
-    state.Doc.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, width, 60);
     state.Doc.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
     const std::vector<PlacedElement> before = state.Doc.PlacedElements;
@@ -306,6 +407,87 @@ TEST_F(ElementTools, RecolourIsOneStepOnlyWhenTheChooserChangedSomething) {
   EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 1);
   EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
   EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(ElementTools, LTurnsTheLightMatchOfThePartUnderThePointerAsOneStep) {
+  const ToolMode modes[] = {ToolMode::ModeElementMove,   ToolMode::ModeElementScale,  ToolMode::ModeElementRotate,
+                            ToolMode::ModeElementCorner, ToolMode::ModeElementOpacity, ToolMode::ModeElementDelete,
+                            ToolMode::ModeElementMirror, ToolMode::ModeElementColour};
+  for (ToolMode mode : modes) {
+    SCOPED_TRACE(static_cast<int>(model::CodeOf(mode)));
+    StartOver();
+    Place(120, 150, 60, 60);
+    Place(280, 150, 60, 60);
+    state.Doc.PlacedElements[1].MatchLight = true;
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+    state.Tools.ToolMode = mode;
+    // Corners are caught near a corner; every other mode over the quad.
+    MoveTo(mode == ToolMode::ModeElementCorner ? Panel(250, 180) : Inside(280, 150));
+    ASSERT_EQ(state.Tools.SelectedElement, 1);
+
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, false, {}));  // the release does nothing more
+    EXPECT_FALSE(state.Doc.PlacedElements[1].MatchLight);
+    EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
+    EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWylaczone", {}}));
+    const std::vector<PlacedElement> after = state.Doc.PlacedElements;
+    ASSERT_TRUE(history.Undo());
+    EXPECT_FALSE(history.CanUndo());
+    ExpectSameElements(state.Doc.PlacedElements, before);
+    ASSERT_TRUE(history.Redo());
+    ExpectSameElements(state.Doc.PlacedElements, after);
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWlaczone", {}}));
+
+    // Off the part the hint is the mode's own again, and L is not the tool's.
+    MoveTo(Panel(20, 20));
+    EXPECT_NE(dispatch.Hint().Key, "SwiatloWlaczone");
+    const uint64_t version = history.Version();
+    EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_EQ(history.Version(), version);
+  }
+}
+
+TEST_F(ElementTools, LWaitsForTheDragAndLeavesCtrlLAlone) {
+  Place(200, 150, 80, 60);
+  const PanelPoint start = Inside(200, 150);
+  state.Tools.ToolMode = ToolMode::ModeElementMove;
+  MoveTo(start);
+  EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {false, true}));
+  dispatch.MouseDown(start, false);
+  MoveTo({start.X + 5, start.Y});
+  EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {}));
+  dispatch.MouseUp({start.X + 5, start.Y});
+  EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
+  // The drag alone was a step.
+  ASSERT_TRUE(history.Undo());
+  EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(ElementTools, EveryElementModeHintsInBothLanguages) {
+  const struct {
+    ToolMode mode;
+    const char* key;
+  } hints[] = {{ToolMode::ModeElementScale, "WskazowkaSkala"},   {ToolMode::ModeElementRotate, "WskazowkaObrot"},
+               {ToolMode::ModeElementMove, "WskazowkaSwiatlo"},  {ToolMode::ModeElementCorner, "WskazowkaSwiatlo"},
+               {ToolMode::ModeElementOpacity, "WskazowkaSwiatlo"}, {ToolMode::ModeElementDelete, "WskazowkaSwiatlo"},
+               {ToolMode::ModeElementMirror, "WskazowkaSwiatlo"},  {ToolMode::ModeElementColour, "WskazowkaSwiatlo"}};
+  const auto text = [](const char* name) {
+    std::ifstream file(std::string(RESTYLER_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  };
+  for (const char* language : {"lang.ini", "lang.pl.ini"}) {
+    const auto strings = IniFile::FromBytes(text(language));
+    for (const auto& h : hints) {
+      state.Tools.ToolMode = h.mode;
+      EXPECT_EQ(dispatch.Hint().Key, h.key);
+      EXPECT_NE(strings->ReadString("Strings", h.key), "") << language << " " << h.key;
+    }
+    for (const char* status : {"SwiatloWlaczone", "SwiatloWylaczone"})
+      EXPECT_NE(strings->ReadString("Strings", status), "") << language << " " << status;
+  }
 }
 
 TEST(ElementGrey, OnlyStickersSwitchAndOnlyTheSelectedOne) {

@@ -65,7 +65,9 @@ struct Document {
 // The polygon tool's answer for the rectangle: its corners clicked, closed near point 1.
 std::vector<uint8_t> PolygonResult(const Group& group, bool* paintAreaOn = nullptr) {
   Document doc(group);
-  tools::OutlineTool tool(doc.edits, [] { return true; });
+  tools::ShellOffers shell;
+  shell.Ask = [](std::string_view) { return true; };
+  tools::OutlineTool tool({doc.edits, shell});
   outline::StartOutline(doc.state, nullptr, group.subtract);
   for (tools::PanelPoint p : {tools::PanelPoint{Left, Top}, {Right, Top}, {Right, Bottom}, {Left, Bottom}, {Left + 2, Top + 1}})
     tool.Release(doc.state, p);
@@ -88,8 +90,9 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
   const std::vector<uint8_t> before = Bytes(doc.Target());
   std::optional<DocumentBox> asked;
   bool boxShownWhileSearching = false;
+  const tools::ShellOffers shell;
   tools::FindBoxTool tool(
-      doc.edits,
+      {doc.edits, shell},
       [&](const EditorState& state, const DocumentBox& box, const std::atomic<bool>&) {
         asked = box;
         const tools::SceneDescription scene = tools::DescribeScene(state, 0, -1);
@@ -98,8 +101,7 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
               shape.Points[0].y == 20 && shape.Points[2].y == 120)
             boxShownWhileSearching = true;
         return std::optional<FoundShape>(RectangleMask());
-      },
-      [&] { return group.subtract; });
+      });
   tools::PanelDispatch dispatch(doc.state);
   dispatch.Register(ToolMode::ModeFindBox, &tool);
   doc.state.Tools.ToolMode = ToolMode::ModeFindBox;
@@ -107,7 +109,8 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
   dispatch.MouseDown({30, 20}, false);
   dispatch.MouseMove({90, 70}, false);
   dispatch.MouseMove({150, 120}, false);
-  dispatch.MouseUp({150, 120});
+  // Ctrl held where the button comes up subtracts.
+  dispatch.MouseUp({150, 120, {false, group.subtract}});
 
   ASSERT_TRUE(asked.has_value());
   EXPECT_EQ(asked->X, 30);
@@ -159,7 +162,8 @@ TEST(FindBoxCancel, ACancelledOrEmptySearchChangesNothing) {
     tools::PanelDispatch* dispatchSeen = nullptr;
     bool cancelSeen = false;
     int searches = 0;
-    tools::FindBoxTool tool(doc.edits, [&](const EditorState&, const DocumentBox&, const std::atomic<bool>& cancel) {
+    const tools::ShellOffers shell;
+    tools::FindBoxTool tool({doc.edits, shell}, [&](const EditorState&, const DocumentBox&, const std::atomic<bool>& cancel) {
       ++searches;
       if (during == During::Escape) dispatchSeen->CancelTool();
       if (during == During::RightButton) dispatchSeen->MouseDown({60, 60}, true);

@@ -137,7 +137,8 @@ TEST_F(Lowering, AnEmptySelectionLeavesTheSurroundingsOverThePicture) {
 
 TEST_F(Lowering, ADragThatChangesTheAmountIsOneUndoStepEndedByReleaseOrCancel) {
   model::EditTransaction edits(state);
-  LowerTool tool(edits);
+  const tools::ShellOffers shell;
+  LowerTool tool({edits, shell});
   state.Doc.LowerAmount = 0.0f;
   const auto drag = [&](int fromY, int toY) {
     state.Tools.MouseY = fromY;

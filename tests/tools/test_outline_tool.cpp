@@ -104,7 +104,8 @@ TEST_F(OutlineTest, ReleaseNearTheFirstPointCommitsUntilTwoPointsExist) {
 TEST_F(OutlineTest, APointGoesWhereTheButtonCameUpAndTheNextBandStartsThere) {
   Arm(state.Doc.SelectionMask, false);
   model::EditTransaction edits(state);
-  tools::OutlineTool tool(edits, {});
+  const tools::ShellOffers shell;
+  tools::OutlineTool tool({edits, shell});
   state.Tools.OutlinePoints[2] = {0, 0};
   state.Tools.MouseX = 10;
   state.Tools.MouseY = 10;
@@ -287,10 +288,13 @@ TEST_F(OutlineTest, AFullTableFinishesAsOneEditWhateverTheLastReleaseIs) {
     SCOPED_TRACE(c.name);
     int asked = 0;
     model::EditTransaction edits(state);
-    tools::OutlineTool tool(edits, [&] {
+    tools::ShellOffers shell;
+    shell.Ask = [&](std::string_view key) {
       ++asked;
+      EXPECT_EQ(key, tools::OutlineTool::FinishQuestion);
       return c.answer;
-    });
+    };
+    tools::OutlineTool tool({edits, shell});
     state.Doc.SelectionMask.Fill(0);
     Arm(state.Doc.SelectionMask, false);
     state.Doc.SelectionMask.Dirty.fill(0);

@@ -68,7 +68,8 @@ TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
     state.Tools.ToolMode = c.mode;
     model::EditTransaction edits(state);
     const bool painting = c.mode == ToolMode::ModePaint;
-    BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, edits);
+    const tools::ShellOffers shell;
+    BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, {edits, shell});
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
     const std::vector<uint8_t> before = Bytes(state.Doc.PaintLayer);
@@ -89,7 +90,8 @@ TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
 TEST_F(PaintTools, StampsLandAtTheStoredPointerAndNothingOutsideAStroke) {
   state.Tools.ToolMode = ToolMode::ModePaint;
   model::EditTransaction edits(state);
-  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(ToolMode::ModePaint, &tool);
   // A drag whose press went elsewhere (a Space pan) paints nothing and opens nothing.
@@ -129,7 +131,8 @@ TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
     opacity = c.start;
     state.Tools.ToolMode = c.mode;
     model::EditTransaction edits(state);
-    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, edits);
+    const tools::ShellOffers shell;
+    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, {edits, shell});
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
     dispatch.MouseMove({50, 500}, false);

@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BrushStrokeTool.h"
+#include "ElementClickTools.h"
+#include "ElementDragTools.h"
+#include "FindBoxTool.h"
+#include "Lowering.h"
+#include "OpacityDragTool.h"
+#include "OutlineTools.h"
 #include "PanelDispatch.h"
 #include "ToolTable.h"
 #include "ViewTools.h"
@@ -205,8 +213,8 @@ TEST(ViewTools, PanFollowsThePointerAndZoomDragZoomsInDownward) {
   state.View.ScrollRangeY = 2000 - 581;
   state.View.ScrollX = 100;
   state.View.ScrollY = 100;
-  tools::PanTool pan(tools::DirectViewDrags(state));
-  tools::ZoomTool zoom(tools::DirectViewDrags(state));
+  tools::PanTool pan;
+  tools::ZoomTool zoom;
   PanelDispatch dispatch(state);
   dispatch.Register(ToolMode::ModePan, &pan);
   dispatch.Register(ToolMode::ModeZoom, &zoom);
@@ -271,4 +279,55 @@ TEST_F(DispatchFixture, KeysAndTheHintBelongToTheArmedToolAndNeedADocument) {
   state.Doc.DocWidth = 0;
   EXPECT_FALSE(dispatch.Key('E', true, {}));
   EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"Latched", {"shift"}}));
+}
+
+template <typename T>
+bool Is(tools::Tool* tool) {
+  return dynamic_cast<T*>(tool) != nullptr;
+}
+
+// The table is the only list of tools: every mode a row arms gets the one tool its
+// factory makes, shared by every row arming it, and it is the kind of tool the mode is.
+TEST(DispatchFromTheTable, EveryArmedModeGetsItsToolFromItsRowsFactory) {
+  EditorState state;
+  model::EditTransaction edits(state);
+  const tools::ShellOffers shell;
+  PanelDispatch dispatch(state);
+  dispatch.RegisterTable({edits, shell});
+
+  const std::map<ToolMode, bool (*)(tools::Tool*)> kinds{
+      {ToolMode::ModeZoom, &Is<tools::ZoomTool>},
+      {ToolMode::ModePan, &Is<tools::PanTool>},
+      {ToolMode::ModeOutline, &Is<tools::OutlineTool>},
+      {ToolMode::ModeFindBox, &Is<tools::FindBoxTool>},
+      {ToolMode::ModePaint, &Is<tools::BrushStrokeTool>},
+      {ToolMode::ModeErase, &Is<tools::BrushStrokeTool>},
+      {ToolMode::ModePaintOpacity, &Is<tools::OpacityDragTool>},
+      {ToolMode::ModeTintOpacity, &Is<tools::OpacityDragTool>},
+      {ToolMode::ModeLower, &Is<lowering::LowerTool>},
+      {ToolMode::ModeElementMove, &Is<tools::ElementMoveTool>},
+      {ToolMode::ModeElementScale, &Is<tools::ElementScaleTool>},
+      {ToolMode::ModeElementRotate, &Is<tools::ElementRotateTool>},
+      {ToolMode::ModeElementCorner, &Is<tools::ElementCornerTool>},
+      {ToolMode::ModeElementOpacity, &Is<tools::ElementFadeTool>},
+      {ToolMode::ModeElementDelete, &Is<tools::ElementDeleteTool>},
+      {ToolMode::ModeElementMirror, &Is<tools::ElementMirrorTool>},
+      {ToolMode::ModeElementColour, &Is<tools::ElementRecolourTool>},
+  };
+  std::map<ToolMode, tools::Tool*> seen;
+  for (const tools::ToolRow& row : tools::ToolTable) {
+    SCOPED_TRACE(row.Name);
+    if (row.Mode == ToolMode::ModeNone) {
+      EXPECT_EQ(row.Make, nullptr) << "a button that only acts makes no tool";
+      continue;
+    }
+    ASSERT_NE(row.Make, nullptr);
+    tools::Tool* tool = dispatch.ToolFor(row.Mode);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(kinds.count(row.Mode));
+    EXPECT_TRUE(kinds.at(row.Mode)(tool));
+    EXPECT_EQ(seen.emplace(row.Mode, tool).first->second, tool) << "one tool for every row of a mode";
+  }
+  EXPECT_EQ(seen.size(), kinds.size());
+  EXPECT_EQ(dispatch.ToolFor(ToolMode::ModeNone), nullptr);
 }
