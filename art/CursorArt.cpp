@@ -177,7 +177,7 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(0xf002));
       break;
-    case 37:
+    case 39:
       // A cross to click into the wheel with, and the fitted rim beside it.
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Drawn(Shape::Rim));

@@ -249,7 +249,7 @@ inline constexpr auto ToolTable = [] {
       ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
       // A click inside a wheel of the photo fits the rim under the pointer, or a new one,
       // to the wheel's own rim.
-      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {37}, Press,
+      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {39}, Press,
           RESTYLER_TOOL_FACTORY(MakeWheelFitTool)),
 
       Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),

@@ -80,7 +80,7 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
   std::set<int> numbers;
   for (const tools::ToolCursorEntry& entry : tools::ToolCursors)
     EXPECT_TRUE(numbers.insert(entry.Cursor.Number).second) << entry.Cursor.Number;
-  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37, 38}));
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37, 38, 39}));
 }
 
 TEST(ToolTable, ButtonNamesFollowTheGroupAndTheSlot) {
