@@ -1,5 +1,5 @@
-// An outline traced by hand (tests/vision/fixtures): "x y" in picture pixels a line, '#'
-// starts a comment; filled antialiased as a Grayscale8 mask of the picture's size.
+// The hand-traced outlines of the sample photos (fixtures/): read as polygons, filled
+// antialiased into masks where half coverage counts as inside, and measured against.
 #pragma once
 
 #include <QFile>
@@ -7,10 +7,14 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
-inline QImage TracedMask(const QString& path, QSize size) {
+namespace hand_traced {
+
+// "x y" a line, '#' starts a comment; empty when the file cannot be read.
+inline QPolygonF ReadOutline(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   QPolygonF outline;
@@ -21,6 +25,11 @@ inline QImage TracedMask(const QString& path, QSize size) {
     const QStringList xy = line.split(' ', Qt::SkipEmptyParts);
     if (xy.size() == 2) outline << QPointF(xy[0].toDouble(), xy[1].toDouble());
   }
+  return outline;
+}
+
+inline QImage FilledMask(const QPolygonF& outline, QSize size) {
+  if (outline.isEmpty()) return {};
   QImage mask(size, QImage::Format_Grayscale8);
   mask.fill(0);
   QPainter painter(&mask);
@@ -30,3 +39,20 @@ inline QImage TracedMask(const QString& path, QSize size) {
   painter.drawPolygon(outline);
   return mask;
 }
+
+inline QImage TracedMask(const QString& path, QSize size) { return FilledMask(ReadOutline(path), size); }
+
+// How far (x, y) lies from the closed outline's nearest edge.
+inline double DistanceToOutline(const QPolygonF& outline, double x, double y) {
+  double best = 1e9;
+  for (int k = 0; k < outline.size(); ++k) {
+    const QPointF a = outline[k], b = outline[(k + 1) % outline.size()];
+    const QPointF ab = b - a, ap = QPointF(x, y) - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+    best = std::min(best, std::hypot(ap.x() - t * ab.x(), ap.y() - t * ab.y()));
+  }
+  return best;
+}
+
+}  // namespace hand_traced

@@ -167,31 +167,31 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
 // time), and so do they when a photo is accepted. The catalogue's stay.
 TEST_F(ProjectFlow, ReopeningOrANewPhotoReleasesTheTexturesOfTheDocumentsOwnPictures) {
   MakeDocument();
-  ASSERT_TRUE(state.GLWindowHandle && state.GLWindowHandle->MakeCurrent());
+  ASSERT_TRUE(services.GLView.GLWindowHandle && services.GLView.GLWindowHandle->MakeCurrent());
   QImage own(32, 16, QImage::Format_RGBA8888);
   own.fill(QColor(255, 255, 255, 180));
   const int32_t catalogueTexture = TextureFromGraphic(own, true);
-  state.PlacedElements[0].Texture = state.PlacedElements[0].GreyTexture = catalogueTexture;
-  PlacedElement caption = state.PlacedElements[0];
+  state.Doc.PlacedElements[0].Texture = state.Doc.PlacedElements[0].GreyTexture = catalogueTexture;
+  PlacedElement caption = state.Doc.PlacedElements[0];
   caption.Group = GroupTrimsAndCaptions;
   caption.PictureName.clear();
   caption.Texture = caption.GreyTexture = TextureFromGraphic(own, true);
   main->PlaceOwnElement(caption, own);
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
   const QString project = folder.filePath("captions.ora");
   dialogs.Files.push_back(project);
   ASSERT_TRUE(main->SaveProject(true));
 
   const auto isTexture = [this](int32_t texture) {
-    EXPECT_TRUE(state.GLWindowHandle->MakeCurrent());
+    EXPECT_TRUE(services.GLView.GLWindowHandle->MakeCurrent());
     return glIsTexture(static_cast<GLuint>(texture)) == GL_TRUE;
   };
   std::vector<int32_t> captionTextures = {caption.Texture};
   for (int reopening = 0; reopening < 2; ++reopening) {
     dialogs.Files.push_back(project);
     main->OpenPhoto();
-    ASSERT_EQ(state.PlacedLast, 1);
-    captionTextures.push_back(state.PlacedElements[1].Texture);
+    ASSERT_EQ(state.Doc.PlacedLast, 1);
+    captionTextures.push_back(state.Doc.PlacedElements[1].Texture);
     EXPECT_TRUE(isTexture(captionTextures.back())) << reopening;
     EXPECT_FALSE(isTexture(captionTextures[captionTextures.size() - 2])) << reopening;
   }
@@ -201,7 +201,7 @@ TEST_F(ProjectFlow, ReopeningOrANewPhotoReleasesTheTexturesOfTheDocumentsOwnPict
   main->OpenPhoto();
   dialogs.Answers = {DialogAnswer::No};
   restore->ButtonImage3Click();
-  ASSERT_EQ(state.PlacedLast, -1);
+  ASSERT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_FALSE(isTexture(captionTextures.back()));
   EXPECT_TRUE(isTexture(catalogueTexture));
 }

@@ -267,7 +267,7 @@ class LoweringBehindTheBody : public LoweringView {
   QImage FinalView() {
     const std::string group = state.Tools.CurrentGroup;
     state.Tools.CurrentGroup = "KONIEC";
-    const QImage picture = PrintToBMP(state).convertToFormat(QImage::Format_RGB888);
+    const QImage picture = PrintToBMP(state, services.GLView.GLWindowHandle).convertToFormat(QImage::Format_RGB888);
     state.Tools.CurrentGroup = group;
     return picture;
   }
@@ -353,7 +353,7 @@ TEST_F(LoweringBehindTheBody, AReopenedProjectShowsTheSameSceneBehindTheBody) {
   main->ClosePicture();
   ASSERT_EQ(state.Doc.DocWidth, 0);
   // As in an editor started afresh: nothing behind the body yet.
-  state.GLWindowHandle->MakeCurrent();
+  services.GLView.GLWindowHandle->MakeCurrent();
   state.Doc.CleanPlate.Release();
   state.Doc.CleanPlateSource = 0;
   dialogs.Files.push_back(path);
@@ -368,7 +368,7 @@ TEST_F(LoweringBehindTheBody, AReopenedProjectShowsTheSameSceneBehindTheBody) {
 TEST_F(LoweringView, OnARealPhotoTheUncoveredBandKeepsTheTextureOfTheWallAboveIt) {
   const QImage photo(QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car2.jpg"));
   if (photo.isNull()) GTEST_SKIP() << "the shared sample photo is not here";
-  QImage body = TracedMask(QStringLiteral(RESTYLER_SOURCE_DIR "/tests/vision/fixtures/node-opencv_car2.outline"),
+  QImage body = hand_traced::TracedMask(QStringLiteral(RESTYLER_SOURCE_DIR "/tests/vision/fixtures/node-opencv_car2.outline"),
                            photo.size());
   ASSERT_FALSE(body.isNull());
   {
@@ -390,14 +390,14 @@ TEST_F(LoweringView, OnARealPhotoTheUncoveredBandKeepsTheTextureOfTheWallAboveIt
       state.Doc.SelectionMask.Pixel(x, y)[3] = inside;
       state.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - inside);
     }
-  state.GLWindowHandle->MakeCurrent();
+  services.GLView.GLWindowHandle->MakeCurrent();
   state.Doc.SelectionMask.UploadTiles(false);
   state.Doc.PhotoLayer.UploadTiles(false);
 
   Click(GroupButton("KN"));
   constexpr int Lowered = 40;
   state.Doc.LowerAmount = Lowered * 5.0f / static_cast<float>(state.Doc.DocHeight);
-  const QImage final = PrintToBMP(state).convertToFormat(QImage::Format_RGB888);
+  const QImage final = PrintToBMP(state, services.GLView.GLWindowHandle).convertToFormat(QImage::Format_RGB888);
   ASSERT_EQ(final.size(), photo.size());
 
   // Per column of the body: the band from where the surroundings stop to the lowered
