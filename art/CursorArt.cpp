@@ -157,11 +157,11 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       Crosshair(painter, cursor, 10);
       PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 13);
       break;
-    case 37:
-    case 38:
+    case 40:
+    case 41:
       // The outline's cross with a magnet: the line is drawn to the photo's edges.
       Crosshair(painter, cursor, 10);
-      PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 37);
+      PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 40);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY - 8.5), Fa(kMagnet));
       break;
     case 21:
@@ -177,7 +177,7 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(0xf002));
       break;
-    case 39:
+    case 37:
       // A cross to click into the wheel with, and the fitted rim beside it.
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Drawn(Shape::Rim));

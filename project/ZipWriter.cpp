@@ -101,7 +101,10 @@ QByteArray BuildZip(const std::vector<ZipEntryOut>& entries) {
   const uint64_t total = at + central + EndSize;
   if (total > Max32 || total > static_cast<uint64_t>(std::numeric_limits<qsizetype>::max())) return {};
 
-  const auto [dosTime, dosDate] = DosTimeAndDate();
+  // Named apart, not bound: the lambda below captures them, which clang 14 refuses for
+  // structured bindings.
+  const std::pair<uint16_t, uint16_t> stamp = DosTimeAndDate();
+  const uint16_t dosTime = stamp.first, dosDate = stamp.second;
   QByteArray archive(static_cast<qsizetype>(total), Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(archive.data());
   // The fields a local header and its central record share, from the version needed on.

@@ -25,6 +25,7 @@
 #include "GLSurface.h"
 #include "LayerTiles.h"
 #include "Lowering.h"
+#include "LoweringPlate.h"
 #include "LoweringPreparation.h"
 #include "MirrorDocument.h"
 #include "MusicStrip.h"
@@ -86,6 +87,9 @@ void TMainEditor::CreateParts() {
                                                  *controls_.Image6);
   projects_ = std::make_unique<ProjectFiles>(state_, edits_, saved_, services_, *this);
   output_ = std::make_unique<PictureOutput>(state_, saved_, services_, *this);
+  // Undo, redo, a mirror or an opened project can bring back other lowering layers: the
+  // scene behind the body is made again from them.
+  edits_.OnChanged([this] { lowering::RefreshPlate(state_.Doc); });
   saved_.OnChanged = [this] { UpdateTitle(); };
   edits_.OnChanged([this] { UpdateTitle(); });
   UpdateTitle();
@@ -573,6 +577,7 @@ void TMainEditor::Leave() {
   // Textures go from the panel's context, whichever one the toolkit left current.
   if (services_.GLView.GLWindowHandle != nullptr) services_.GLView.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Doc.Layer(role).Release();
+  state_.Doc.CleanPlate.Release();
 }
 
 bool TMainEditor::ExitFadeStep() { return music_->ExitFadeStep(); }

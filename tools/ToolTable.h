@@ -119,9 +119,10 @@ struct ToolRow {
 };
 
 // The outline's cursor: a cross with a plus or a minus, and with a magnet beside them
-// while the band follows the photo's edges.
+// while the band follows the photo's edges. Those two take numbers past every mode's
+// code, since a mode's code is its own cursor's number.
 constexpr int8_t OutlineCursorNumber(bool subtracting, bool followingEdges) {
-  return static_cast<int8_t>((followingEdges ? 37 : 13) + (subtracting ? 1 : 0));
+  return static_cast<int8_t>((followingEdges ? 40 : 13) + (subtracting ? 1 : 0));
 }
 
 namespace table {
@@ -249,7 +250,7 @@ inline constexpr auto ToolTable = [] {
       ElementFade(G::Rims, 6), ElementDelete(G::Rims, 7),
       // A click inside a wheel of the photo fits the rim under the pointer, or a new one,
       // to the wheel's own rim.
-      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {39}, Press,
+      Arm("fit rim to wheel", G::Rims, 8, ToolMode::ModeWheelFit, "FIT TO WHEEL", {37}, Press,
           RESTYLER_TOOL_FACTORY(MakeWheelFitTool)),
 
       Act("add sticker", G::Stickers, 1, A::ElementChooser, "PLACE STICKER"),

@@ -17,6 +17,7 @@
 #include "PanelDispatch.h"
 #include "ToolTable.h"
 #include "ViewTools.h"
+#include "WheelFitTool.h"
 
 using model::ToolMode;
 using tools::PanelDispatch;
@@ -300,6 +301,7 @@ TEST(DispatchFromTheTable, EveryArmedModeGetsItsToolFromItsRowsFactory) {
       {ToolMode::ModePan, &Is<tools::PanTool>},
       {ToolMode::ModeOutline, &Is<tools::OutlineTool>},
       {ToolMode::ModeFindBox, &Is<tools::FindBoxTool>},
+      {ToolMode::ModeWheelFit, &Is<tools::WheelFitTool>},
       {ToolMode::ModePaint, &Is<tools::BrushStrokeTool>},
       {ToolMode::ModeErase, &Is<tools::BrushStrokeTool>},
       {ToolMode::ModePaintOpacity, &Is<tools::OpacityDragTool>},

@@ -62,7 +62,7 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
       EXPECT_EQ(row.Cursor.Number, subtracting ? 14 : 13);
       // Following the photo's edges shows a cursor of its own, still telling adding from
       // subtracting, with the same hotspot.
-      EXPECT_EQ(row.SecondCursor.Number, subtracting ? 38 : 37);
+      EXPECT_EQ(row.SecondCursor.Number, subtracting ? 41 : 40);
       EXPECT_EQ(row.SecondCursor.HotX, row.Cursor.HotX);
       EXPECT_EQ(row.SecondCursor.HotY, row.Cursor.HotY);
     } else {
@@ -80,7 +80,7 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
   std::set<int> numbers;
   for (const tools::ToolCursorEntry& entry : tools::ToolCursors)
     EXPECT_TRUE(numbers.insert(entry.Cursor.Number).second) << entry.Cursor.Number;
-  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37, 38, 39}));
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37, 40, 41}));
 }
 
 TEST(ToolTable, ButtonNamesFollowTheGroupAndTheSlot) {
