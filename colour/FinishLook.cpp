@@ -105,6 +105,8 @@ ChosenColour::ChosenColour(uint8_t r, uint8_t g, uint8_t b)
       SinHue(Chroma > 1e-6f ? Colour.b / Chroma : 0.0f),
       Gamut(CosHue, SinHue) {}
 
+bool FinishScatters(PaintFinish finish) { return LookOf(finish).Scatter > 0.0f; }
+
 float FlakeHash(int32_t x, int32_t y, uint32_t seed) {
   // A few rounds of multiply and xor-shift: no pattern the eye can follow at any scale.
   uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;

@@ -63,6 +63,9 @@ struct Rgb8 {
 Rgb8 FinishedPixel(PaintFinish finish, float photoL, float softL, const AreaLightness& area,
                    const ChosenColour& colour, int32_t x, int32_t y);
 
+// Whether the finish reads the softened lightness at all (GLOSS and CLASSIC do not).
+bool FinishScatters(PaintFinish finish);
+
 // The flake pattern: a number in [0, 1) fixed to the document pixel.
 float FlakeHash(int32_t x, int32_t y, uint32_t seed);
 

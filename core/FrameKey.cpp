@@ -67,7 +67,7 @@ uint64_t FrameKey(const EditorState& state) {
     << state.ViewWidth << state.ViewHeight << state.MouseX << state.MouseY << state.MouseIsDown
     << model::CodeOf(state.ToolMode) << state.CurrentGroup << state.ActiveElementGroup << state.SelectedElement
     << state.SelectedCorner << state.Capturing << state.ShowingBefore << state.PaintOpacity << state.TintOpacity
-    << state.LowerAmount << state.BackdropTextures;
+    << state.LowerAmount << state.BackdropTextures << static_cast<uint8_t>(state.Finish) << state.TintGraded;
 
   const int32_t live = LiveElementCount(state);
   f << live;
@@ -85,7 +85,7 @@ uint64_t FrameKey(const EditorState& state) {
 
   for (const TBuffor_Rysowania* layer :
        {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-        &state.PaintLayer, &state.SnapshotLayer, &state.SurroundLayer})
+        &state.PaintLayer, &state.SnapshotLayer, &state.SurroundLayer, &state.Finished.Picture})
     f << *layer;
   return f.Value();
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "CatalogueRecords.h"
+#include "FinishedPaint.h"
+#include "PaintFinish.h"
 #include "ToolMode.h"
 #include "dbuff.h"
 
@@ -81,14 +83,18 @@ enum class LayerRole {
   Tint,       // tint colour where the tint was applied
   PaintMask,  // alpha = area the paint is limited to
   Paint,      // the repainted body; alpha = painted strength
+  // The colour each painted pixel was painted with, blended stroke over stroke as the
+  // paint is; alpha 255 where the brush ever wrote. Never drawn: the finishes read it,
+  // as the paint layer's own colours lose the chosen colour where they clamp.
+  PaintColours,
 };
-inline constexpr std::array<LayerRole, 7> LayerCreationOrder{
+inline constexpr std::array<LayerRole, 8> LayerCreationOrder{
     LayerRole::Photo,    LayerRole::Selection, LayerRole::Snapshot, LayerRole::Surround,
-    LayerRole::Tint,     LayerRole::PaintMask, LayerRole::Paint};
+    LayerRole::Tint,     LayerRole::PaintMask, LayerRole::Paint,    LayerRole::PaintColours};
 // "X2" releases them in this order.
-inline constexpr std::array<LayerRole, 7> LayerReleaseOrder{
-    LayerRole::Selection, LayerRole::Snapshot, LayerRole::Surround, LayerRole::Photo,
-    LayerRole::Tint,      LayerRole::PaintMask, LayerRole::Paint};
+inline constexpr std::array<LayerRole, 8> LayerReleaseOrder{
+    LayerRole::Selection, LayerRole::Snapshot,  LayerRole::Surround, LayerRole::Photo,
+    LayerRole::Tint,      LayerRole::PaintMask, LayerRole::Paint,    LayerRole::PaintColours};
 
 // The soft round brush of the paint tools: a square of coverage cells, one document pixel
 // each, drawn and used by the brush module.
@@ -178,6 +184,16 @@ struct EditorState {
   TBuffor_Rysowania PhotoLayer{LayerShared}, SelectionMask{LayerShared}, TintLayer{LayerShared},
       PaintMask{LayerShared}, PaintLayer{LayerShared}, SnapshotLayer{LayerShared},
       SurroundLayer{LayerShared};
+  // Paint finishes and film grades, choices beside the designed paint and tint (both
+  // document records, kept by undo and the project file): how the paint is composed,
+  // and whether the tint is window film whose grade (its VLT) is 1 - TintOpacity.
+  PaintFinish Finish = PaintFinish::Classic;
+  bool TintGraded = false;
+  // A layer of the document that is never drawn, so it has no textures.
+  LayerUnit UntexturedShared{{}, &LayerPaddedWidth, &LayerPaddedHeight};
+  TBuffor_Rysowania PaintColourLayer{UntexturedShared};
+  // Derived each tick from the layers above; not document data.
+  FinishedPaint Finished{LayerShared};
   GLSurface* GLWindowHandle = nullptr;   // the surface the context draws into
   void* GLDeviceContext = nullptr;       // what PresentView swaps: the same surface here
   void* GLRenderContext = nullptr;       // the one rendering context

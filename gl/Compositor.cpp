@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "CompositionParts.h"
+#include "FilmTint.h"
+#include "FinishedPaintRefresh.h"
 #include "GLFuncs.h"
 #include "LoweringComposition.h"
 
@@ -50,8 +52,10 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
   TranslateToDocument(view);
   DrawLayer(view, state.PhotoLayer, 255, 1, 0);
   NormalBlending();
-  if (!scene.SelectionPulses)
-    DrawLayer(view, state.PaintLayer, RoundToByte(state.PaintOpacity * 255.0), 1, 0);
+  if (!scene.SelectionPulses) {
+    const TBuffor_Rysowania& paint = finish::ShowsFinishedPaint(state) ? state.Finished.Picture : state.PaintLayer;
+    DrawLayer(view, paint, RoundToByte(state.PaintOpacity * 255.0), 1, 0);
+  }
   if (scene.SelectionPulses) DrawLayer(view, state.SelectionMask, MaskPulse(t, 80), 1, 0);
   if (scene.PaintMaskPulses) DrawLayer(view, state.PaintMask, MaskPulse(t, 40), 1, 0);
   // Stickers, lamp trims and captions sit under the photo's second pass, whose alpha is
@@ -59,7 +63,11 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
   DrawElementGroup(state, view, GroupStickers);
   DrawElementGroup(state, view, GroupTrimsAndCaptions);
   if (!scene.SelectionPulses) DrawLayer(view, state.PhotoLayer, 255, 1, 0);
-  DrawLayer(view, state.TintLayer, RoundToByte(state.TintOpacity * 255.0), 1, 0);
+  if (!state.TintGraded || !DrawFilmTint(view, state)) {
+    NormalBlending();
+    DrawLayer(view, state.TintLayer, RoundToByte(state.TintOpacity * 255.0), 1, 0);
+  }
+  NormalBlending();
   for (int32_t group : {GroupFuelCaps, GroupDoorHandles, GroupRims, GroupFogLamps, GroupArchTrims})
     DrawElementGroup(state, view, group);
   glDisable(GL_BLEND);
@@ -68,9 +76,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 }  // namespace
 
-void UploadDirtyTiles(EditorState& state) {
-  for (LayerRole role : LayerCreationOrder) state.Layer(role).UploadTiles(true);
-}
+void UploadDirtyTiles(EditorState& state) { finish::UploadFrame(state); }
 
 void DrawComposition(const EditorState& state, const ViewTransform& view, uint32_t t,
                      int32_t hoverOutlined) {

@@ -21,7 +21,8 @@ void DrawComposition(const EditorState& state, const model::ViewTransform& view,
 void DrawScene(const EditorState& state, const model::ViewTransform& view, uint32_t t,
                const tools::SceneDescription& scene);
 
-// The one upload of a frame: every layer's dirty tiles, which the edits mark. Done just
-// before drawing, with the panel's context current, so no tool or window uploads.
+// The one upload of a frame: every layer's dirty tiles, which the edits mark, after the
+// finished paint has been made again where they changed. Done just before drawing, with
+// the panel's context current, so no tool or window uploads.
 void UploadDirtyTiles(EditorState& state);
 

@@ -71,7 +71,7 @@ void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel) {
   state.TintLayer.UploadTiles(false);
 
   for (TBuffor_Rysowania* empty :
-       {&state.PaintMask, &state.SnapshotLayer, &state.SurroundLayer, &state.PaintLayer}) {
+       {&state.PaintMask, &state.SnapshotLayer, &state.SurroundLayer, &state.PaintLayer, &state.PaintColourLayer}) {
     empty->SetSize(state.DocWidth, state.DocHeight);
     empty->UploadTiles(false);
   }

@@ -1,6 +1,6 @@
 // The small document values an undo step copies whole: the placed elements, the paint
-// and tint colours and opacities, the lowering amount and the flags that go with the
-// layers they describe. A field added here is added in ForEachRecord too, and from then
+// and tint colours and opacities, the paint finish and the film grade's flag, the
+// lowering amount and the flags that go with the layers they describe. A field added here is added in ForEachRecord too, and from then
 // on every undo step keeps it.
 #pragma once
 
@@ -19,6 +19,8 @@ struct DocumentRecords {
   float LowerAmount = 0.0f;
   bool LowerMaskDirty = false;
   bool PaintMaskActive = false;
+  PaintFinish Finish = PaintFinish::Classic;
+  bool TintGraded = false;
   // Closing the picture empties the document without freeing its layers; its undo
   // brings the size back.
   int32_t DocWidth = 0, DocHeight = 0;
@@ -37,6 +39,8 @@ void ForEachRecord(State& state, Records& records, Visit&& visit) {
   visit(state.LowerAmount, records.LowerAmount);
   visit(state.LowerMaskDirty, records.LowerMaskDirty);
   visit(state.PaintMaskActive, records.PaintMaskActive);
+  visit(state.Finish, records.Finish);
+  visit(state.TintGraded, records.TintGraded);
   visit(state.DocWidth, records.DocWidth);
   visit(state.DocHeight, records.DocHeight);
   visit(state.LayerPaddedWidth, records.LayerPaddedWidth);

@@ -32,6 +32,9 @@ ProjectDocument TakeProject(const EditorState& state) {
       document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
     }
   }
+  const TBuffor_Rysowania& finished = state.Finished.Picture;
+  if (state.Finished.Shows(state.Finish, state.DocWidth, state.DocHeight))
+    document.FinishedPaintRows = [&finished](int32_t y) { return finished.Pixel(0, y); };
   return document;
 }
 
@@ -57,6 +60,8 @@ ProjectDocument TakeRecords(const EditorState& state) {
   document.LowerAmount = state.LowerAmount;
   document.LowerMaskDirty = state.LowerMaskDirty;
   document.PaintMaskActive = state.PaintMaskActive;
+  document.Finish = state.Finish;
+  document.TintGraded = state.TintGraded;
   document.View = {state.Zoom, state.FitZoom, state.ScrollX, state.ScrollY};
   return document;
 }
@@ -88,6 +93,8 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
   state.LowerAmount = document.LowerAmount;
   state.LowerMaskDirty = document.LowerMaskDirty;
   state.PaintMaskActive = document.PaintMaskActive;
+  state.Finish = document.Finish;
+  state.TintGraded = document.TintGraded;
   state.Zoom = document.View.Zoom;
   state.FitZoom = document.View.FitZoom;
   state.ScrollX = document.View.ScrollX;

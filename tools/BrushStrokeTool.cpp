@@ -25,6 +25,7 @@ void BrushStrokeTool::Stamp(EditorState& state) {
   // The four corner tiles cover every pixel the stamp can change.
   const TileMask tiles = paint::StampTiles(brush, origin, state.PaintLayer);
   step_.Touch(state.PaintLayer, tiles);
+  if (kind_ == Kind::Paint) step_.Touch(state.PaintColourLayer, tiles);
   const paint::StampLayers layers = paint::PaintLayers(state);
   if (kind_ == Kind::Paint)
     paint::StampPaint(brush, origin, state.PaintColour.Colour, layers);

@@ -28,7 +28,7 @@ struct MemoryDocument {
     state.DocWidth = width;
     state.DocHeight = height;
     for (TBuffor_Rysowania* layer : {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-                                     &state.PaintLayer, &state.SnapshotLayer})
+                                     &state.PaintLayer, &state.SnapshotLayer, &state.PaintColourLayer})
       layer->SetSize(width, height);
   }
 };

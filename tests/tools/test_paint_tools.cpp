@@ -71,18 +71,21 @@ TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
     BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, edits);
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
-    const std::vector<uint8_t> before = Bytes(state.PaintLayer);
+    const std::vector<uint8_t> before = Bytes(state.PaintLayer), coloursBefore = Bytes(state.PaintColourLayer);
     Stroke(dispatch, {5, 5}, {{120, 130}, {250, 250}, {260, 262}, {290, 240}, {300, 300}});
     EXPECT_FALSE(tool.InStroke());
     EXPECT_FALSE(edits.Open());
     EXPECT_EQ(edits.History().UndoName(), painting ? BrushStrokeTool::PaintStepName : BrushStrokeTool::EraseStepName);
-    const std::vector<uint8_t> after = Bytes(state.PaintLayer);
+    const std::vector<uint8_t> after = Bytes(state.PaintLayer), coloursAfter = Bytes(state.PaintColourLayer);
     ASSERT_NE(after, before);
+    EXPECT_EQ(coloursAfter != coloursBefore, painting);
     ASSERT_TRUE(edits.Undo());
     EXPECT_EQ(Bytes(state.PaintLayer), before);
+    EXPECT_EQ(Bytes(state.PaintColourLayer), coloursBefore);
     EXPECT_FALSE(edits.History().CanUndo()) << "one gesture, one step";
     ASSERT_TRUE(edits.Redo());
     EXPECT_EQ(Bytes(state.PaintLayer), after);
+    EXPECT_EQ(Bytes(state.PaintColourLayer), coloursAfter);
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "MaskCompare.h"
 #include "Silhouette.h"
+#include "TracedOutline.h"
 
 namespace {
 
@@ -48,28 +49,6 @@ vision::Box BoxAround(const QImage& grey, double room) {
       }
   const int dx = int((right - left) * room), dy = int((bottom - top) * room);
   return {left - dx, top - dy, right - left + 1 + 2 * dx, bottom - top + 1 + 2 * dy};
-}
-
-// An outline traced by hand: "x y" a line, '#' starts a comment.
-QImage TracedMask(const QString& path, QSize size) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  QPolygonF outline;
-  QTextStream in(&file);
-  while (!in.atEnd()) {
-    const QString line = in.readLine().section('#', 0, 0).trimmed();
-    if (line.isEmpty()) continue;
-    const QStringList xy = line.split(' ', Qt::SkipEmptyParts);
-    if (xy.size() == 2) outline << QPointF(xy[0].toDouble(), xy[1].toDouble());
-  }
-  QImage mask(size, QImage::Format_Grayscale8);
-  mask.fill(0);
-  QPainter painter(&mask);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  painter.drawPolygon(outline);
-  return mask;
 }
 
 struct GeneratedCar {
