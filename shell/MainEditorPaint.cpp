@@ -1,11 +1,13 @@
 // Paint and tint on the main window: the brush, the eraser and the two opacity drags
-// registered with the panel's dispatcher, the size and softness sliders of the paint
-// group, clearing the paint or the tint, and the colour chooser's answer. Every one of
+// registered with the panel's dispatcher, the paint finish and film grade keys of their
+// groups, the size and softness sliders of the paint group, clearing the paint or the
+// tint, and the colour chooser's answer. Every one of
 // them is one undo step: a stroke or a drag from press to release, an action whole.
 #include <QMouseEvent>
 
 #include "Brush.h"
 #include "BrushStrokeTool.h"
+#include "FinishChoices.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
 #include "OpacityDragTool.h"
@@ -34,6 +36,13 @@ void TMainEditor::CreatePaintTools() {
   add(ToolMode::ModeErase, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, *edits_));
   add(ToolMode::ModePaintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, *edits_));
   add(ToolMode::ModeTintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, *edits_));
+  // The finish and the film grade answer their keys in the whole group, whatever is armed.
+  const auto group = [this](model::ToolGroup of, std::unique_ptr<tools::Tool> tool) {
+    dispatch_->RegisterGroup(of, tool.get());
+    tools_.push_back(std::move(tool));
+  };
+  group(model::ToolGroup::Paint, std::make_unique<tools::PaintFinishKeys>(*edits_, services_.Settings));
+  group(model::ToolGroup::Tint, std::make_unique<tools::FilmGradeKeys>(*edits_, services_.Settings));
   for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->installEventFilter(this);
 }
 

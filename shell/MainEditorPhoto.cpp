@@ -12,6 +12,7 @@
 #include "PictureCodecs.h"
 #include "PictureRefusal.h"
 #include "EditTransaction.h"
+#include "FinishChoices.h"
 #include "zmienne.h"
 
 void TMainEditor::OpenPhoto() {
@@ -54,6 +55,7 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
   state_.PaintOpacity = 1.0f;
   state_.LowerAmount = -1.0f;
   state_.PaintMaskActive = false;
+  tools::ApplyRememberedChoices(state_, *services_.Settings);
   state_.ToolMode = model::ToolMode::ModeNone;
 
   BounceUpAll(nullptr);

@@ -14,6 +14,7 @@
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "FinishedPaintRefresh.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "ProjectArchive.h"
@@ -121,6 +122,10 @@ bool TMainEditor::SaveProject(bool askName) {
       path = choice->FileName;
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
     }
+    // Other editors are shown the paint as the finish draws it, as it is now; a first
+    // finished picture puts its tiles on the card.
+    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+    finish::RefreshFinishedPaint(state_);
     project::ProjectDocument document = project::TakeProject(state_);
     const QImage merged = DrawProjectPictures(state_, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
