@@ -28,6 +28,7 @@ constexpr int TopBand = 27;
 namespace retouch {
 const QRect Keys(17, 0, 281, 33);        // zoom in, zoom out, undo, done
 const QRect ShapeKey(448, 0, 62, 33);
+const QRect TextureKey(522, 0, 84, 33);
 const QRect SizeTrack(308, 12, 105, 12);
 const QRect Panel(20, 44, 980, 702);
 const QRect HorizontalTrack(20, 752, 980, 17);
@@ -128,7 +129,7 @@ QImage RetouchBackdrop() {
 
   // The keys hang from the top edge; the brush-size slider sits beside them.
   DrawTray(painter, QRectF(Keys.left() - 4, -6, SizeTrack.right() + 8 - (Keys.left() - 4), 42), 6);
-  DrawTray(painter, QRectF(ShapeKey.left() - 4, -6, ShapeKey.width() + 8, 42), 6);
+  for (const QRect& key : {ShapeKey, TextureKey}) DrawTray(painter, QRectF(key.left() - 4, -6, key.width() + 8, 42), 6);
   DrawSliderSlot(painter, QRectF(SizeTrack.left() + 4, SizeTrack.center().y() - 1.5,
                                  SizeTrack.width() - 8, 4),
                  false, 10);

@@ -21,6 +21,8 @@ struct ElementArt {
   QSize canvas;
   QSize useful;
   std::function<void(QPainter&, const QRectF&)> draw;
+  // Rims: the diameter, in pixels, of the circle where the metal meets the tyre's bead.
+  int rimDiameter = 0;
 };
 
 struct ElementGroupArt {

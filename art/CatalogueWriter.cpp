@@ -94,6 +94,7 @@ bool WriteGroup(const QDir& data, const ElementGroupArt& group, QStringList& err
     ++j;
     list += QStringLiteral("pic%1=%2\r\npic%1w=%3\r\npic%1h=%4\r\n")
                 .arg(j).arg(art.name).arg(art.useful.width()).arg(art.useful.height());
+    if (art.rimDiameter > 0) list += QStringLiteral("pic%1rim=%2\r\n").arg(j).arg(art.rimDiameter);
     const QImage picture = Render(art);
     ok &= Save(picture, dir.filePath("big/" + art.name + ".png"), errors);
     ok &= Save(Thumbnail(picture, UsefulRect(art)), dir.filePath("small/" + art.name + "m.png"), errors);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr char16_t kRotate = 0xf01e, kExpand = 0xf065, kArrowsAlt = 0xf0b2,
                    kSliders = 0xf1de, kHand = 0xf256, kBrush = 0xf1fc, kEraser = 0xf12d,
-                   kArrows = 0xf047, kEyedropper = 0xf1fb, kAdjust = 0xf042;
+                   kArrows = 0xf047, kEyedropper = 0xf1fb, kAdjust = 0xf042,
+                   kMagnet = 0xf076;
 
 const QColor kFill = Qt::white;
 
@@ -156,6 +157,13 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       Crosshair(painter, cursor, 10);
       PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 13);
       break;
+    case 40:
+    case 41:
+      // The outline's cross with a magnet: the line is drawn to the photo's edges.
+      Crosshair(painter, cursor, 10);
+      PlusMinus(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), cursor.Number == 40);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY - 8.5), Fa(kMagnet));
+      break;
     case 21:
       CentredGlyph(painter, cursor, Fa(kSliders), 18);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(kAdjust));
@@ -168,6 +176,11 @@ void PaintCursor(QPainter& painter, const CursorSpec& cursor) {
       // The outline's cross with a magnifier: a box is dragged, then searched.
       Crosshair(painter, cursor, 10);
       AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Fa(0xf002));
+      break;
+    case 37:
+      // A cross to click into the wheel with, and the fitted rim beside it.
+      Crosshair(painter, cursor, 10);
+      AccentBadge(painter, QPointF(cursor.HotX + 9.5, cursor.HotY + 9.5), Drawn(Shape::Rim));
       break;
     case 30: CentredGlyph(painter, cursor, Fa(kArrows), 22); break;
     case 31: TipGlyph(painter, cursor, kEyedropper, 22); break;

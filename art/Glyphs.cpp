@@ -110,6 +110,17 @@ QPainterPath UnitCorners() {
   return path;
 }
 
+QPainterPath UnitGrain() {
+  // Specks of several sizes, scattered as on a road, inside the round brush's rim.
+  const struct {
+    qreal x, y, r;
+  } specks[] = {{0.36, 0.34, 0.075}, {0.6, 0.3, 0.055}, {0.66, 0.52, 0.08}, {0.42, 0.58, 0.06},
+                {0.3, 0.5, 0.045},   {0.55, 0.7, 0.05},  {0.5, 0.45, 0.04}};
+  QPainterPath path = Ring({0.5, 0.5}, 0.46, 0.38);
+  for (const auto& s : specks) path = path.united(Disc({s.x, s.y}, s.r));
+  return path;
+}
+
 QPainterPath UnitShape(Shape shape) {
   switch (shape) {
     case Shape::Rim: return UnitRim();
@@ -123,6 +134,7 @@ QPainterPath UnitShape(Shape shape) {
       return path;
     }
     case Shape::Circle: return Disc({0.5, 0.5}, 0.4);
+    case Shape::Grain: return UnitGrain();
     case Shape::Minimise: {
       QPainterPath path;
       path.addRect(QRectF(0.18, 0.62, 0.64, 0.16));
@@ -149,12 +161,8 @@ QPainterPath CarIcon(const QRectF& box) {
   return path;
 }
 
-// The corners of a dragged box around the car, drawn open so the car stays the subject.
-QPainterPath FramedCarIcon(const QRectF& box) {
-  const qreal h = box.height();
-  const QPainterPath car = CarIcon(QRectF(0, 0, h * 1.4, h * 0.56));
-  const QRectF frame = car.boundingRect().adjusted(-0.2 * h, -0.2 * h, 0.2 * h, 0.2 * h);
-  const qreal arm = 0.26 * h;
+// The corners of a frame round a subject, drawn open so the subject stays what is seen.
+QPainterPath OpenCorners(const QRectF& frame, qreal arm, qreal width) {
   QPainterPath corners;
   for (const QPointF& corner : {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft()}) {
     const qreal dx = corner.x() < frame.center().x() ? arm : -arm;
@@ -163,7 +171,24 @@ QPainterPath FramedCarIcon(const QRectF& box) {
     corners.lineTo(corner);
     corners.lineTo(corner + QPointF(0, dy));
   }
-  return car.united(Stroke(corners, 0.075 * h, Qt::FlatCap));
+  return Stroke(corners, width, Qt::FlatCap);
+}
+
+// The corners of a dragged box around the car.
+QPainterPath FramedCarIcon(const QRectF& box) {
+  const qreal h = box.height();
+  const QPainterPath car = CarIcon(QRectF(0, 0, h * 1.4, h * 0.56));
+  const QRectF frame = car.boundingRect().adjusted(-0.2 * h, -0.2 * h, 0.2 * h, 0.2 * h);
+  return car.united(OpenCorners(frame, 0.26 * h, 0.075 * h));
+}
+
+// A rim narrowed as a wheel turned away from the camera looks, in the corners of the
+// frame the rim picture is mapped onto.
+QPainterPath FittedRimIcon(const QRectF& box) {
+  const qreal h = box.height();
+  const QPainterPath rim = QTransform::fromScale(0.68 * h, 0.86 * h).map(UnitRim());
+  const QRectF frame = rim.boundingRect().adjusted(-0.07 * h, -0.07 * h, 0.07 * h, 0.07 * h);
+  return rim.united(OpenCorners(frame, 0.2 * h, 0.07 * h));
 }
 
 // The raw glyph at an arbitrary scale and place; FitInto places it.
@@ -181,6 +206,7 @@ QPainterPath RawGlyph(const Glyph& glyph, const QRectF& box) {
     }
     case Shape::Car: return CarIcon(box);
     case Shape::FramedCar: return FramedCarIcon(box);
+    case Shape::FittedRim: return FittedRimIcon(box);
     default: {
       QTransform unit;
       unit.scale(box.height(), box.height());

@@ -20,8 +20,10 @@ enum class Shape {
   Corners,    // a skewed quadrilateral with a handle at each corner
   Car,        // side view of a coupé
   FramedCar,  // the coupé inside the corners of a box: the tools that find the car
+  FittedRim,  // a rim seen at an angle inside the corners of the frame that fits it
   Square,     // the square brush marker
   Circle,     // the round brush marker
+  Grain,      // a ring with specks inside: the heal that keeps the grain
   Minimise,   // title-bar dash
   Close,      // title-bar cross
 };

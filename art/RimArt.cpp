@@ -154,8 +154,11 @@ void PaintSpokes(QPainter& p, const Wheel& w, const RimStyle& style) {
   Bevel(p, spokes, 0.022 * w.r, 170, 150);
 }
 
+// Where the lip's metal ends and the tyre's bead shows, as a share of the radius.
+constexpr qreal kLipOuter = 0.915;
+
 void PaintLip(QPainter& p, const Wheel& w, const RimStyle& style) {
-  const QPainterPath lip = Ring(w.c, 0.915 * w.r, style.lipInner * w.r);
+  const QPainterPath lip = Ring(w.c, kLipOuter * w.r, style.lipInner * w.r);
   SoftShadow(p, Ring(w.c, style.lipInner * w.r + 1, style.lipInner * w.r - 0.02 * w.r),
              QPointF(0.01, 0.02) * w.r, 0.04 * w.r, 150);
   p.fillPath(lip, MetalSpun(*style.lip, w.c, -20));
@@ -193,7 +196,9 @@ void PaintHub(QPainter& p, const Wheel& w, const RimStyle& style) {
 }
 
 ElementArt Rim(const QString& name, RimStyle style) {
-  return {name, QSize(512, 512), QSize(500, 500), [style](QPainter& p, const QRectF& area) {
+  const QSize useful(500, 500);
+  return {name, QSize(512, 512), useful,
+          [style](QPainter& p, const QRectF& area) {
             const Wheel w{area.center(), area.width() / 2};
             PaintBead(p, w);
             PaintBarrel(p, w, style.lipInner + 0.01);
@@ -201,7 +206,8 @@ ElementArt Rim(const QString& name, RimStyle style) {
             PaintSpokes(p, w, style);
             PaintLip(p, w, style);
             PaintHub(p, w, style);
-          }};
+          },
+          static_cast<int>(std::lround(kLipOuter * useful.width()))};
 }
 
 const QColor kRedCaliper(0xb8, 0x1e, 0x1e);

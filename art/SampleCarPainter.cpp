@@ -27,7 +27,8 @@ const QColor kWhite(255, 255, 255);
 
 qreal GroundY(const BodyPlan& car) { return car.shape.rearWheel.y() + car.shape.wheelRadius; }
 
-// A soft ellipse of shade: the car's own shadow and the dark contact under each tyre.
+}  // namespace
+
 void ShadeEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, int alpha) {
   painter.save();
   painter.translate(centre);
@@ -40,6 +41,8 @@ void ShadeEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, 
   painter.drawEllipse(QPointF(0, 0), rx, rx);
   painter.restore();
 }
+
+namespace {
 
 void PaintShadow(QPainter& painter, const BodyPlan& car) {
   const QRectF bounds = car.shape.body.boundingRect();
@@ -275,7 +278,8 @@ void PaintTrimAndFittings(QPainter& painter, const BodyPlan& car, const Paintwor
   painter.restore();
 }
 
-// An alloy wheel with twin spokes, the brake disc and calliper behind them, in a tyre.
+}  // namespace
+
 void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Paintwork& look) {
   painter.save();
   painter.translate(centre);
@@ -288,7 +292,7 @@ void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Pain
   painter.setBrush(rubber);
   painter.drawEllipse(QPointF(0, 0), tyre, tyre);
 
-  const qreal rim = tyre * 0.7;
+  const qreal rim = tyre * RimShareOfTyre;
   QRadialGradient barrel(QPointF(0, 0), rim);
   barrel.setColorAt(0, QColor(0x30, 0x32, 0x36));
   barrel.setColorAt(1, QColor(0x0c, 0x0d, 0x0f));
@@ -317,9 +321,15 @@ void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Pain
 
   // Spokes: metal lit from the upper left.
   QLinearGradient metal(QPointF(-rim, -rim), QPointF(rim, rim));
-  metal.setColorAt(0, QColor(0xf4, 0xf6, 0xf8));
-  metal.setColorAt(0.5, QColor(0xb4, 0xb9, 0xc0));
-  metal.setColorAt(1, QColor(0x5c, 0x61, 0x68));
+  if (look.darkRims) {
+    metal.setColorAt(0, QColor(0x7a, 0x7e, 0x84));
+    metal.setColorAt(0.5, QColor(0x4a, 0x4d, 0x52));
+    metal.setColorAt(1, QColor(0x2c, 0x2e, 0x32));
+  } else {
+    metal.setColorAt(0, QColor(0xf4, 0xf6, 0xf8));
+    metal.setColorAt(0.5, QColor(0xb4, 0xb9, 0xc0));
+    metal.setColorAt(1, QColor(0x5c, 0x61, 0x68));
+  }
   const int spokes = std::max(3, look.spokes);
   for (int i = 0; i < spokes; ++i)
     for (qreal twin : {-0.11, 0.11}) {
@@ -362,8 +372,6 @@ void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Pain
   painter.drawArc(QRectF(-tyre * 0.86, -tyre * 0.86, tyre * 1.72, tyre * 1.72), 95 * 16, 70 * 16);
   painter.restore();
 }
-
-}  // namespace
 
 void PaintSampleCarMask(QPainter& painter, const BodyPlan& car) {
   const CarDrawing& shape = car.shape;

@@ -16,9 +16,18 @@ struct Paintwork {
   QColor ground;   // what the lower flanks mirror
   QColor calliper;  // brake callipers behind the spokes
   int spokes = 5;  // pairs of spokes per wheel
+  bool darkRims = false;  // graphite alloy instead of bright silver
 };
 
 void PaintSampleCar(QPainter& painter, const BodyPlan& car, const Paintwork& look);
+
+// One wheel: an alloy rim with twin spokes, the brake disc and calliper behind them, in a
+// tyre of radius `tyre`. The rim's metal ends, and the rubber begins, at 0.7 x `tyre`.
+inline constexpr qreal RimShareOfTyre = 0.7;
+void PaintWheel(QPainter& painter, const QPointF& centre, qreal tyre, const Paintwork& look);
+
+// A soft ellipse of shade, darkest in the middle: a car's shadow, the contact under a tyre.
+void ShadeEllipse(QPainter& painter, const QPointF& centre, qreal rx, qreal ry, int alpha);
 
 // Fills in white, antialiased, exactly what PaintSampleCar covers of the car itself: shell,
 // glass and its surround, fittings, the dark wheel openings and the tyres; not the shadow

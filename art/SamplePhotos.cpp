@@ -12,10 +12,7 @@
 #include "SampleCarPainter.h"
 
 namespace art {
-namespace {
 
-// Grain for asphalt and concrete: a small tile of faint light and dark specks, repeated.
-// The seed keeps every build's pictures identical.
 QBrush Grain(quint32 seed, int strength) {
   QImage tile(160, 160, QImage::Format_ARGB32_Premultiplied);
   QRandomGenerator random(seed);
@@ -29,6 +26,8 @@ QBrush Grain(quint32 seed, int strength) {
   }
   return QBrush(tile);
 }
+
+namespace {
 
 // Fair-weather clouds: clusters of soft puffs heaped on a flat, slightly shaded base.
 void PaintClouds(QPainter& painter, const QRectF& sky, int clusters, quint32 seed) {

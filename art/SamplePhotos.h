@@ -2,10 +2,15 @@
 // scenes, one file in each format the dialog lists.
 #pragma once
 
+#include <QBrush>
 #include <QDir>
 #include <QStringList>
 
 namespace art {
+
+// Grain for asphalt and concrete: a small tile of faint light and dark specks, repeated.
+// The seed keeps every build's pictures identical.
+QBrush Grain(quint32 seed, int strength);
 
 // Writes the photos into the folder; false, with a message per failure in `errors`,
 // if any could not be written.

@@ -55,6 +55,7 @@ const ToolPicture kToolPictures[] = {
     {"TINT COLOUR", Fa(fa::Eyedropper), "TINT COLOUR"},
     {"CLEAR TINT", Fa(fa::Adjust, Badge::Cross), "CLEAR TINT"},
     {"PLACE RIM", Drawn(Shape::Rim, Badge::Plus), "PLACE RIM"},
+    {"FIT TO WHEEL", Drawn(Shape::FittedRim), "FIT TO WHEEL"},
     {"PLACE STICKER", Fa(fa::StickyNote, Badge::Plus), "PLACE"},
     {"PLACE TRIM", Fa(fa::Eye, Badge::Plus), "PLACE"},
     {"PLACE FOG LAMP", Fa(fa::LightbulbO, Badge::Plus), "PLACE"},
@@ -176,6 +177,11 @@ std::vector<SkinSpec> AllSkins() {
       {retouchKey, Drawn(Shape::Square), "SQUARE", FaceLayout::Inline}, {ButtonState::On});
   Add(skins, "RES_RESTOREMAIN_SHAPE",
       {retouchKey, Drawn(Shape::Circle), "ROUND", FaceLayout::Inline}, {ButtonState::Off});
+  // The heal switch latches like the shape switch and, like it, has no hover picture;
+  // pressed, it is lit in the accent. Wider than its neighbours, so that its word is set
+  // as large as theirs.
+  Add(skins, "RES_RESTOREMAIN_TEXTURE",
+      {QSize(84, 33), Drawn(Shape::Grain), "TEXTURE", FaceLayout::Inline}, {ButtonState::On, ButtonState::Off});
   return skins;
 }
 

@@ -2,7 +2,8 @@
 // credits picture, element catalogue) into the folder given second and the sample photos
 // into the folder given third, the program's icon at the desktop's sizes into the folder
 // given fourth, and writes art.qrc listing the pictures under their resource names. A fifth
-// folder, when given, receives the exact mask of each sample photo's car, for the tests.
+// folder, when given, receives the exact mask of each sample photo's car, and a sixth the
+// photos of wheels with their rims' exact ellipses, for the tests.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -19,6 +20,7 @@
 #include "SkinTable.h"
 #include "SmallPictures.h"
 #include "TitlePictures.h"
+#include "WheelPhotos.h"
 
 namespace {
 
@@ -117,14 +119,19 @@ int main(int argc, char** argv) {
   const bool samplesWritten = art::WriteSamplePhotos(samples, sampleErrors);
   for (const QString& error : sampleErrors) err << "restyler_artgen: " << error << "\n";
   const bool iconsWritten = DrawIcons(icons, err);
-  bool masksWritten = true;
-  if (argc > 5) {
-    const QDir masks(QString::fromLocal8Bit(argv[5]));
-    QStringList maskErrors;
-    masksWritten = masks.mkpath(".") && art::WriteSampleMasks(masks, maskErrors);
-    for (const QString& error : maskErrors) err << "restyler_artgen: " << error << "\n";
-  }
-  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten
+  // The tests' answers, into the folders given after the four the program needs.
+  const auto forTests = [&](int arg, bool (*write)(const QDir&, QStringList&)) {
+    if (argc <= arg) return true;
+    const QDir folder(QString::fromLocal8Bit(argv[arg]));
+    QStringList errors;
+    const bool ok = folder.mkpath(".") && write(folder, errors);
+    for (const QString& error : errors) err << "restyler_artgen: " << error << "\n";
+    return ok;
+  };
+  const bool masksWritten = forTests(5, art::WriteSampleMasks);
+  const bool wheelsWritten = forTests(6, art::WriteWheelPhotos);
+  return written && dataWritten && catalogueWritten && samplesWritten && iconsWritten && masksWritten &&
+                 wheelsWritten
              ? 0
              : 1;
 }

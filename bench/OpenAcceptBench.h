@@ -46,10 +46,11 @@ struct Fixture {
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, 895, 581);
     path = folder.filePath("car.jpg");
-    ready = folder.isValid() && WritePhotoApart(path) && InitGL(state, 895, 581, panel) == 0;
+    ready = folder.isValid() && WritePhotoApart(path) && InitGL(state, gl, 895, 581, panel) == 0;
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   QTemporaryDir folder;

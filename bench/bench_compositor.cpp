@@ -30,16 +30,16 @@ struct FullDocument {
     window.setGeometry(0, 0, PanelWidth, PanelHeight);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, PanelWidth, PanelHeight);
-    ready = InitGL(state, PanelWidth, PanelHeight, panel) == 0;
+    ready = InitGL(state, gl, PanelWidth, PanelHeight, panel) == 0;
     if (!ready) return;
-    state.CurrentGroup = "FELGI";
-    state.ActiveElementGroup = GroupRims;
-    state.DocWidth = state.DocHeight = Side;
-    state.PaintOpacity = 1.0f;
-    state.TintOpacity = 0.7f;
+    state.Tools.CurrentGroup = "FELGI";
+    state.Tools.ActiveElementGroup = GroupRims;
+    state.Doc.DocWidth = state.Doc.DocHeight = Side;
+    state.Doc.PaintOpacity = 1.0f;
+    state.Doc.TintOpacity = 0.7f;
     uint32_t value = 0x203040;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = state.Layer(role);
+      TBuffor_Rysowania& layer = state.Doc.Layer(role);
       layer.SetSize(Side, Side);
       layer.Fill(value);
       value = value * 3 + 0x102030;
@@ -58,14 +58,15 @@ struct FullDocument {
       element.Texture = element.GreyTexture = texture;
       const float x = 100.0f + 150.0f * i, y = 300.0f + 100.0f * (i % 5), w = 300, h = 200;
       element.Corners = {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
-      state.PlacedElements.push_back(element);
+      state.Doc.PlacedElements.push_back(element);
     }
-    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
-    state.MouseX = 400;
-    state.MouseY = 300;
+    state.Doc.PlacedLast = static_cast<int32_t>(state.Doc.PlacedElements.size()) - 1;
+    state.Tools.MouseX = 400;
+    state.Tools.MouseY = 300;
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   bool ready = false;
@@ -84,11 +85,11 @@ void RunTicks(benchmark::State& bench, float zoom) {
     return;
   }
   EditorState& state = document.state;
-  state.Zoom = zoom;
-  state.ScrollRangeX = std::max(0, static_cast<int>(Side * zoom) - PanelWidth);
-  state.ScrollRangeY = std::max(0, static_cast<int>(Side * zoom) - PanelHeight);
-  state.ScrollX = state.ScrollRangeX / 2;
-  state.ScrollY = state.ScrollRangeY / 2;
+  state.View.Zoom = zoom;
+  state.View.ScrollRangeX = std::max(0, static_cast<int>(Side * zoom) - PanelWidth);
+  state.View.ScrollRangeY = std::max(0, static_cast<int>(Side * zoom) - PanelHeight);
+  state.View.ScrollX = state.View.ScrollRangeX / 2;
+  state.View.ScrollY = state.View.ScrollRangeY / 2;
   uint32_t t = 0;
   // The driver settles its first use of every texture and of the panel's framebuffer in
   // the first frames; the program pays that once, so it is left out.
@@ -120,15 +121,16 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
     return;
   }
   EditorState& state = document.state;
-  state.CurrentGroup = "LAKIEROWANIE";
-  state.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
-  state.ScrollX = state.ScrollY = state.ScrollRangeX = state.ScrollRangeY = 0;
-  state.ViewOffsetX = state.ViewOffsetY = 0;
-  state.ToolMode = model::ToolMode::ModePaint;
-  brush::BuildBrush(state.Brush, brush::StartSize, brush::StartSize);
+  state.Tools.CurrentGroup = "LAKIEROWANIE";
+  state.View.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
+  state.View.ScrollX = state.View.ScrollY = state.View.ScrollRangeX = state.View.ScrollRangeY = 0;
+  state.View.ViewOffsetX = state.View.ViewOffsetY = 0;
+  state.Tools.ToolMode = model::ToolMode::ModePaint;
+  brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
   // The edit records what the stroke touches for undo, as in the editor.
   model::EditTransaction edits(state);
-  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(model::ToolMode::ModePaint, &stroke);
   dispatch.MouseMove({100, 100}, false);
@@ -147,40 +149,44 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
     glFinish();
   }
   dispatch.MouseUp({x, 100});
-  state.ToolMode = model::ToolMode::ModeNone;
-  state.CurrentGroup = "FELGI";
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Tools.CurrentGroup = "FELGI";
 }
 BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
 
 // The tick at fit zoom with 200 placed elements over the whole document, every group,
 // most of them overlapping others: the hover decision over all of them, then the frame.
-void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
+// `matched`: every element in the photo's light, the decals at full resolution.
+void RunTicksWith200Elements(benchmark::State& bench, bool matched) {
   FullDocument& document = Document();
   if (!document.ready || !document.panel->MakeCurrent()) {
     bench.SkipWithError("no GL context");
     return;
   }
   EditorState& state = document.state;
-  const std::vector<PlacedElement> kept = state.PlacedElements;
-  const int32_t keptLast = state.PlacedLast;
+  const std::vector<PlacedElement> kept = state.Doc.PlacedElements;
+  const int32_t keptLast = state.Doc.PlacedLast;
   const PlacedElement model = kept.front();
-  state.PlacedElements.clear();
+  state.Doc.PlacedElements.clear();
   for (int i = 0; i < 200; ++i) {
     PlacedElement element = model;
     element.Group = i % ElementGroupCount;
     element.Alpha = static_cast<uint8_t>(128 + i % 128);
+    element.MatchLight = matched;
     const float x = static_cast<float>((i * 137) % (Side - 300)), y = static_cast<float>((i * 89) % (Side - 200));
     const float w = 300, h = 200;
     element.Corners = {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
-    state.PlacedElements.push_back(element);
+    state.Doc.PlacedElements.push_back(element);
   }
-  state.PlacedLast = 199;
+  state.Doc.PlacedLast = 199;
   const float fit = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
-  state.Zoom = fit;
-  state.ScrollRangeX = state.ScrollRangeY = state.ScrollX = state.ScrollY = 0;
+  state.View.Zoom = fit;
+  state.View.ScrollRangeX = state.View.ScrollRangeY = state.View.ScrollX = state.View.ScrollY = 0;
   // The pointer over no element, so the hover search visits every one of its group.
-  state.MouseX = 5;
-  state.MouseY = 5;
+  state.Tools.MouseX = 5;
+  state.Tools.MouseY = 5;
+  // The light is made once per photo, not per tick.
+  UploadDirtyTiles(state);
   uint32_t t = 0;
   for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
   glFinish();
@@ -189,12 +195,18 @@ void BM_RenderTick_2048_200Elements(benchmark::State& bench) {
     DrawComposition(state, model::ViewTransform::FromState(state), t += 50, hover);
     glFinish();
   }
-  state.PlacedElements = kept;
-  state.PlacedLast = keptLast;
-  state.MouseX = 400;
-  state.MouseY = 300;
+  state.Doc.PlacedElements = kept;
+  state.Doc.PlacedLast = keptLast;
+  state.Tools.MouseX = 400;
+  state.Tools.MouseY = 300;
 }
+
+void BM_RenderTick_2048_200Elements(benchmark::State& bench) { RunTicksWith200Elements(bench, false); }
 BENCHMARK(BM_RenderTick_2048_200Elements)->Unit(benchmark::kMillisecond);
+
+// The same 200 elements, every one taking the photo's light.
+void BM_RenderTick_200Elements(benchmark::State& bench) { RunTicksWith200Elements(bench, true); }
+BENCHMARK(BM_RenderTick_200Elements)->Unit(benchmark::kMillisecond);
 
 // An idle tick: only the check whether the frame can differ, on the full document.
 void BM_RenderTick_2048_Idle(benchmark::State& bench) {
@@ -217,7 +229,7 @@ void BM_Capture_2048(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    QImage picture = PrintToBMP(document.state);
+    QImage picture = PrintToBMP(document.state, document.panel);
     benchmark::DoNotOptimize(picture.constBits());
   }
 }

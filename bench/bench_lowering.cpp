@@ -22,13 +22,13 @@ struct CarDocument {
     window.setGeometry(0, 0, 895, 581);
     panel = new GLPanelView(&window);
     panel->setGeometry(0, 0, 895, 581);
-    ready = InitGL(state, 895, 581, panel) == 0 && folder.isValid();
+    ready = InitGL(state, gl, 895, 581, panel) == 0 && folder.isValid();
     if (!ready) return;
-    state.DocWidth = state.DocHeight = Side;
-    state.PaintOpacity = 1.0f;
-    state.TintOpacity = 0.7f;
+    state.Doc.DocWidth = state.Doc.DocHeight = Side;
+    state.Doc.PaintOpacity = 1.0f;
+    state.Doc.TintOpacity = 0.7f;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = state.Layer(role);
+      TBuffor_Rysowania& layer = state.Doc.Layer(role);
       layer.SetSize(Side, Side);
       for (int32_t y = 0; y < Side; ++y)
         for (int32_t x = 0; x < Side; ++x) {
@@ -48,6 +48,7 @@ struct CarDocument {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
   QTemporaryDir folder;
@@ -67,8 +68,8 @@ void BM_LowerPrepare_2048(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    document.state.LowerAmount = -1.0f;  // each one the first since the photo was loaded
-    PrepareLoweringLayers(document.state, "OBNI");
+    document.state.Doc.LowerAmount = -1.0f;  // each one the first since the photo was loaded
+    PrepareLoweringLayers(document.state, document.panel, "OBNI");
     glFinish();
   }
 }
@@ -80,12 +81,12 @@ void BM_SaveFinal_2048_Jpeg(benchmark::State& bench) {
     bench.SkipWithError("no GL context");
     return;
   }
-  document.state.LowerAmount = -1.0f;
-  PrepareLoweringLayers(document.state, "KONIEC");
-  document.state.LowerAmount = 0.5f;
+  document.state.Doc.LowerAmount = -1.0f;
+  PrepareLoweringLayers(document.state, document.panel, "KONIEC");
+  document.state.Doc.LowerAmount = 0.5f;
   const SaveTarget target{document.folder.filePath("final.jpg"), PictureKind::Jpeg};
   for (auto _ : bench) {
-    if (!WritePicture(PrintToBMP(document.state), target).Ok) bench.SkipWithError("write failed");
+    if (!WritePicture(PrintToBMP(document.state, document.panel), target).Ok) bench.SkipWithError("write failed");
   }
 }
 BENCHMARK(BM_SaveFinal_2048_Jpeg)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,13 @@
-// The document mirror over seven 2048 x 2048 layers, and undo then redo of a step that
-// changed every tile of one such layer. Neither draws; the tiles live in memory only.
+// The document mirror over seven 2048 x 2048 layers, undo then redo of a step that
+// changed every tile of one such layer, and the light map of a 2048 x 2048 photo, made
+// again whenever the photo changes. None draws; the tiles live in memory only.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 #include "MemoryDocument.h"
 #include "EditTransaction.h"
+#include "LightMap.h"
 #include "MirrorDocument.h"
 #include "UndoHistory.h"
 #include "zmienne.h"
@@ -18,11 +20,11 @@ struct LargestDocument {
   NoTextures Textures;
   EditorState State;
   LargestDocument() {
-    State.LayerShared.Tiles = &Textures;
-    State.DocWidth = State.DocHeight = 2048;
+    State.Doc.LayerShared.Tiles = &Textures;
+    State.Doc.DocWidth = State.Doc.DocHeight = 2048;
     uint8_t value = 0;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = State.Layer(role);
+      TBuffor_Rysowania& layer = State.Doc.Layer(role);
       layer.SetSize(2048, 2048);
       for (std::span<uint8_t> row : layer.Rows)
         for (uint8_t& byte : row) byte = value += 37;
@@ -42,12 +44,22 @@ void BM_MirrorDocument_2048(benchmark::State& bench) {
 }
 BENCHMARK(BM_MirrorDocument_2048)->Unit(benchmark::kMillisecond);
 
+void BM_BuildLightMap_2048(benchmark::State& bench) {
+  LargestDocument doc;
+  for (auto _ : bench) {
+    model::LightMap map = model::BuildLightMap(doc.State.Doc.PhotoLayer, 2048, 2048);
+    benchmark::DoNotOptimize(map.Cells.data());
+  }
+  bench.SetBytesProcessed(bench.iterations() * int64_t{2048} * 2048 * 4);
+}
+BENCHMARK(BM_BuildLightMap_2048)->Unit(benchmark::kMillisecond);
+
 void BM_UndoRedo_FullLayer_2048(benchmark::State& bench) {
   LargestDocument doc;
   model::UndoHistory history(doc.State);
   history.BeginStep("paint everywhere");
   history.TouchWholeLayer(LayerRole::Paint);
-  doc.State.PaintLayer.Fill(0xFF3366AAu);
+  doc.State.Doc.PaintLayer.Fill(0xFF3366AAu);
   history.EndStep();
   for (auto _ : bench) {
     history.Undo();
@@ -68,7 +80,7 @@ void BM_UndoStep_SmallChange(benchmark::State& bench) {
     history.BeginStep("dab");
     history.TouchRect(LayerRole::Paint, 100, 100, 109, 109);
     for (int32_t y = 100; y < 110; ++y)
-      for (int32_t x = 100; x < 110; ++x) doc.State.PaintLayer.Pixel(x, y)[3] ^= 0xFF;
+      for (int32_t x = 100; x < 110; ++x) doc.State.Doc.PaintLayer.Pixel(x, y)[3] ^= 0xFF;
     history.EndStep();
     benchmark::ClobberMemory();
   }

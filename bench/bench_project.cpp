@@ -28,7 +28,7 @@ struct EditedDocument {
     constexpr int32_t N = 2048;
     Doc.Open(N, N);
     EditorState& s = Doc.state;
-    s.SurroundLayer.SetSize(N, N);
+    s.Doc.SurroundLayer.SetSize(N, N);
     std::mt19937 random(3);
     Merged = QImage(N, N, QImage::Format_RGB888);
     for (int32_t y = 0; y < N; ++y) {
@@ -43,18 +43,18 @@ struct EditedDocument {
         const bool body = dx * dx + dy * dy < 1.0;
         const bool window = body && y < 1000;
         const uint8_t inBody = body ? 255 : 0;
-        uint8_t* photo = s.PhotoLayer.Pixel(x, y);
+        uint8_t* photo = s.Doc.PhotoLayer.Pixel(x, y);
         photo[0] = r, photo[1] = g, photo[2] = b, photo[3] = static_cast<uint8_t>(255 - inBody);
-        s.SelectionMask.Pixel(x, y)[3] = inBody;
-        s.PaintMask.Pixel(x, y)[3] = inBody;
-        uint8_t* paint = s.PaintLayer.Pixel(x, y);
+        s.Doc.SelectionMask.Pixel(x, y)[3] = inBody;
+        s.Doc.PaintMask.Pixel(x, y)[3] = inBody;
+        uint8_t* paint = s.Doc.PaintLayer.Pixel(x, y);
         paint[0] = static_cast<uint8_t>(r / 2 + 100), paint[1] = static_cast<uint8_t>(g / 3);
         paint[2] = static_cast<uint8_t>(b / 3), paint[3] = inBody;
-        uint8_t* tint = s.TintLayer.Pixel(x, y);
+        uint8_t* tint = s.Doc.TintLayer.Pixel(x, y);
         tint[3] = window ? 255 : 0;
-        uint8_t* snapshot = s.SnapshotLayer.Pixel(x, y);
+        uint8_t* snapshot = s.Doc.SnapshotLayer.Pixel(x, y);
         snapshot[0] = r, snapshot[1] = g, snapshot[2] = b, snapshot[3] = inBody;
-        uint8_t* surround = s.SurroundLayer.Pixel(x, y);
+        uint8_t* surround = s.Doc.SurroundLayer.Pixel(x, y);
         surround[0] = r, surround[1] = g, surround[2] = b, surround[3] = static_cast<uint8_t>(255 - inBody);
         merged[x * 3] = body ? paint[0] : r, merged[x * 3 + 1] = body ? paint[1] : g;
         merged[x * 3 + 2] = body ? paint[2] : b;
@@ -65,9 +65,9 @@ struct EditedDocument {
       element.Group = i % ElementGroupCount;
       element.PictureName = "picture" + std::to_string(i);
       for (int c = 0; c < 4; ++c) element.Corners[c] = {i * 30.5f + c * 11, i * 20.25f + c * 7, c * 0.25f, c * 0.5f};
-      s.PlacedElements.push_back(element);
+      s.Doc.PlacedElements.push_back(element);
     }
-    s.PlacedLast = 49;
+    s.Doc.PlacedLast = 49;
   }
 };
 

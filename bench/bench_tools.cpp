@@ -1,5 +1,6 @@
-// The outline finish on a full-size document (softening plus applying), brush stamps and
-// building, and the colour chooser's field.
+// The outline finish on a full-size document (softening plus applying), a pointer move of
+// the outline that follows the photo's edges, brush stamps and building, and the colour
+// chooser's field.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,8 +11,13 @@
 #include "ColourField.h"
 #include "MemoryDocument.h"
 #include "FeatherScratchReference.h"
+#include "EditTransaction.h"
 #include "OutlineTool.h"
+#include "PanelDispatch.h"
 #include "PaintStamp.h"
+#include "StepEdgePicture.h"
+#include "ToolContext.h"
+#include "ToolTable.h"
 #include "zmienne.h"
 
 namespace {
@@ -22,8 +28,8 @@ struct Document : MemoryDocument {
 
   // A 240-point wavy body outline over most of the document, committed but not closed.
   void OpenOutline() {
-    state.OutlineTarget = &state.SelectionMask;
-    state.OutlineAlphaOnly = false;
+    state.Tools.OutlineTarget = &state.Doc.SelectionMask;
+    state.Tools.OutlineAlphaOnly = false;
     outline::AbandonOutline(state);  // a fresh outline: StartOutline clears the scratch
     outline::StartOutline(state, nullptr, false);
     for (int k = 0; k < 240; ++k) {
@@ -54,7 +60,7 @@ double MatchesDirectForm() {
   direct.OpenOutline();
   outline::FinishOutline(fast.state);
   outline::FinishOutline(direct.state, feather_reference::FeatherScratch);
-  return fast.state.SelectionMask.Rows == direct.state.SelectionMask.Rows ? 1.0 : 0.0;
+  return fast.state.Doc.SelectionMask.Rows == direct.state.Doc.SelectionMask.Rows ? 1.0 : 0.0;
 }
 
 void BM_FinishOutline_2048(benchmark::State& bench) {
@@ -71,12 +77,12 @@ void BM_FeatherScratch_2048(benchmark::State& bench) {
   for (auto _ : bench) {
     bench.PauseTiming();
     document.OpenOutline();
-    document.state.OutlinePoints[document.state.OutlineCount + 1] = document.state.OutlinePoints[1];
-    outline::RasteriseEdge(document.state.OutlineScratch().data(), document.state.OutlinePoints[240].x,
-                           document.state.OutlinePoints[240].y, document.state.OutlinePoints[1].x,
-                           document.state.OutlinePoints[1].y);
+    document.state.Tools.OutlinePoints[document.state.Tools.OutlineCount + 1] = document.state.Tools.OutlinePoints[1];
+    outline::RasteriseEdge(document.state.Tools.OutlineScratch().data(), document.state.Tools.OutlinePoints[240].x,
+                           document.state.Tools.OutlinePoints[240].y, document.state.Tools.OutlinePoints[1].x,
+                           document.state.Tools.OutlinePoints[1].y);
     bench.ResumeTiming();
-    outline::FeatherScratch(document.state.OutlineScratch().data(), 2048, 2048);
+    outline::FeatherScratch(document.state.Tools.OutlineScratch().data(), 2048, 2048);
     benchmark::ClobberMemory();
     bench.PauseTiming();
     outline::ResetOutline(document.state);
@@ -85,24 +91,63 @@ void BM_FeatherScratch_2048(benchmark::State& bench) {
 }
 BENCHMARK(BM_FeatherScratch_2048)->Unit(benchmark::kMillisecond);
 
+// One pointer move with the band along the edges, through the tool as the panel hands it
+// over: the path from the last point along a dark oval body on the largest document,
+// thinned, into the band the frame draws. The map was built at the first move.
+void BM_EdgeOutlineMove_2048(benchmark::State& bench) {
+  MemoryDocument document;
+  document.Open(2048, 1536);
+  const auto onBody = [](double degrees) {
+    const double a = degrees * M_PI / 180;
+    return QPoint(static_cast<int>(std::lround(1024 + 900 * std::cos(a))),
+                  static_cast<int>(std::lround(800 + 500 * std::sin(a))));
+  };
+  document.state.Doc.PhotoLayer.LoadFromBitmap(StepEdgePicture(2048, 1536, [](double x, double y) {
+    return std::hypot((x - 1024) / 900, (y - 800) / 500) < 1;
+  }), false);
+  EditorState& state = document.state;
+  state.Tools.OutlineTarget = &state.Doc.SelectionMask;
+  outline::StartOutline(state, nullptr, false);
+  model::EditTransaction edits(state);
+  const tools::ShellOffers shell;
+  const std::unique_ptr<tools::Tool> tool =
+      tools::MakeOutlineTool(*tools::ToolArming(model::ToolMode::ModeOutline), {edits, shell});
+  tools::PanelDispatch dispatch(state);
+  dispatch.Register(model::ToolMode::ModeOutline, tool.get());
+  const QPoint from = onBody(-90);
+  dispatch.MouseUp({from.x(), from.y()});
+  dispatch.Key(Qt::Key_E, true, {});
+  int32_t step = 0;
+  size_t bends = 0;
+  for (auto _ : bench) {
+    // The pointer wanders about 200 pixels along the body from the point.
+    const QPoint to = onBody(-90 + 12 + step % 5);
+    dispatch.MouseMove({to.x() + step % 3, to.y()}, false);
+    bends = state.Tools.OutlineBand.size();
+    ++step;
+  }
+  bench.counters["bends"] = static_cast<double>(bends);
+}
+BENCHMARK(BM_EdgeOutlineMove_2048)->Unit(benchmark::kMillisecond);
+
 // The start-up brush stamped over a photo inside the document, under a paint area.
 void BM_StampPaint(benchmark::State& bench) {
   Document document(2048);
   for (int32_t y = 0; y < 2048; ++y)
     for (int32_t x = 0; x < 2048; ++x) {
-      uint8_t* p = document.state.PhotoLayer.Pixel(x, y);
+      uint8_t* p = document.state.Doc.PhotoLayer.Pixel(x, y);
       p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
-      document.state.PaintMask.Pixel(x, y)[3] = 200;
+      document.state.Doc.PaintMask.Pixel(x, y)[3] = 200;
     }
-  document.state.PaintMaskActive = true;
-  document.state.PaintColour.Colour = 0x3050C0;
+  document.state.Doc.PaintMaskActive = true;
+  document.state.Doc.PaintColour.Colour = 0x3050C0;
   TBrush brush;
   brush::BuildBrush(brush, brush::StartSize, brush::StartSize);
   int32_t step = 0;
   for (auto _ : bench) {
     const paint::CellOrigin origin{600 + (step % 50) * 7, 700 + (step % 30) * 5};
     ++step;
-    benchmark::DoNotOptimize(paint::StampPaint(brush, origin, document.state.PaintColour.Colour,
+    benchmark::DoNotOptimize(paint::StampPaint(brush, origin, document.state.Doc.PaintColour.Colour,
                                                paint::PaintLayers(document.state)));
     benchmark::ClobberMemory();
   }

@@ -1,10 +1,13 @@
 // Finding the car from a box: the generator's red coupé scaled to a large and to a small
-// photo, with the box a user would drag around the car, and the real sedan photo.
+// photo, with the box a user would drag around the car, and the real sedan photo. Edge
+// following on the sedan photo scaled to the largest document: the map built at a click
+// on the car's outline, and the path to the pointer at each move.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QImage>
 
+#include "EdgeFollower.h"
 #include "Silhouette.h"
 
 namespace {
@@ -47,5 +50,67 @@ void BM_FindCar_Sedan_1024(benchmark::State& bench) {
           {1024, 680}, {30, 180, 950, 310});
 }
 BENCHMARK(BM_FindCar_Sedan_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sedan photo (1024 x 680) stretched to the largest document, 2048 x 1536; the
+// points lie on its outline (node-opencv_car1.outline), doubled across and 2.26 times down.
+QImage SedanAt2048() {
+  const QImage loaded(QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car1.jpg"));
+  if (loaded.isNull()) return {};
+  return loaded.scaled(2048, 1536, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(QImage::Format_RGBA8888);
+}
+vision::PixelPoint OnSedan(double x, double y) {
+  return {static_cast<int32_t>(x * 2048 / 1024), static_cast<int32_t>(y * 1536 / 680)};
+}
+// A click on the roof line above the door pillar.
+const vision::PixelPoint kClick = OnSedan(490, 200);
+
+vision::RgbaPicture ViewOf(const QImage& photo) {
+  return {photo.constBits(), photo.width(), photo.height(), photo.bytesPerLine()};
+}
+
+void BuildMaps(benchmark::State& bench, vision::EdgeFollowOptions options) {
+  const QImage photo = SedanAt2048();
+  if (photo.isNull()) return bench.SkipWithError("no shared sample photo");
+  vision::EdgeFollower follower(options);
+  for (auto _ : bench) {
+    follower.BuildMap(ViewOf(photo), kClick);
+    benchmark::DoNotOptimize(follower.HasMap());
+  }
+}
+
+// The map at a click, with the window the editor uses.
+void BM_EdgeFollowMap_2048(benchmark::State& bench) { BuildMaps(bench, {}); }
+BENCHMARK(BM_EdgeFollowMap_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Other windows (the argument is the side), to see what a larger reach would cost.
+void BM_EdgeFollowMapWindow_2048(benchmark::State& bench) {
+  vision::EdgeFollowOptions options;
+  options.windowSide = static_cast<int32_t>(bench.range(0));
+  BuildMaps(bench, options);
+}
+BENCHMARK(BM_EdgeFollowMapWindow_2048)->Arg(384)->Arg(768)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pointer move: the path from the click to a point further along the outline (the
+// windscreen pillar), which walks back along the map about 200 pixels; the pointer
+// wanders so the path is not the same every time.
+void BM_EdgeFollowBand_2048(benchmark::State& bench) {
+  const QImage photo = SedanAt2048();
+  if (photo.isNull()) return bench.SkipWithError("no shared sample photo");
+  vision::EdgeFollower follower;
+  follower.BuildMap(ViewOf(photo), kClick);
+  const vision::PixelPoint target = OnSedan(400, 227.5);
+  int32_t step = 0;
+  size_t length = 0;
+  for (auto _ : bench) {
+    const vision::PixelPoint pointer{target.x + step % 7 - 3, target.y + step % 5 - 2};
+    const std::vector<vision::PixelPoint> path = follower.PathTo(pointer);
+    length = path.size();
+    benchmark::DoNotOptimize(path.data());
+    ++step;
+  }
+  bench.counters["path_points"] = static_cast<double>(length);
+}
+BENCHMARK(BM_EdgeFollowBand_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -46,6 +46,7 @@ bool LoadGroup(CatalogueGroup& group, const std::string& dir, const PngReader& r
     picture.Name = list->ReadString("pics", key);
     picture.Width = ReadInt(*list, "pics", key + "w", 512);
     picture.Height = ReadInt(*list, "pics", key + "h", 512);
+    picture.RimDiameter = std::max(ReadInt(*list, "pics", key + "rim", 0), 0);
     picture.Loaded = false;
     std::optional<QImage> thumbnail =
         read(DataPath(dir, group.Name + "\\small\\" + picture.Name + "m.png"));
@@ -133,7 +134,7 @@ TextureLoad LoadPictureTextures(std::vector<CatalogueGroup>& catalogue, const st
 TextureLoad LoadPictureTextures(EditorState& state, int32_t group, int32_t picture,
                                 const TextureMaker& make, const PngReader& read) {
   return LoadPictureTextures(state.Catalogue, state.AppDir, group, picture,
-                             state.CurrentGroup == "NAKLEJKI", make, read);
+                             state.Tools.CurrentGroup == "NAKLEJKI", make, read);
 }
 
 }  // namespace catalogue

@@ -58,6 +58,12 @@ void ChooserScroll::Down() {
   thumb_ = ThumbOffsetForTopIndex(top_, count_);
 }
 
+int32_t ChooserScroll::ChosenPictureIn(const CatalogueGroup* group) const {
+  ChooserScroll opened = *this;
+  opened.Open(group);
+  return opened.ChosenPicture();
+}
+
 void ChooserScroll::SelectCell(int32_t cell) { selected_ = std::clamp(cell, 0, ChooserCells - 1); }
 
 }  // namespace catalogue

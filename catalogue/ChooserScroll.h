@@ -54,6 +54,9 @@ class ChooserScroll {
   int32_t ThumbOffset() const { return thumb_; }
   // Index in the group of the picture in the selected cell (may lie beyond the group).
   int32_t ChosenPicture() const { return top_ + selected_; }
+  // The picture the selected cell would hold were the chooser opened on `group` now: what
+  // OK would place from it.
+  int32_t ChosenPictureIn(const CatalogueGroup* group) const;
 
  private:
   int32_t Last() const;  // the largest top index, 0 for six pictures or fewer

@@ -51,17 +51,18 @@ PlacedElement NewElement(const EditorState& state, const CataloguePicture& pictu
   element.GreyTexture = picture.GreyTexture;
   element.PictureName = picture.Name;
   element.Alpha = 255;
-  element.Group = state.ActiveElementGroup;
+  element.Group = state.Tools.ActiveElementGroup;
   element.Colour = state.ElementColourDefault;
   element.Corners = PlacementQuad(state, picture);
+  element.MatchLight = true;
   return element;
 }
 
 void AppendElement(EditorState& state, const PlacedElement& element) {
-  state.PlacedLast = std::max(state.PlacedLast, -1) + 1;
-  if (static_cast<int32_t>(state.PlacedElements.size()) <= state.PlacedLast)
-    state.PlacedElements.resize(state.PlacedLast + 1);
-  state.PlacedElements[state.PlacedLast] = element;
+  state.Doc.PlacedLast = std::max(state.Doc.PlacedLast, -1) + 1;
+  if (static_cast<int32_t>(state.Doc.PlacedElements.size()) <= state.Doc.PlacedLast)
+    state.Doc.PlacedElements.resize(state.Doc.PlacedLast + 1);
+  state.Doc.PlacedElements[state.Doc.PlacedLast] = element;
 }
 
 }  // namespace catalogue

@@ -12,7 +12,8 @@ namespace catalogue {
 // picture's bottom row. The picture must be loaded (its full size known).
 ElementQuad PlacementQuad(const EditorState& state, const CataloguePicture& picture);
 
-// White, opaque, in the active element group, with the picture's textures.
+// White, opaque, in the active element group, with the picture's textures, in the
+// photo's light.
 PlacedElement NewElement(const EditorState& state, const CataloguePicture& picture);
 
 void AppendElement(EditorState& state, const PlacedElement& element);

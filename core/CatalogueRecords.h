@@ -16,6 +16,9 @@ struct CataloguePicture {
   int32_t Texture = -1;
   int32_t GreyTexture = -1;              // stickers: grey variant; others: same as Texture
   QImage Thumbnail;                      // may be empty
+  // A rim's metal, where it meets the tyre, is a circle of this diameter centred in the
+  // useful area; 0 when the catalogue does not say, and the rim fills the useful area.
+  int32_t RimDiameter = 0;
 };
 
 struct CatalogueGroup {

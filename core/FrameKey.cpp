@@ -51,55 +51,58 @@ Fingerprint& operator<<(Fingerprint& f, const TBuffor_Rysowania& layer) {
 }
 
 bool Lowering(const EditorState& state) {
-  return state.CurrentGroup == "OBNI" || state.CurrentGroup == "KONIEC";
+  return state.Tools.CurrentGroup == "OBNI" || state.Tools.CurrentGroup == "KONIEC";
 }
 
 int32_t LiveElementCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 }  // namespace
 
 uint64_t FrameKey(const EditorState& state) {
   Fingerprint f;
-  f << state.DocWidth << state.DocHeight << state.Zoom << state.ScrollX << state.ScrollY
-    << state.ScrollRangeX << state.ScrollRangeY << state.ViewOffsetX << state.ViewOffsetY
-    << state.ViewWidth << state.ViewHeight << state.MouseX << state.MouseY << state.MouseIsDown
-    << model::CodeOf(state.ToolMode) << state.CurrentGroup << state.ActiveElementGroup << state.SelectedElement
-    << state.SelectedCorner << state.Capturing << state.ShowingBefore << state.PaintOpacity << state.TintOpacity
-    << state.LowerAmount << state.BackdropTextures << static_cast<uint8_t>(state.Finish) << state.TintGraded;
+  f << state.Doc.DocWidth << state.Doc.DocHeight << state.View.Zoom << state.View.ScrollX
+    << state.View.ScrollY << state.View.ScrollRangeX << state.View.ScrollRangeY << state.View.ViewOffsetX
+    << state.View.ViewOffsetY << state.View.ViewWidth << state.View.ViewHeight << state.Tools.MouseX
+    << state.Tools.MouseY << state.Tools.MouseIsDown << model::CodeOf(state.Tools.ToolMode)
+    << state.Tools.CurrentGroup << state.Tools.ActiveElementGroup << state.Tools.SelectedElement
+    << state.Tools.SelectedCorner << state.View.Capturing << state.View.ShowingBefore
+    << state.Doc.PaintOpacity << state.Doc.TintOpacity << state.Doc.LowerAmount
+    << state.View.BackdropTextures << static_cast<uint8_t>(state.Doc.Finish) << state.Doc.TintGraded;
 
   const int32_t live = LiveElementCount(state);
   f << live;
   for (int32_t i = 0; i < live; ++i) {
-    const PlacedElement& element = state.PlacedElements[i];
+    const PlacedElement& element = state.Doc.PlacedElements[i];
     f << element.InUse << element.Texture << element.Alpha << element.Group
-      << element.Colour.Colour;
+      << element.Colour.Colour << element.MatchLight;
     for (const ElementCorner& corner : element.Corners) f << corner;
   }
 
-  f << state.OutlineCount << state.OutlineClosed;
+  f << state.Tools.OutlineCount << state.Tools.OutlineClosed;
   const int32_t lastPoint =
-      std::clamp(state.OutlineCount + 1, 0, static_cast<int32_t>(state.OutlinePoints.size()) - 1);
-  for (int32_t i = 1; i <= lastPoint; ++i) f << state.OutlinePoints[i].x << state.OutlinePoints[i].y;
+      std::clamp(state.Tools.OutlineCount + 1, 0, static_cast<int32_t>(state.Tools.OutlinePoints.size()) - 1);
+  for (int32_t i = 1; i <= lastPoint; ++i) f << state.Tools.OutlinePoints[i].x << state.Tools.OutlinePoints[i].y;
 
   for (const TBuffor_Rysowania* layer :
-       {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-        &state.PaintLayer, &state.SnapshotLayer, &state.SurroundLayer, &state.Finished.Picture})
+       {&state.Doc.PhotoLayer, &state.Doc.SelectionMask, &state.Doc.TintLayer, &state.Doc.PaintMask,
+        &state.Doc.PaintLayer, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer,
+        &state.Doc.Finished.Picture})
     f << *layer;
   return f.Value();
 }
 
 bool FrameAnimates(const EditorState& state) {
-  if (Lowering(state)) return !ShowsLoweredPicture(state.ToolMode);
-  if (state.CurrentGroup == "ZAZNACZANIE" || state.CurrentGroup == "LAKIEROWANIE") return true;
-  if (state.Capturing) return false;
-  if (!state.OutlineClosed && state.OutlineCount > 0) return true;
-  if (state.ToolMode != model::ToolMode::ModeElementCorner) return false;
+  if (Lowering(state)) return !ShowsLoweredPicture(state.Tools.ToolMode);
+  if (state.Tools.CurrentGroup == "ZAZNACZANIE" || state.Tools.CurrentGroup == "LAKIEROWANIE") return true;
+  if (state.View.Capturing) return false;
+  if (!state.Tools.OutlineClosed && state.Tools.OutlineCount > 0) return true;
+  if (state.Tools.ToolMode != model::ToolMode::ModeElementCorner) return false;
   const int32_t live = LiveElementCount(state);
   for (int32_t i = 0; i < live; ++i) {
-    const PlacedElement& element = state.PlacedElements[i];
-    if (element.InUse != 0 && element.Group == state.ActiveElementGroup) return true;
+    const PlacedElement& element = state.Doc.PlacedElements[i];
+    if (element.InUse != 0 && element.Group == state.Tools.ActiveElementGroup) return true;
   }
   return false;
 }

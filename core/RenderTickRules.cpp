@@ -3,9 +3,9 @@
 #include <algorithm>
 
 int32_t PanelCursorFor(const EditorState& state) {
-  if (state.ToolMode == model::ToolMode::ModeOutline) return 13 + state.OutlineSubtract;
-  if (state.ToolMode == model::ToolMode::ModeNone) return 32;
-  return model::CodeOf(state.ToolMode);
+  if (state.Tools.ToolMode == model::ToolMode::ModeOutline) return 13 + state.Tools.OutlineSubtract;
+  if (state.Tools.ToolMode == model::ToolMode::ModeNone) return 32;
+  return model::CodeOf(state.Tools.ToolMode);
 }
 
 int32_t NextTickInterval(int32_t elapsedMs) {

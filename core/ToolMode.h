@@ -31,6 +31,7 @@ enum class ToolMode : uint8_t {
   ModeElementColour = 31,
   ModeLower = 35,
   ModeFindBox = 36,
+  ModeWheelFit = 37,
 };
 
 constexpr uint8_t CodeOf(ToolMode mode) { return static_cast<uint8_t>(mode); }

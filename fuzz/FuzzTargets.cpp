@@ -112,10 +112,10 @@ int Project(const uint8_t* data, size_t size) {
   const project::LoadedProject loaded = project::ReadProject(Folder().Write("input.ora", data, size));
   if (loaded.Error == project::ProjectError::None) {
     const project::ProjectDocument& document = loaded.Document;
-    const size_t bytes = static_cast<size_t>(document.Width) * static_cast<size_t>(document.Height) * 4;
+    const size_t bytes = static_cast<size_t>(document.DocWidth) * static_cast<size_t>(document.DocHeight) * 4;
     for (const std::vector<uint8_t>& layer : document.Layers)
       if (layer.size() != bytes) std::abort();
-    if (document.OwnPictures.size() != document.Elements.size()) std::abort();
+    if (document.OwnPictures.size() != document.PlacedElements.size()) std::abort();
   }
   return 0;
 }
@@ -126,7 +126,7 @@ int ProjectXml(const uint8_t* data, size_t size) {
   project::ProjectDocument document;
   std::vector<std::string> ownPictures;
   if (project::ParseOwnRecord(xml, document, ownPictures) &&
-      ownPictures.size() != document.Elements.size())
+      ownPictures.size() != document.PlacedElements.size())
     std::abort();
   return 0;
 }

@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
 
   // A small project with two elements, one with a picture of its own.
   project::ProjectDocument document;
-  document.Width = 12;
-  document.Height = 8;
+  document.DocWidth = 12;
+  document.DocHeight = 8;
   for (size_t k = 0; k < document.Layers.size(); ++k) {
-    document.Layers[k].assign(static_cast<size_t>(document.Width * document.Height * 4), 0);
+    document.Layers[k].assign(static_cast<size_t>(document.DocWidth * document.DocHeight * 4), 0);
     for (size_t i = 0; i < document.Layers[k].size(); ++i)
       document.Layers[k][i] = static_cast<uint8_t>(i * (k + 3));
   }
@@ -106,14 +106,14 @@ int main(int argc, char** argv) {
     element.Group = i;
     element.PictureName = i ? "rim1.png" : "own";
     for (int c = 0; c < 4; ++c) element.Corners[c] = {float(c), float(c * 2), float(c % 2), float(c / 2)};
-    document.Elements.push_back(element);
+    document.PlacedElements.push_back(element);
   }
   document.OwnPictures = {Png(rgba), {}};
   Put("project", "own.ora", project::BuildProject(document, {}));
   Put("project_xml", "stack.xml", project::WriteStackXml(document));
   Put("project_xml", "project.xml", project::WriteOwnRecord(document));
-  const auto row = [&document](int32_t y) { return document.Layers[0].data() + y * document.Width * 4; };
-  Put("layer_png", "layer.png", project::EncodePng(row, document.Width, document.Height, 4));
-  Put("layer_png", "other-editor.png", Png(rgba.scaled(document.Width, document.Height)));
+  const auto row = [&document](int32_t y) { return document.Layers[0].data() + y * document.DocWidth * 4; };
+  Put("layer_png", "layer.png", project::EncodePng(row, document.DocWidth, document.DocHeight, 4));
+  Put("layer_png", "other-editor.png", Png(rgba.scaled(document.DocWidth, document.DocHeight)));
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "CompositionParts.h"
 #include "Compositor.h"
+#include "ElementPainter.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
 
@@ -19,8 +20,8 @@ namespace {
 // document's true edges.
 model::ViewTransform CaptureView(const EditorState& state) {
   model::ViewTransform view;
-  view.DocWidth = view.PanelWidth = state.DocWidth;
-  view.DocHeight = view.PanelHeight = state.DocHeight;
+  view.DocWidth = view.PanelWidth = state.Doc.DocWidth;
+  view.DocHeight = view.PanelHeight = state.Doc.DocHeight;
   view.Zoom = 1.0f;
   return view;
 }
@@ -44,19 +45,19 @@ QImage UprightPicture(const std::vector<uint8_t>& rows, int width, int height) {
 
 }  // namespace
 
-QImage PrintToBMP(EditorState& state) {
-  if (state.DocWidth <= 0 || state.DocHeight <= 0) return {};
-  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+QImage PrintToBMP(EditorState& state, GLSurface* surface) {
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0) return {};
+  if (surface == nullptr || !surface->MakeCurrent()) return {};
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (context == nullptr) return {};
   QOpenGLFunctions* gl = context->functions();
 
-  const int width = state.DocWidth, height = state.DocHeight;
+  const int width = state.Doc.DocWidth, height = state.Doc.DocHeight;
   PanelTarget panel;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &panel.framebuffer);
   glGetIntegerv(GL_VIEWPORT, panel.viewport);
 
-  state.Capturing = true;
+  state.View.Capturing = true;
 
   QImage picture;
   {
@@ -80,9 +81,9 @@ QImage PrintToBMP(EditorState& state) {
     gl->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(panel.framebuffer));
   }
 
-  SetProjection(state.ViewWidth, state.ViewHeight);
+  SetProjection(state.View.ViewWidth, state.View.ViewHeight);
   glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
-  state.Capturing = false;
+  state.View.Capturing = false;
   return picture;
 }
 
@@ -92,9 +93,9 @@ namespace {
 // and reads it back top-down as straight RGBA. The panel's target, viewport and clear
 // colour are given back.
 template <typename Draw>
-QImage DrawAlone(EditorState& state, int width, int height, Draw draw) {
+QImage DrawAlone(EditorState& state, GLSurface* surface, int width, int height, Draw draw) {
   if (width <= 0 || height <= 0) return {};
-  if (state.GLWindowHandle == nullptr || !state.GLWindowHandle->MakeCurrent()) return {};
+  if (surface == nullptr || !surface->MakeCurrent()) return {};
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (context == nullptr) return {};
   PanelTarget panel;
@@ -131,30 +132,30 @@ QImage DrawAlone(EditorState& state, int width, int height, Draw draw) {
     context->functions()->glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(panel.framebuffer));
   }
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
-  SetProjection(state.ViewWidth, state.ViewHeight);
+  SetProjection(state.View.ViewWidth, state.View.ViewHeight);
   glViewport(panel.viewport[0], panel.viewport[1], panel.viewport[2], panel.viewport[3]);
   return picture;
 }
 
 }  // namespace
 
-QImage CaptureElement(EditorState& state, const PlacedElement& element, const QRect& area) {
-  if (state.DocWidth <= 0 || state.DocHeight <= 0 || element.InUse == 0) return {};
-  return DrawAlone(state, area.width(), area.height(), [&] {
-    const uint32_t colour = element.Colour.Colour;
+QImage CaptureElement(EditorState& state, GLSurface* surface, const PlacedElement& element, const QRect& area) {
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0 || element.InUse == 0) return {};
+  return DrawAlone(state, surface, area.width(), area.height(), [&] {
+    UploadPhotoLight(state);
     // The document's origin lies at (-left, -top) of this target.
-    DrawElementQuad(QuadView{1.0f, area.width(), area.height()}, element.Texture, element.Corners,
-                    colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255,
-                    static_cast<float>(-area.x()), static_cast<float>(-area.y()));
+    ElementPainter painter(state, QuadView{1.0f, area.width(), area.height()}, static_cast<float>(-area.x()),
+                           static_cast<float>(-area.y()));
+    painter.Draw(element, 255);
   });
 }
 
-QImage CaptureLoweredBody(EditorState& state) {
-  if (state.DocWidth <= 0 || state.DocHeight <= 0) return {};
+QImage CaptureLoweredBody(EditorState& state, GLSurface* surface) {
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0) return {};
   const model::ViewTransform view = CaptureView(state);
-  return DrawAlone(state, state.DocWidth, state.DocHeight, [&] {
-    const float lift = static_cast<float>(view.DocHeight) * std::max(state.LowerAmount, 0.0f) / 5.0f;
+  return DrawAlone(state, surface, state.Doc.DocWidth, state.Doc.DocHeight, [&] {
+    const float lift = static_cast<float>(view.DocHeight) * std::max(state.Doc.LowerAmount, 0.0f) / 5.0f;
     glTranslatef(0.0f, lift, 0.0f);
-    DrawLayer(view, state.SnapshotLayer, 255, 1, lift);
+    DrawLayer(view, state.Doc.SnapshotLayer, 255, 1, lift);
   });
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CompositionParts.h"
+#include "ElementPainter.h"
 #include "FilmTint.h"
 #include "FinishedPaintRefresh.h"
 #include "GLFuncs.h"
@@ -22,27 +23,27 @@ using model::ViewTransform;
 
 // Live elements: entries 0 .. PlacedLast, never beyond what the list holds.
 int32_t LiveElementCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 void DrawBackdrop(const EditorState& state) {
   const float corners[4][2] = {{0, 0}, {512, 0}, {0, 512}, {512, 512}};
   for (int k = 0; k < 4; ++k)
-    DrawTexturedRect(state.BackdropTextures[k], 255, 255, 255, 255, corners[k][0], corners[k][1],
+    DrawTexturedRect(state.View.BackdropTextures[k], 255, 255, 255, 255, corners[k][0], corners[k][1],
                      512, 512, 1, 1);
 }
 
 void DrawElementGroup(const EditorState& state, const ViewTransform& view, int32_t group) {
   glPushMatrix();
   glLoadIdentity();  // the element primitive applies the offset itself
-  const int32_t count = LiveElementCount(state);
-  for (int32_t i = 0; i < count; ++i) {
-    const PlacedElement& element = state.PlacedElements[i];
-    if (element.InUse == 0 || element.Group != group) continue;
-    const uint32_t colour = element.Colour.Colour;
-    DrawElementQuad(QuadViewOf(view), element.Texture, element.Corners, colour & 0xFF,
-                    (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, element.Alpha, OriginX(view),
-                    OriginY(view));
+  {
+    ElementPainter painter(state, QuadViewOf(view), OriginX(view), OriginY(view));
+    const int32_t count = LiveElementCount(state);
+    for (int32_t i = 0; i < count; ++i) {
+      const PlacedElement& element = state.Doc.PlacedElements[i];
+      if (element.InUse == 0 || element.Group != group) continue;
+      painter.Draw(element, element.Alpha);
+    }
   }
   glPopMatrix();
 }
@@ -50,22 +51,22 @@ void DrawElementGroup(const EditorState& state, const ViewTransform& view, int32
 void DrawNormalComposition(const EditorState& state, const ViewTransform& view, uint32_t t,
                            const tools::SceneDescription& scene) {
   TranslateToDocument(view);
-  DrawLayer(view, state.PhotoLayer, 255, 1, 0);
+  DrawLayer(view, state.Doc.PhotoLayer, 255, 1, 0);
   NormalBlending();
   if (!scene.SelectionPulses) {
-    const TBuffor_Rysowania& paint = finish::ShowsFinishedPaint(state) ? state.Finished.Picture : state.PaintLayer;
-    DrawLayer(view, paint, RoundToByte(state.PaintOpacity * 255.0), 1, 0);
+    const TBuffor_Rysowania& paint = scene.FinishedPaint ? state.Doc.Finished.Picture : state.Doc.PaintLayer;
+    DrawLayer(view, paint, RoundToByte(state.Doc.PaintOpacity * 255.0), 1, 0);
   }
-  if (scene.SelectionPulses) DrawLayer(view, state.SelectionMask, MaskPulse(t, 80), 1, 0);
-  if (scene.PaintMaskPulses) DrawLayer(view, state.PaintMask, MaskPulse(t, 40), 1, 0);
+  if (scene.SelectionPulses) DrawLayer(view, state.Doc.SelectionMask, MaskPulse(t, 80), 1, 0);
+  if (scene.PaintMaskPulses) DrawLayer(view, state.Doc.PaintMask, MaskPulse(t, 40), 1, 0);
   // Stickers, lamp trims and captions sit under the photo's second pass, whose alpha is
   // zero only on the body: whatever sticks out of the body is covered again.
   DrawElementGroup(state, view, GroupStickers);
   DrawElementGroup(state, view, GroupTrimsAndCaptions);
-  if (!scene.SelectionPulses) DrawLayer(view, state.PhotoLayer, 255, 1, 0);
-  if (!state.TintGraded || !DrawFilmTint(view, state)) {
+  if (!scene.SelectionPulses) DrawLayer(view, state.Doc.PhotoLayer, 255, 1, 0);
+  if (!scene.FilmTint || !DrawFilmTint(view, state)) {
     NormalBlending();
-    DrawLayer(view, state.TintLayer, RoundToByte(state.TintOpacity * 255.0), 1, 0);
+    DrawLayer(view, state.Doc.TintLayer, RoundToByte(state.Doc.TintOpacity * 255.0), 1, 0);
   }
   NormalBlending();
   for (int32_t group : {GroupFuelCaps, GroupDoorHandles, GroupRims, GroupFogLamps, GroupArchTrims})
@@ -76,7 +77,10 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 }  // namespace
 
-void UploadDirtyTiles(EditorState& state) { finish::UploadFrame(state); }
+void UploadDirtyTiles(EditorState& state) {
+  finish::UploadFrame(state);
+  UploadPhotoLight(state);
+}
 
 void DrawComposition(const EditorState& state, const ViewTransform& view, uint32_t t,
                      int32_t hoverOutlined) {
@@ -93,7 +97,7 @@ void DrawScene(const EditorState& state, const ViewTransform& view, uint32_t t,
     case tools::Composition::Before:
       // The photo's colours alone, opaque: the document as it was accepted.
       TranslateToDocument(view);
-      DrawLayer(view, state.PhotoLayer, 255, 1, 0);
+      DrawLayer(view, state.Doc.PhotoLayer, 255, 1, 0);
       break;
     case tools::Composition::Normal: DrawNormalComposition(state, view, t, scene); break;
     case tools::Composition::LoweredPicture:

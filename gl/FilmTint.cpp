@@ -60,7 +60,7 @@ QOpenGLShaderProgram* ProgramOf(QOpenGLContext* context) {
 
 bool DrawFilmTint(const model::ViewTransform& view, const EditorState& state) {
   QOpenGLContext* context = QOpenGLContext::currentContext();
-  if (context == nullptr || state.TintLayer.IsEmpty()) return false;
+  if (context == nullptr || state.Doc.TintLayer.IsEmpty()) return false;
   QOpenGLShaderProgram* program = ProgramOf(context);
   if (program == nullptr) return false;
   QOpenGLFunctions* gl = context->functions();
@@ -86,8 +86,8 @@ bool DrawFilmTint(const model::ViewTransform& view, const EditorState& state) {
   program->setUniformValue("under", 1);
   program->setUniformValue("origin", static_cast<GLfloat>(viewport[0]), static_cast<GLfloat>(viewport[1]));
   program->setUniformValue("size", static_cast<GLfloat>(viewport[2]), static_cast<GLfloat>(viewport[3]));
-  program->setUniformValue("grade", std::clamp(1.0f - state.TintOpacity, 0.0f, 1.0f));
-  DrawLayer(view, state.TintLayer, 255, 1, 0);
+  program->setUniformValue("grade", std::clamp(1.0f - state.Doc.TintOpacity, 0.0f, 1.0f));
+  DrawLayer(view, state.Doc.TintLayer, 255, 1, 0);
   program->release();
 
   gl->glActiveTexture(GL_TEXTURE1);

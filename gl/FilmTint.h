@@ -9,7 +9,7 @@
 #include "ViewTransform.h"
 #include "zmienne.h"
 
-// Draws state.TintLayer at the grade 1 - TintOpacity, with the current modelview
+// Draws state.Doc.TintLayer at the grade 1 - TintOpacity, with the current modelview
 // transform; blending is off when it returns. False, with nothing drawn, when the
 // context has no fragment programs.
 bool DrawFilmTint(const model::ViewTransform& view, const EditorState& state);

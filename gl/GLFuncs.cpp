@@ -10,20 +10,20 @@
 #include "GLSurface.h"
 #include "TexturePixels.h"
 
-int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window) {
+int32_t InitGL(EditorState& state, GLViewHandles& gl, int32_t width, int32_t height, GLSurface* window) {
   if (window == nullptr || !window->MakeCurrent()) return GLFailure;
-  state.GLWindowHandle = window;
-  state.GLDeviceContext = window;
-  state.GLRenderContext = window->Context();
-  if (state.LayerShared.Tiles == nullptr) state.LayerShared.Tiles = &GLTileTextures();
+  gl.GLWindowHandle = window;
+  gl.GLDeviceContext = window;
+  gl.GLRenderContext = window->Context();
+  if (state.Doc.LayerShared.Tiles == nullptr) state.Doc.LayerShared.Tiles = &GLTileTextures();
   SetView(state, width, height);
   glEnable(GL_TEXTURE_2D);
   return 0;
 }
 
 void SetView(EditorState& state, int32_t width, int32_t height) {
-  state.ViewWidth = width;
-  state.ViewHeight = height;
+  state.View.ViewWidth = width;
+  state.View.ViewHeight = height;
   SetProjection(width, height);
 }
 
@@ -43,18 +43,17 @@ void ClearView() {
   glLoadIdentity();
 }
 
-void PresentView(EditorState& state) {
+void PresentView(const GLViewHandles& gl) {
   glFlush();
-  if (state.GLDeviceContext != nullptr && state.GLWindowHandle != nullptr)
-    state.GLWindowHandle->Present();
+  if (gl.GLDeviceContext != nullptr && gl.GLWindowHandle != nullptr) gl.GLWindowHandle->Present();
 }
 
-void ReleaseGL(EditorState& state) {
-  if (state.GLWindowHandle != nullptr) state.GLWindowHandle->DoneCurrent();
-  // The context itself belongs to the panel and goes with it; from here on the state
-  // no longer refers to it, so nothing presents into it.
-  state.GLRenderContext = nullptr;
-  state.GLDeviceContext = nullptr;
+void ReleaseGL(GLViewHandles& gl) {
+  if (gl.GLWindowHandle != nullptr) gl.GLWindowHandle->DoneCurrent();
+  // The context itself belongs to the panel and goes with it; from here on nothing
+  // refers to it, so nothing presents into it.
+  gl.GLRenderContext = nullptr;
+  gl.GLDeviceContext = nullptr;
 }
 
 void SetClearColour(float red, float green, float blue, float alpha) {
@@ -123,7 +122,7 @@ void QuadVertex(const ElementCorner& corner, float zoom, float ox, float oy) {
 }  // namespace
 
 QuadView QuadViewOf(const EditorState& state) {
-  return {state.Zoom, state.ViewWidth, state.ViewHeight};
+  return {state.View.Zoom, state.View.ViewWidth, state.View.ViewHeight};
 }
 
 bool DrawElementQuad(const QuadView& view, int32_t texture, const ElementQuad& quad, uint8_t r,
@@ -216,4 +215,10 @@ int32_t TextureFromGraphic(const QImage& picture, bool linear) {
 
 int32_t TextureFromMask(const QImage& bitmap, bool linear) {
   return UploadTexture(PixelsFromMask(bitmap), linear);
+}
+
+void DeleteTexture(int32_t texture) {
+  if (texture < 0) return;
+  const GLuint name = static_cast<GLuint>(texture);
+  glDeleteTextures(1, &name);
 }

@@ -7,23 +7,34 @@
 
 #include "zmienne.h"
 
+class GLSurface;
 class QImage;
+
+// The picture panel's GL view: the surface its context draws into, what PresentView
+// swaps (the same surface here) and the one rendering context. They belong to the
+// windows, not to the editor's state: the shell keeps them and hands them to the
+// windows that draw or make textures.
+struct GLViewHandles {
+  GLSurface* GLWindowHandle = nullptr;
+  void* GLDeviceContext = nullptr;
+  void* GLRenderContext = nullptr;
+};
 
 inline constexpr int32_t GLFailure = static_cast<int32_t>(0x80004005u);
 
 // The layers' tiles as textures of the current context.
 TileTextures& GLTileTextures();
 
-// Makes the surface's context current, sets the view and enables 2D texturing. From then
-// on the state's layers keep their tiles in this context, unless a test gave them its own.
-// 0 on success, GLFailure otherwise.
-int32_t InitGL(EditorState& state, int32_t width, int32_t height, GLSurface* window);
+// Makes the surface's context current, keeps it in `gl`, sets the view and enables 2D
+// texturing. From then on the state's layers keep their tiles in this context, unless a
+// test gave them its own. 0 on success, GLFailure otherwise.
+int32_t InitGL(EditorState& state, GLViewHandles& gl, int32_t width, int32_t height, GLSurface* window);
 void SetView(EditorState& state, int32_t width, int32_t height);
 // The pixel-exact projection of a width x height target, leaving the state alone.
 void SetProjection(int32_t width, int32_t height);
 void ClearView();
-void PresentView(EditorState& state);
-void ReleaseGL(EditorState& state);
+void PresentView(const GLViewHandles& gl);
+void ReleaseGL(GLViewHandles& gl);
 void SetClearColour(float red, float green, float blue, float alpha);
 
 // Rectangle of w x h centred on (cx, cy), turned by angle radians. Binds no texture.
@@ -60,3 +71,5 @@ inline void DrawQuadOutline(const EditorState& state, const ElementQuad& quad, u
 int32_t TextureFromGraphic(const QImage& picture, bool linear);
 // White texels whose alpha is 255 minus the picture's blue byte, bottom row at t = 0.
 int32_t TextureFromMask(const QImage& bitmap, bool linear);
+// Gives a texture made by the two above back to the card; a negative name is none.
+void DeleteTexture(int32_t texture);

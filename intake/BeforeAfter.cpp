@@ -7,15 +7,15 @@
 namespace BeforeAfter {
 
 QImage AcceptedPhoto(const EditorState& state) {
-  const TBuffor_Rysowania& photo = state.PhotoLayer;
-  if (state.DocWidth <= 0 || state.DocHeight <= 0 || photo.IsEmpty() ||
-      photo.Width < state.DocWidth || photo.Height < state.DocHeight)
+  const TBuffor_Rysowania& photo = state.Doc.PhotoLayer;
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0 || photo.IsEmpty() ||
+      photo.Width < state.Doc.DocWidth || photo.Height < state.Doc.DocHeight)
     return {};
-  QImage picture(state.DocWidth, state.DocHeight, QImage::Format_RGB888);
-  for (int32_t y = 0; y < state.DocHeight; ++y) {
+  QImage picture(state.Doc.DocWidth, state.Doc.DocHeight, QImage::Format_RGB888);
+  for (int32_t y = 0; y < state.Doc.DocHeight; ++y) {
     const uint8_t* from = photo.Pixel(0, y);
     uchar* to = picture.scanLine(y);
-    for (int32_t x = 0; x < state.DocWidth; ++x) {
+    for (int32_t x = 0; x < state.Doc.DocWidth; ++x) {
       to[x * 3] = from[x * 4];
       to[x * 3 + 1] = from[x * 4 + 1];
       to[x * 3 + 2] = from[x * 4 + 2];

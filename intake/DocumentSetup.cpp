@@ -54,33 +54,34 @@ int32_t ScrollRange(int32_t documentLength, float zoom, int32_t panelLength) {
 }
 
 void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel) {
-  state.DocWidth = photo.width();
-  state.DocHeight = photo.height();
+  state.Doc.DocWidth = photo.width();
+  state.Doc.DocHeight = photo.height();
 
-  state.SelectionMask.SetSize(state.DocWidth, state.DocHeight);
-  state.SelectionMask.UploadTiles(false);
+  state.Doc.SelectionMask.SetSize(state.Doc.DocWidth, state.Doc.DocHeight);
+  state.Doc.SelectionMask.UploadTiles(false);
 
   // The photo's alpha is the inverse of the (empty) selection: opaque everywhere.
-  state.PhotoLayer.LoadFromBitmap(photo, true);
-  state.PhotoLayer.CopyInverseAlpha(state.SelectionMask);
-  state.PhotoLayer.UploadTiles(false);
+  state.Doc.PhotoLayer.LoadFromBitmap(photo, true);
+  state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
+  state.Doc.PhotoLayer.UploadTiles(false);
 
-  state.TintColour = state.StartColour;
-  state.TintLayer.SetSize(state.DocWidth, state.DocHeight);
-  state.TintLayer.Fill(state.TintColour.Colour);
-  state.TintLayer.UploadTiles(false);
+  state.Doc.TintColour = state.StartColour;
+  state.Doc.TintLayer.SetSize(state.Doc.DocWidth, state.Doc.DocHeight);
+  state.Doc.TintLayer.Fill(state.Doc.TintColour.Colour);
+  state.Doc.TintLayer.UploadTiles(false);
 
   for (TBuffor_Rysowania* empty :
-       {&state.PaintMask, &state.SnapshotLayer, &state.SurroundLayer, &state.PaintLayer, &state.PaintColourLayer}) {
-    empty->SetSize(state.DocWidth, state.DocHeight);
+       {&state.Doc.PaintMask, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.PaintLayer,
+        &state.Doc.PaintColourLayer}) {
+    empty->SetSize(state.Doc.DocWidth, state.Doc.DocHeight);
     empty->UploadTiles(false);
   }
-  state.PaintColour = state.StartColour;
+  state.Doc.PaintColour = state.StartColour;
 
-  state.Zoom = FitZoom({state.DocWidth, state.DocHeight}, panel);
-  state.FitZoom = state.Zoom;
-  state.ScrollRangeX = ScrollRange(state.DocWidth, state.Zoom, panel.Width);
-  state.ScrollRangeY = ScrollRange(state.DocHeight, state.Zoom, panel.Height);
+  state.View.Zoom = FitZoom({state.Doc.DocWidth, state.Doc.DocHeight}, panel);
+  state.View.FitZoom = state.View.Zoom;
+  state.View.ScrollRangeX = ScrollRange(state.Doc.DocWidth, state.View.Zoom, panel.Width);
+  state.View.ScrollRangeY = ScrollRange(state.Doc.DocHeight, state.View.Zoom, panel.Height);
 }
 
 }  // namespace DocumentSetup

@@ -4,21 +4,15 @@
 
 namespace model {
 
-DocumentRecords TakeRecords(const EditorState& state) {
-  DocumentRecords records;
-  ForEachRecord(state, records, [](const auto& from, auto& to) { to = from; });
-  return records;
-}
+DocumentRecords TakeRecords(const EditorState& state) { return state.Doc.Records(); }
 
 void SwapRecords(EditorState& state, DocumentRecords& records) {
-  ForEachRecord(state, records, [](auto& a, auto& b) {
-    using std::swap;
-    swap(a, b);
-  });
+  std::swap(state.Doc.Records(), records);
   // The lowering's preparation is no step of its own, so steps taken before it hold the
   // amount "not prepared": that must not come back over layers that are prepared.
-  if (state.LowerAmount < 0.0f && records.LowerAmount >= 0.0f) std::swap(state.LowerAmount, records.LowerAmount);
-  if (state.SelectedElement > state.PlacedLast) state.SelectedElement = -1;
+  if (state.Doc.LowerAmount < 0.0f && records.LowerAmount >= 0.0f)
+    std::swap(state.Doc.LowerAmount, records.LowerAmount);
+  if (state.Tools.SelectedElement > state.Doc.PlacedLast) state.Tools.SelectedElement = -1;
 }
 
 size_t BytesOf(const DocumentRecords& records) {

@@ -4,7 +4,7 @@ namespace model {
 
 std::optional<LayerRole> RoleOf(const EditorState& state, const TBuffor_Rysowania& layer) {
   for (LayerRole role : LayerCreationOrder)
-    if (&state.Layer(role) == &layer) return role;
+    if (&state.Doc.Layer(role) == &layer) return role;
   return std::nullopt;
 }
 
@@ -29,7 +29,7 @@ void EditTransaction::Touch(TBuffor_Rysowania& layer, TileMask tiles) {
 }
 
 void EditTransaction::TouchLayer(LayerRole role) {
-  TBuffor_Rysowania& layer = state_.Layer(role);
+  TBuffor_Rysowania& layer = state_.Doc.Layer(role);
   Touch(layer, TileMask::AllOf(layer));
 }
 

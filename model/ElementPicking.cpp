@@ -20,7 +20,7 @@ int Sign(float value) { return (value > 0.0f) - (value < 0.0f); }
 bool SameSide(PointF a, PointF b, PointF other, PointF p) { return Sign(Cross(a, b, p)) == Sign(Cross(a, b, other)); }
 
 int32_t LiveElementCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 // First corner of the element within the catch distance of the pointer, 1..4, or 0.
@@ -30,8 +30,8 @@ int32_t CornerUnderPointer(const PlacedElement& element, const EditorState& stat
   const float oy = view.ViewOffsetY() - static_cast<float>(view.ScrollY.Value);
   for (int32_t k = 1; k <= 4; ++k) {
     const ElementCorner& corner = element.Corners[k - 1];
-    const float dx = corner.X * view.Zoom + ox - static_cast<float>(state.MouseX);
-    const float dy = corner.Y * view.Zoom + oy - static_cast<float>(state.MouseY);
+    const float dx = corner.X * view.Zoom + ox - static_cast<float>(state.Tools.MouseX);
+    const float dy = corner.Y * view.Zoom + oy - static_cast<float>(state.Tools.MouseY);
     if (dx * dx + dy * dy < CornerCatchDistanceSquared) return k;
   }
   return 0;
@@ -54,14 +54,14 @@ bool PointInQuad(const ElementQuad& quad, float zoom, PointF p) {
 }
 
 HoverChoice PickHover(const EditorState& state, const ViewTransform& view) {
-  HoverChoice choice{state.MouseIsDown ? state.SelectedElement : -1, state.SelectedCorner, -1};
-  if (choice.Element != -1 || state.Capturing) return choice;
-  const bool corners = state.ToolMode == ToolMode::ModeElementCorner;
-  const PointF pointer = view.PanelToZoomed(state.MouseX, state.MouseY);
+  HoverChoice choice{state.Tools.MouseIsDown ? state.Tools.SelectedElement : -1, state.Tools.SelectedCorner, -1};
+  if (choice.Element != -1 || state.View.Capturing) return choice;
+  const bool corners = state.Tools.ToolMode == ToolMode::ModeElementCorner;
+  const PointF pointer = view.PanelToZoomed(state.Tools.MouseX, state.Tools.MouseY);
   const int32_t count = LiveElementCount(state);
   for (int32_t i = 0; i < count; ++i) {
-    const PlacedElement& element = state.PlacedElements[i];
-    if (element.InUse == 0 || element.Group != state.ActiveElementGroup) continue;
+    const PlacedElement& element = state.Doc.PlacedElements[i];
+    if (element.InUse == 0 || element.Group != state.Tools.ActiveElementGroup) continue;
     if (corners) {
       if (const int32_t k = CornerUnderPointer(element, state, view); k != 0) {
         choice.Element = i;

@@ -5,17 +5,17 @@
 namespace model {
 
 ScrollChange TickEdgeScroll(const EditorState& state, ViewTransform& view) {
-  if (state.Capturing || state.ToolMode != ToolMode::ModeOutline) return {};
-  return view.EdgeScrollWhileOutlining(state.MouseX, state.MouseY);
+  if (state.View.Capturing || state.Tools.ToolMode != ToolMode::ModeOutline) return {};
+  return view.EdgeScrollWhileOutlining(state.Tools.MouseX, state.Tools.MouseY);
 }
 
 FrameDecision DecideFrame(EditorState& state) {
   FrameDecision decision{ViewTransform::FromState(state), -1};
-  state.ViewOffsetX = decision.View.ViewOffsetX();
-  state.ViewOffsetY = decision.View.ViewOffsetY();
+  state.View.ViewOffsetX = decision.View.ViewOffsetX();
+  state.View.ViewOffsetY = decision.View.ViewOffsetY();
   const HoverChoice hover = PickHover(state, decision.View);
-  state.SelectedElement = hover.Element;
-  state.SelectedCorner = hover.Corner;
+  state.Tools.SelectedElement = hover.Element;
+  state.Tools.SelectedCorner = hover.Corner;
   decision.HoverOutlined = hover.Outlined;
   return decision;
 }

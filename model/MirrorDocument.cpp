@@ -34,22 +34,22 @@ void MirrorElement(PlacedElement& element, float axis) {
 // corners are kept whole: M - (M - X) need not give X back in single precision.
 void MirrorLayers(EditorState& state) {
   for (LayerRole role : MirrorOrder) {
-    TBuffor_Rysowania& layer = state.Layer(role);
+    TBuffor_Rysowania& layer = state.Doc.Layer(role);
     layer.MirrorHorizontally();
     MarkAllTilesDirty(layer);
   }
 }
 
 bool MirrorDocument(EditorState& state, EditTransaction& edits) {
-  if (state.DocWidth <= 0 || state.DocHeight <= 0) return false;
+  if (state.Doc.DocWidth <= 0 || state.Doc.DocHeight <= 0) return false;
   edits.Begin(MirrorDocumentStep);
   edits.TouchRecords();
   edits.ReapplyOnUndo(MirrorLayers);
   MirrorLayers(state);
   // On an odd width the elements land one pixel left of their mirrored place.
-  const float axis = static_cast<float>(2 * (state.DocWidth / 2));
-  const int32_t count = std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
-  for (int32_t i = 0; i < count; ++i) MirrorElement(state.PlacedElements[i], axis);
+  const float axis = static_cast<float>(2 * (state.Doc.DocWidth / 2));
+  const int32_t count = std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
+  for (int32_t i = 0; i < count; ++i) MirrorElement(state.Doc.PlacedElements[i], axis);
   edits.End();
   return true;
 }

@@ -34,7 +34,7 @@ void UndoHistory::BeginStep(std::string_view name) {
 
 void UndoHistory::TouchTile(LayerRole role, int32_t tx, int32_t ty) {
   if (!open_) return;
-  TBuffor_Rysowania& layer = state_.Layer(role);
+  TBuffor_Rysowania& layer = state_.Doc.Layer(role);
   if (layer.IsEmpty() || tx < 0 || ty < 0 || tx >= layer.TilesAcross || ty >= layer.TilesDown) return;
   Step& step = *open_;
   const size_t index = IndexOf(role);
@@ -51,7 +51,7 @@ void UndoHistory::TouchTile(LayerRole role, int32_t tx, int32_t ty) {
 }
 
 void UndoHistory::TouchRect(LayerRole role, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  const TBuffor_Rysowania& layer = state_.Layer(role);
+  const TBuffor_Rysowania& layer = state_.Doc.Layer(role);
   if (!open_ || layer.IsEmpty()) return;
   if (x1 < x0) std::swap(x0, x1);
   if (y1 < y0) std::swap(y0, y1);
@@ -68,7 +68,7 @@ void UndoHistory::TouchRect(LayerRole role, int32_t x0, int32_t y0, int32_t x1, 
 }
 
 void UndoHistory::TouchWholeLayer(LayerRole role) {
-  const TBuffor_Rysowania& layer = state_.Layer(role);
+  const TBuffor_Rysowania& layer = state_.Doc.Layer(role);
   for (int32_t ty = 0; ty < layer.TilesDown; ++ty)
     for (int32_t tx = 0; tx < layer.TilesAcross; ++tx) TouchTile(role, tx, ty);
 }
@@ -82,7 +82,7 @@ void UndoHistory::SaveRecords() {
 bool UndoHistory::ReapplyOnUndo(std::function<void(EditorState&)> change) {
   if (!open_ || open_->SelfInverse || !open_->Tiles.empty() || !change) return false;
   for (size_t i = 0; i < LayerCount; ++i) {
-    const TBuffor_Rysowania& layer = state_.Layer(static_cast<LayerRole>(i));
+    const TBuffor_Rysowania& layer = state_.Doc.Layer(static_cast<LayerRole>(i));
     if (!layer.IsEmpty()) open_->Sizes[i] = SizeOf(layer);
   }
   open_->SelfInverse = std::move(change);
@@ -125,7 +125,7 @@ void UndoHistory::CloseOpenStep() {
 bool UndoHistory::SizesStillMatch(const Step& step) const {
   for (size_t i = 0; i < LayerCount; ++i) {
     if (!step.Sizes[i]) continue;
-    const TBuffor_Rysowania& layer = state_.Layer(static_cast<LayerRole>(i));
+    const TBuffor_Rysowania& layer = state_.Doc.Layer(static_cast<LayerRole>(i));
     if (layer.IsEmpty() || !(SizeOf(layer) == *step.Sizes[i])) return false;
   }
   return true;
@@ -135,7 +135,7 @@ void UndoHistory::SwapIn(Step& step, bool undoing) {
   // The self-inverse change came first in the step, so it is undone last.
   if (step.SelfInverse && !undoing) step.SelfInverse(state_);
   for (TileCopy& copy : step.Tiles) {
-    TBuffor_Rysowania& layer = state_.Layer(copy.Layer);
+    TBuffor_Rysowania& layer = state_.Doc.Layer(copy.Layer);
     SwapRegion(layer, RegionOfTile(layer, copy.Tx, copy.Ty), copy.Bytes.data());
     layer.MarkTileDirty(copy.Tx, copy.Ty);
   }

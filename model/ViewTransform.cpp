@@ -42,30 +42,30 @@ bool Within(int32_t value, int32_t low, int32_t high) { return low <= value && v
 
 ViewTransform ViewTransform::FromState(const EditorState& state) {
   ViewTransform view;
-  view.DocWidth = state.DocWidth;
-  view.DocHeight = state.DocHeight;
-  view.PanelWidth = state.ViewWidth;
-  view.PanelHeight = state.ViewHeight;
-  view.Zoom = state.Zoom;
-  view.FitZoom = state.FitZoom;
-  view.ZoomStep = state.ZoomStep;
-  view.ScrollX.SetMax(state.ScrollRangeX);
-  view.ScrollY.SetMax(state.ScrollRangeY);
-  view.ScrollX.Set(state.ScrollX);
-  view.ScrollY.Set(state.ScrollY);
+  view.DocWidth = state.Doc.DocWidth;
+  view.DocHeight = state.Doc.DocHeight;
+  view.PanelWidth = state.View.ViewWidth;
+  view.PanelHeight = state.View.ViewHeight;
+  view.Zoom = state.View.Zoom;
+  view.FitZoom = state.View.FitZoom;
+  view.ZoomStep = state.View.ZoomStep;
+  view.ScrollX.SetMax(state.View.ScrollRangeX);
+  view.ScrollY.SetMax(state.View.ScrollRangeY);
+  view.ScrollX.Set(state.View.ScrollX);
+  view.ScrollY.Set(state.View.ScrollY);
   return view;
 }
 
 void ViewTransform::StoreInto(EditorState& state) const {
-  state.Zoom = Zoom;
-  state.FitZoom = FitZoom;
-  state.ZoomStep = ZoomStep;
-  state.ScrollX = ScrollX.Value;
-  state.ScrollY = ScrollY.Value;
-  state.ScrollRangeX = ScrollX.Max;
-  state.ScrollRangeY = ScrollY.Max;
-  state.ViewOffsetX = ViewOffsetX();
-  state.ViewOffsetY = ViewOffsetY();
+  state.View.Zoom = Zoom;
+  state.View.FitZoom = FitZoom;
+  state.View.ZoomStep = ZoomStep;
+  state.View.ScrollX = ScrollX.Value;
+  state.View.ScrollY = ScrollY.Value;
+  state.View.ScrollRangeX = ScrollX.Max;
+  state.View.ScrollRangeY = ScrollY.Max;
+  state.View.ViewOffsetX = ViewOffsetX();
+  state.View.ViewOffsetY = ViewOffsetY();
 }
 
 float ViewTransform::ViewOffsetX() const {

@@ -22,7 +22,7 @@ void MusicPlayer::StartFirstTrack(float sliderVolume) {
   if (playList_.empty()) return;
   OpenTrack(playList_[0]);
   if (!stream_) return;
-  state_.TrackIndex = 0;
+  state_.Music.TrackIndex = 0;
   label_ = "1";
   PlayCurrent();
 }
@@ -40,45 +40,45 @@ void MusicPlayer::OpenTrack(const std::string& path) {
 void MusicPlayer::PlayCurrent() {
   // The exit fade starts from what is heard: music started after an empty folder, or after
   // the slider moved while nothing played, must not fade from a volume it never had.
-  state_.Volume = sliderVolume_;
+  state_.Music.Volume = sliderVolume_;
   stream_->SetVolume(sliderVolume_);
   stream_->Play();
-  state_.MusicStopped = false;
+  state_.Music.MusicStopped = false;
 }
 
 void MusicPlayer::Play() {
   if (!stream_) return;
   stream_->Play();
-  state_.MusicStopped = false;
+  state_.Music.MusicStopped = false;
 }
 
 void MusicPlayer::Stop() {
   if (!stream_) return;
   stream_->Stop();
   stream_->Reset();
-  state_.MusicStopped = true;
+  state_.Music.MusicStopped = true;
 }
 
 void MusicPlayer::Pause() {
   if (!stream_) return;
   stream_->Stop();
-  state_.MusicStopped = true;
+  state_.Music.MusicStopped = true;
 }
 
 void MusicPlayer::Next() {
   if (playList_.empty()) return;
   const auto count = static_cast<int32_t>(playList_.size());
-  state_.TrackIndex = (state_.TrackIndex + 1) % count;
-  OpenTrack(playList_[static_cast<size_t>(state_.TrackIndex)]);
+  state_.Music.TrackIndex = (state_.Music.TrackIndex + 1) % count;
+  OpenTrack(playList_[static_cast<size_t>(state_.Music.TrackIndex)]);
   if (!stream_) return;
   PlayCurrent();
-  label_ = std::to_string(state_.TrackIndex + 1);
+  label_ = std::to_string(state_.Music.TrackIndex + 1);
 }
 
 void MusicPlayer::ChooseFiles(std::vector<std::string> files) {
   if (files.empty()) return;
   playList_ = std::move(files);
-  state_.TrackIndex = 0;
+  state_.Music.TrackIndex = 0;
   OpenTrack(playList_[0]);
   if (!stream_) return;
   label_ = "1";
@@ -86,27 +86,27 @@ void MusicPlayer::ChooseFiles(std::vector<std::string> files) {
 }
 
 void MusicPlayer::Advance() {
-  if (stream_ && !stream_->IsPlaying() && !state_.MusicStopped) Next();
+  if (stream_ && !stream_->IsPlaying() && !state_.Music.MusicStopped) Next();
 }
 
 void MusicPlayer::SetSliderVolume(float volume) {
   sliderVolume_ = volume;
   if (!stream_) return;
-  state_.Volume = volume;
+  state_.Music.Volume = volume;
   stream_->SetVolume(volume);
 }
 
 bool MusicPlayer::ExitFadeStep() {
-  if (stream_) stream_->SetVolume(static_cast<float>(state_.FadeCounter) * state_.Volume / 100.0f);
-  state_.FadeCounter -= 1;
-  if (state_.FadeCounter > 0) return false;
+  if (stream_) stream_->SetVolume(static_cast<float>(state_.Music.FadeCounter) * state_.Music.Volume / 100.0f);
+  state_.Music.FadeCounter -= 1;
+  if (state_.Music.FadeCounter > 0) return false;
   if (stream_) stream_->Stop();
   return true;
 }
 
 void MusicPlayer::Close() {
   if (stream_) stream_->Stop();
-  state_.MusicStopped = true;
+  state_.Music.MusicStopped = true;
   stream_.reset();
   device_.reset();
 }

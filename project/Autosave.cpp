@@ -84,13 +84,13 @@ void DocumentCopy::Start(uint64_t version) {
 }
 
 void DocumentCopy::Reset(const EditorState& state) {
-  width_ = state.DocWidth;
-  height_ = state.DocHeight;
+  width_ = state.Doc.DocWidth;
+  height_ = state.Doc.DocHeight;
   layer_ = 0;
   row_ = 0;
   const size_t bytes = static_cast<size_t>(width_) * 4 * height_;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
+    const TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
     const bool holds = !layer.IsEmpty() && layer.Width >= width_ && layer.Height >= height_;
     // Not zero-filled: every row is written before the copy counts as done. A buffer of
     // the right size from an earlier copy the writer has let go of is used again.
@@ -106,7 +106,7 @@ void DocumentCopy::Reset(const EditorState& state) {
 bool DocumentCopy::Continue(const EditorState& state, uint64_t version, bool editOpen,
                             size_t byteBudget) {
   if (!started_ || editOpen) return false;
-  if (version != version_ || !sized_ || width_ != state.DocWidth || height_ != state.DocHeight) {
+  if (version != version_ || !sized_ || width_ != state.Doc.DocWidth || height_ != state.Doc.DocHeight) {
     version_ = version;
     Reset(state);
   }
@@ -119,7 +119,7 @@ bool DocumentCopy::Continue(const EditorState& state, uint64_t version, bool edi
       continue;
     }
     if (copied >= byteBudget) return false;
-    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[layer_].Role);
+    const TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[layer_].Role);
     if (layer.IsEmpty() || layer.Width < width_ || layer.Height <= row_) {
       // Resized without a new version (a document being set up): start again on it.
       Reset(state);

@@ -2,6 +2,7 @@
 
 #include "HugePages.h"
 
+#include <isa-l/igzip_lib.h>
 #include <libdeflate.h>
 #include <png.h>
 #include <sys/mman.h>
@@ -48,13 +49,9 @@ bool ChunksInside(const QByteArray& bytes) {
 void Silent(png_structp, png_const_charp) {}
 [[noreturn]] void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-struct FreeCompressor {
-  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
 struct FreeDecompressor {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
-using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
 using Decompressor = std::unique_ptr<libdeflate_decompressor, FreeDecompressor>;
 
 void PutWord(uint8_t* to, uint32_t value) {
@@ -209,37 +206,24 @@ std::optional<PngDecode> DecodeRgbaQuickly(const QByteArray& bytes, int32_t widt
 }  // namespace
 
 QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t width,
-                     int32_t height, int32_t channels, PngScratch* scratch) {
+                     int32_t height, int32_t channels) {
   if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return {};
   // Every row as the difference from the row above ("up"): masks and paint become
   // runs of zero and a photo's smooth shading small numbers, which the quickest
-  // deflate packs nearly as well as the slow ones.
+  // deflate packs nearly as well as the slow ones. ISA-L's quickest level packs them
+  // three times as fast as libdeflate's (runs of zero some ten times), for files a few
+  // per cent larger.
   const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(channels);
   const size_t filteredSize = (rowBytes + 1) * static_cast<size_t>(height);
-  PngScratch own;
-  uint8_t* filtered = (scratch ? *scratch : own).Bytes(filteredSize);
-  if (!filtered) return {};
-  // The rows are laid in raw, then each made the difference from the one above from the
-  // bottom up, while the one above is still raw: a row given by `row` may live in a
-  // buffer the next call fills again.
-  for (int32_t y = 0; y < height; ++y) {
-    uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y);
-    to[0] = 2;
-    std::memcpy(to + 1, row(y), rowBytes);
-  }
-  for (int32_t y = height - 1; y > 0; --y) {
-    uint8_t* to = filtered + (rowBytes + 1) * static_cast<size_t>(y) + 1;
-    const uint8_t* above = to - (rowBytes + 1);
-    for (size_t i = 0; i < rowBytes; ++i) to[i] = static_cast<uint8_t>(to[i] - above[i]);
-  }
-
-  Compressor compressor(libdeflate_alloc_compressor(1));
-  if (!compressor) return {};
-  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize);
+  // What the packed rows take at first: a little more than they do unpacked. Noise can
+  // come out larger still (its codes are no shorter than its bytes, and each block
+  // brings its tables); the room then grows.
+  size_t room = filteredSize + filteredSize / 64 + (64 << 10);
   // One IDAT holds the whole stream, packed straight into its place in the file.
   constexpr size_t Head = 8 + 25 + 8, Tail = 4 + 12;
-  if (bound > static_cast<size_t>(INT32_MAX) - Head - Tail) return {};
-  QByteArray png(static_cast<qsizetype>(Head + bound + Tail), Qt::Uninitialized);
+  const auto fits = [](size_t size) { return size <= static_cast<size_t>(INT32_MAX) - Head - Tail; };
+  if (!fits(room)) return {};
+  QByteArray png(static_cast<qsizetype>(Head + room + Tail), Qt::Uninitialized);
   auto* bytes = reinterpret_cast<uint8_t*>(png.data());
   std::memcpy(bytes, "\x89PNG\r\n\x1a\n", 8);
   uint8_t header[13];
@@ -249,9 +233,54 @@ QByteArray EncodePng(const std::function<const uint8_t*(int32_t)>& row, int32_t 
   header[9] = channels == 4 ? 6 : 2;    // RGBA or RGB
   header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
   size_t at = PutChunk(bytes, 8, "IHDR", header, sizeof header);
-  const size_t packed = libdeflate_zlib_compress(compressor.get(), filtered, filteredSize,
-                                                 bytes + at + 8, bound);
-  if (packed == 0) return {};
+
+  // The rows go to the packer a few at a time, made the difference from the row before
+  // in a small buffer that stays in the cache: no picture-sized copy is ever made. A row
+  // given by `row` may live in a buffer the next call fills again, so the row before is
+  // kept aside.
+  const size_t batchRows = std::max<size_t>(1, (64 << 10) / (rowBytes + 1));
+  std::vector<uint8_t> batch(batchRows * (rowBytes + 1)), before(rowBytes, 0);
+  std::vector<uint8_t> level(ISAL_DEF_LVL1_DEFAULT);
+  isal_zstream stream;
+  isal_deflate_init(&stream);
+  stream.level = 1;
+  stream.level_buf = level.data();
+  stream.level_buf_size = static_cast<uint32_t>(level.size());
+  stream.gzip_flag = IGZIP_ZLIB;
+  stream.flush = NO_FLUSH;
+  stream.next_out = bytes + at + 8;
+  stream.avail_out = static_cast<uint32_t>(room);
+  // Runs the packer over what it has been given until it has taken all of it (and, at
+  // the end, written all of it), growing the room whenever it fills up.
+  const auto pack = [&]() {
+    for (;;) {
+      if (isal_deflate(&stream) != COMP_OK) return false;
+      const bool done = stream.avail_in == 0 && (!stream.end_of_stream || stream.internal_state.state == ZSTATE_END);
+      if (done) return true;
+      if (stream.avail_out != 0) return false;  // neither finished nor out of room
+      const size_t grown = room + room / 4;
+      if (!fits(grown)) return false;
+      png.resize(static_cast<qsizetype>(Head + grown + Tail));
+      bytes = reinterpret_cast<uint8_t*>(png.data());
+      stream.next_out = bytes + at + 8 + stream.total_out;
+      stream.avail_out += static_cast<uint32_t>(grown - room);
+      room = grown;
+    }
+  };
+  for (int32_t y = 0; y < height;) {
+    uint8_t* to = batch.data();
+    for (size_t n = 0; n < batchRows && y < height; ++n, ++y, to += rowBytes + 1) {
+      const uint8_t* from = row(y);
+      to[0] = 2;
+      for (size_t i = 0; i < rowBytes; ++i) to[1 + i] = static_cast<uint8_t>(from[i] - before[i]);
+      std::memcpy(before.data(), from, rowBytes);
+    }
+    stream.next_in = batch.data();
+    stream.avail_in = static_cast<uint32_t>(to - batch.data());
+    stream.end_of_stream = y == height;
+    if (!pack()) return {};
+  }
+  const size_t packed = stream.total_out;
   at = PutChunk(bytes, at, "IDAT", nullptr, packed);
   at = PutChunk(bytes, at, "IEND", nullptr, 0);
   png.resize(static_cast<qsizetype>(at));
@@ -268,18 +297,6 @@ std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& bytes) {
   };
   if (word(16) == 0 || word(20) == 0) return std::nullopt;
   return std::pair{word(16), word(20)};
-}
-
-PngScratch::~PngScratch() { huge_pages::Unmap(bytes_, mapped_); }
-
-uint8_t* PngScratch::Bytes(size_t size) {
-  if (size > mapped_) {
-    huge_pages::Unmap(bytes_, mapped_);
-    mapped_ = 0;
-    bytes_ = huge_pages::MapZeroed(size, mapped_);
-    if (!bytes_) mapped_ = 0;
-  }
-  return bytes_;
 }
 
 PngDecode DecodeRgbaPng(const QByteArray& bytes, int32_t width, int32_t height,

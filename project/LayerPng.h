@@ -13,25 +13,10 @@
 namespace project {
 
 // row(y): width x channels bytes of row y; channels 3 or 4.
-// Quick compression (libdeflate's quickest level over "up" differences): a project is
+// Quick compression (ISA-L's quickest level over "up" differences): a project is
 // saved often and its layers are mostly flat. Empty when the memory is not there.
-// Memory kept from one picture to the next on one thread: a fresh block costs a fault on
-// every page the first time it is written.
-class PngScratch {
- public:
-  PngScratch() = default;
-  PngScratch(const PngScratch&) = delete;
-  PngScratch& operator=(const PngScratch&) = delete;
-  ~PngScratch();
-  uint8_t* Bytes(size_t size);  // null when the memory is not there
-
- private:
-  uint8_t* bytes_ = nullptr;
-  size_t mapped_ = 0;
-};
-
 QByteArray EncodePng(const std::function<const uint8_t*(int32_t y)>& row, int32_t width,
-                     int32_t height, int32_t channels, PngScratch* scratch = nullptr);
+                     int32_t height, int32_t channels);
 
 // Width and height as the PNG's header states them; nullopt when it is no PNG.
 std::optional<std::pair<uint32_t, uint32_t>> PngSize(const QByteArray& png);

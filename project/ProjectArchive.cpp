@@ -46,12 +46,12 @@ void RecallPaintColours(ProjectDocument& document) {
 
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
-  QImage picture(document.Width, document.Height, QImage::Format_RGB888);
+  QImage picture(document.DocWidth, document.DocHeight, QImage::Format_RGB888);
   const size_t photo = IndexOf(LayerRole::Photo);
-  for (int32_t y = 0; y < document.Height; ++y) {
+  for (int32_t y = 0; y < document.DocHeight; ++y) {
     uchar* to = picture.scanLine(y);
     const uint8_t* from = LayerRow(document, photo, y);
-    for (int32_t x = 0; x < document.Width; ++x)
+    for (int32_t x = 0; x < document.DocWidth; ++x)
       for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
   }
   return picture;
@@ -61,15 +61,14 @@ QImage PhotoPicture(const ProjectDocument& document) {
 uint8_t Scaled(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // The PNG of one layer of the stack. Each call has its own row buffer, so layers can be
-// packed side by side, each worker with its own scratch.
-QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer,
-                         PngScratch* scratch) {
-  const int32_t width = document.Width, height = document.Height;
+// packed side by side.
+QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& layer) {
+  const int32_t width = document.DocWidth, height = document.DocHeight;
   const size_t photo = IndexOf(LayerRole::Photo), paint = IndexOf(LayerRole::Paint);
   std::vector<uint8_t> row;
   switch (layer.Source) {
     case LayerSource::Document:
-      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4, scratch);
+      return EncodePng([&](int32_t y) { return LayerRow(document, layer.Index, y); }, width, height, 4);
     case LayerSource::OpaquePhoto:
       row.resize(static_cast<size_t>(width) * 3);
       return EncodePng(
@@ -78,7 +77,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3, scratch);
+          width, height, 3);
     case LayerSource::PhotoAlpha:
       row.assign(static_cast<size_t>(width) * 4, 0);
       return EncodePng(
@@ -87,7 +86,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) row[x * 4 + 3] = from[x * 4 + 3];
             return row.data();
           },
-          width, height, 4, scratch);
+          width, height, 4);
     case LayerSource::PaintedBody:
       row.resize(static_cast<size_t>(width) * 4);
       return EncodePng(
@@ -100,11 +99,11 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          width, height, 4, scratch);
+          width, height, 4);
     case LayerSource::Element: {
       const PlacedPicture& placed = document.ElementPictures[layer.Index];
       const QImage picture = placed.Picture.convertToFormat(QImage::Format_RGBA8888);
-      const bool toBody = IsConfinedToBody(document.Elements[layer.Index].Group);
+      const bool toBody = IsConfinedToBody(document.PlacedElements[layer.Index].Group);
       row.resize(static_cast<size_t>(picture.width()) * 4);
       return EncodePng(
           [&](int32_t y) {
@@ -120,7 +119,7 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             }
             return row.data();
           },
-          picture.width(), picture.height(), 4, scratch);
+          picture.width(), picture.height(), 4);
     }
     case LayerSource::LoweredPicture: {
       const QImage opaque = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
@@ -131,11 +130,11 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
             for (int32_t x = 0; x < width; ++x) std::memcpy(&row[x * 3], from + x * 4, 3);
             return row.data();
           },
-          width, height, 3, scratch);
+          width, height, 3);
     }
     case LayerSource::LoweredBody: {
       const QImage body = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
-      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4, scratch);
+      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4);
     }
   }
   return {};
@@ -174,13 +173,11 @@ QByteArray BuildProject(const ProjectDocument& document, const QImage& merged) {
   std::vector<QByteArray> packed(layers.size());
   QByteArray mergedPng, thumbnailPng;
   const size_t tasks = layers.size() + 2;
-  const std::unique_ptr<PngScratch[]> scratch(new PngScratch[Workers(tasks)]);
-  SideBySide(tasks, [&](size_t task, size_t worker) {
+  SideBySide(tasks, [&](size_t task, size_t) {
     if (task == 0) {
-      mergedPng = EncodePng([&picture](int32_t y) { return picture.constScanLine(y); }, picture.width(),
-                            picture.height(), 3, &scratch[worker]);
+      mergedPng = PngOf(picture);
     } else if (task <= layers.size()) {
-      packed[task - 1] = StackLayerPng(document, *layers[task - 1], &scratch[worker]);
+      packed[task - 1] = StackLayerPng(document, *layers[task - 1]);
     } else {
       thumbnailPng = PngOf(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
                                           Qt::SmoothTransformation)
@@ -250,8 +247,8 @@ LoadedProject ReadProject(const QString& path) {
   int version = 0;
   if (!ParseOwnRecord(bytes, document, ownEntries, &version)) return fail(ProjectError::Foreign);
 
-  if (document.Width != stack->Width || document.Height != stack->Height ||
-      document.Width > SizeLimit || document.Height > SizeLimit)
+  if (document.DocWidth != stack->Width || document.DocHeight != stack->Height ||
+      document.DocWidth > SizeLimit || document.DocHeight > SizeLimit)
     return fail(ProjectError::WrongSize);
   if (const ProjectError error = CheckRecordValues(document, ownEntries); error != ProjectError::None)
     return fail(error);
@@ -293,7 +290,7 @@ LoadedProject ReadProject(const QString& path) {
       reads[k] = zip.Extract(indices[k], MaxPictureEntry, packed);
     }
     if (reads[k] == ZipReader::Read::Ok)
-      decoded[k] = DecodeRgbaPng(packed, document.Width, document.Height, into(k));
+      decoded[k] = DecodeRgbaPng(packed, document.DocWidth, document.DocHeight, into(k));
   });
   for (const ZipReader::Read read : reads)
     if (read != ZipReader::Read::Ok) return fail(ErrorOf(read));
@@ -307,7 +304,7 @@ LoadedProject ReadProject(const QString& path) {
   }
   if (names[IndexOf(LayerRole::PaintColours)] == nullptr) RecallPaintColours(document);
 
-  document.OwnPictures.assign(document.Elements.size(), {});
+  document.OwnPictures.assign(document.PlacedElements.size(), {});
   uint64_t ownBytes = 0;
   for (size_t i = 0; i < ownEntries.size(); ++i) {
     if (ownEntries[i].empty()) continue;

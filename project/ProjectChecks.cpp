@@ -107,11 +107,11 @@ ProjectError CheckRecordValues(const ProjectDocument& document,
   if (!Within(document.PaintOpacity, 0, 1) || !Within(document.TintOpacity, 0, 1) ||
       !(document.LowerAmount == -1.0f || Within(document.LowerAmount, 0, 1)) ||
       !Within(view.Zoom, MinZoom, MaxZoom) || !Within(view.FitZoom, 0, MaxZoom) ||
-      !Within(view.ScrollX, 0, document.Width * MaxZoom) ||
-      !Within(view.ScrollY, 0, document.Height * MaxZoom))
+      !Within(view.ScrollX, 0, document.DocWidth * MaxZoom) ||
+      !Within(view.ScrollY, 0, document.DocHeight * MaxZoom))
     return ProjectError::OutOfRange;
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const PlacedElement& element = document.Elements[i];
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const PlacedElement& element = document.PlacedElements[i];
     for (const ElementCorner& corner : element.Corners)
       for (const float value : {corner.X, corner.Y, corner.U, corner.V})
         if (!Within(value, -MaxCoordinate, MaxCoordinate)) return ProjectError::OutOfRange;

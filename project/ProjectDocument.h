@@ -67,24 +67,20 @@ struct ProjectView {
   int32_t ScrollX = 0, ScrollY = 0;
 };
 
-struct ProjectDocument {
-  int32_t Width = 0, Height = 0;
-  // Width x Height x 4 bytes each (red, green, blue, alpha), indexed like LayerEntries.
+// The document's records as the editor holds them, with only the live elements. A file
+// keeps neither PlacedLast (the count of the elements tells it) nor the padded size
+// (the size tells it), nor an element's OwnPicture (a path of this machine).
+struct ProjectDocument : DocumentRecords {
+  DocumentRecords& Records() { return *this; }
+  const DocumentRecords& Records() const { return *this; }
+
+  // DocWidth x DocHeight x 4 bytes each (red, green, blue, alpha), indexed like LayerEntries.
   std::array<std::vector<uint8_t>, LayerEntries.size()> Layers;
   // Where a layer whose Layers entry is empty is read from, row by row, when the project
   // is packed: saving reads the editor's layers in place instead of copying them.
   std::array<std::function<const uint8_t*(int32_t y)>, LayerEntries.size()> LayerRows;
-  // The live elements; OwnPicture is not kept in the file (a path of this machine).
-  std::vector<PlacedElement> Elements;
   // PNG bytes of each element's own picture, empty for catalogue pictures.
   std::vector<QByteArray> OwnPictures;
-  ColourChoice PaintColour, TintColour;
-  float PaintOpacity = 0.0f, TintOpacity = 0.0f;
-  float LowerAmount = 0.0f;
-  bool LowerMaskDirty = false;
-  bool PaintMaskActive = false;
-  PaintFinish Finish = PaintFinish::Classic;
-  bool TintGraded = false;
   ProjectView View;
 
   // The picture as the editor shows it, for other editors; drawn by the caller, as only
@@ -124,7 +120,7 @@ void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t element, const QByteArray& png)>&
                       storeOwnPicture);
 
-// Row y of layer k (Width x 4 bytes): from Layers when it holds the pixels, else from
+// Row y of layer k (DocWidth x 4 bytes): from Layers when it holds the pixels, else from
 // where LayerRows reads.
 const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y);
 

@@ -10,7 +10,7 @@ namespace project {
 namespace {
 
 int32_t LiveCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 bool SameColour(const ColourChoice& a, const ColourChoice& b) {
@@ -24,86 +24,69 @@ bool SameColour(const ColourChoice& a, const ColourChoice& b) {
 ProjectDocument TakeProject(const EditorState& state) {
   ProjectDocument document = TakeRecords(state);
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
-    if (!layer.IsEmpty() && layer.Width >= state.DocWidth && layer.Height >= state.DocHeight) {
+    const TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
+    if (!layer.IsEmpty() && layer.Width >= state.Doc.DocWidth && layer.Height >= state.Doc.DocHeight) {
       document.LayerRows[k] = [&layer](int32_t y) { return layer.Pixel(0, y); };
     } else {
       // A layer never sized (the lowering layers before any lowering) is transparent.
-      document.Layers[k].assign(static_cast<size_t>(state.DocWidth) * 4 * state.DocHeight, 0);
+      document.Layers[k].assign(static_cast<size_t>(state.Doc.DocWidth) * 4 * state.Doc.DocHeight, 0);
     }
   }
-  const TBuffor_Rysowania& finished = state.Finished.Picture;
-  if (state.Finished.Shows(state.Finish, state.DocWidth, state.DocHeight))
+  const TBuffor_Rysowania& finished = state.Doc.Finished.Picture;
+  if (state.Doc.Finished.Shows(state.Doc.Finish, state.Doc.DocWidth, state.Doc.DocHeight))
     document.FinishedPaintRows = [&finished](int32_t y) { return finished.Pixel(0, y); };
   return document;
 }
 
 ProjectDocument TakeRecords(const EditorState& state) {
   ProjectDocument document;
-  document.Width = state.DocWidth;
-  document.Height = state.DocHeight;
+  document.Records() = state.Doc.Records();
   const int32_t live = LiveCount(state);
-  document.Elements.assign(state.PlacedElements.begin(), state.PlacedElements.begin() + live);
-  document.OwnPictures.resize(document.Elements.size());
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    PlacedElement& element = document.Elements[i];
+  document.PlacedElements.resize(live);
+  document.PlacedLast = live - 1;
+  document.OwnPictures.resize(document.PlacedElements.size());
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    PlacedElement& element = document.PlacedElements[i];
     if (!element.OwnPicture.empty()) {
       QFile file(QString::fromStdString(element.OwnPicture));
       if (file.open(QIODevice::ReadOnly)) document.OwnPictures[i] = file.readAll();
     }
     element.OwnPicture.clear();
   }
-  document.PaintColour = state.PaintColour;
-  document.TintColour = state.TintColour;
-  document.PaintOpacity = state.PaintOpacity;
-  document.TintOpacity = state.TintOpacity;
-  document.LowerAmount = state.LowerAmount;
-  document.LowerMaskDirty = state.LowerMaskDirty;
-  document.PaintMaskActive = state.PaintMaskActive;
-  document.Finish = state.Finish;
-  document.TintGraded = state.TintGraded;
-  document.View = {state.Zoom, state.FitZoom, state.ScrollX, state.ScrollY};
+  document.View = {state.View.Zoom, state.View.FitZoom, state.View.ScrollX, state.View.ScrollY};
   return document;
 }
 
 void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t, const QByteArray&)>& storeOwnPicture) {
-  state.DocWidth = document.Width;
-  state.DocHeight = document.Height;
-  const size_t rowBytes = static_cast<size_t>(document.Width) * 4;
+  // The padded size follows from sizing the layers, and a file holds no PlacedLast.
+  state.Doc.Records() = document.Records();
+  state.Doc.PlacedLast = static_cast<int32_t>(document.PlacedElements.size()) - 1;
+  const size_t rowBytes = static_cast<size_t>(document.DocWidth) * 4;
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
-    layer.SetSize(document.Width, document.Height);
-    for (int32_t y = 0; y < document.Height; ++y)
+    TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
+    layer.SetSize(document.DocWidth, document.DocHeight);
+    for (int32_t y = 0; y < document.DocHeight; ++y)
       std::memcpy(layer.Pixel(0, y), LayerRow(document, k, y), rowBytes);
   }
-  state.PlacedElements = document.Elements;
-  state.PlacedLast = static_cast<int32_t>(document.Elements.size()) - 1;
-  state.SelectedElement = -1;
-  for (size_t i = 0; i < state.PlacedElements.size(); ++i) {
-    PlacedElement& element = state.PlacedElements[i];
+  state.Tools.SelectedElement = -1;
+  for (size_t i = 0; i < state.Doc.PlacedElements.size(); ++i) {
+    PlacedElement& element = state.Doc.PlacedElements[i];
     element.OwnPicture.clear();
     if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty() && storeOwnPicture)
       element.OwnPicture = storeOwnPicture(i, document.OwnPictures[i]);
   }
-  state.PaintColour = document.PaintColour;
-  state.TintColour = document.TintColour;
-  state.PaintOpacity = document.PaintOpacity;
-  state.TintOpacity = document.TintOpacity;
-  state.LowerAmount = document.LowerAmount;
-  state.LowerMaskDirty = document.LowerMaskDirty;
-  state.PaintMaskActive = document.PaintMaskActive;
-  state.Finish = document.Finish;
-  state.TintGraded = document.TintGraded;
-  state.Zoom = document.View.Zoom;
-  state.FitZoom = document.View.FitZoom;
-  state.ScrollX = document.View.ScrollX;
-  state.ScrollY = document.View.ScrollY;
+  // The panel's size and the ranges are this machine's: the view is kept within them
+  // once the project is open.
+  state.View.Zoom = document.View.Zoom;
+  state.View.FitZoom = document.View.FitZoom;
+  state.View.ScrollX = document.View.ScrollX;
+  state.View.ScrollY = document.View.ScrollY;
 }
 
 const uint8_t* LayerRow(const ProjectDocument& document, size_t k, int32_t y) {
   if (!document.Layers[k].empty())
-    return document.Layers[k].data() + static_cast<size_t>(document.Width) * 4 * y;
+    return document.Layers[k].data() + static_cast<size_t>(document.DocWidth) * 4 * y;
   return document.LayerRows[k](y);
 }
 
@@ -134,7 +117,7 @@ std::string ElementLayerName(const PlacedElement& element) {
 }
 
 bool SameSavedElement(const PlacedElement& a, const PlacedElement& b) {
-  if (a.InUse != b.InUse || a.Alpha != b.Alpha || a.Group != b.Group ||
+  if (a.InUse != b.InUse || a.Alpha != b.Alpha || a.Group != b.Group || a.MatchLight != b.MatchLight ||
       !SameColour(a.Colour, b.Colour) || a.PictureName != b.PictureName)
     return false;
   for (size_t c = 0; c < a.Corners.size(); ++c) {

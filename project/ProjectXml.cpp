@@ -87,8 +87,8 @@ StackEntryOut DocumentLayer(LayerRole role, float opacity = 1.0f) {
 void AddElements(const ProjectDocument& document, std::initializer_list<int32_t> groups,
                  std::vector<StackEntryOut>& to) {
   for (auto group = std::rbegin(groups); group != std::rend(groups); ++group)
-    for (size_t i = document.Elements.size(); i-- > 0;) {
-      const PlacedElement& element = document.Elements[i];
+    for (size_t i = document.PlacedElements.size(); i-- > 0;) {
+      const PlacedElement& element = document.PlacedElements[i];
       if (element.Group != *group || element.InUse == 0 || i >= document.ElementPictures.size())
         continue;
       const PlacedPicture& picture = document.ElementPictures[i];
@@ -126,7 +126,7 @@ void WriteGroup(QXmlStreamWriter& xml, const char* name, bool visible,
 StackLayout LayoutOf(const ProjectDocument& document) {
   StackLayout layout;
   const bool lowered = !document.LoweredBody.isNull() &&
-                       document.LoweredBody.size() == QSize(document.Width, document.Height);
+                       document.LoweredBody.size() == QSize(document.DocWidth, document.DocHeight);
   if (lowered) {
     layout.Lowering.push_back({LayerSource::LoweredBody, 0, "lowered body", "data/lowered-body.png"});
     layout.Lowering.push_back(DocumentLayer(LayerRole::Surround));
@@ -163,8 +163,8 @@ QByteArray WriteStackXml(const ProjectDocument& document) {
   xml.writeStartDocument();
   xml.writeStartElement("image");
   xml.writeAttribute("version", "0.0.5");
-  xml.writeAttribute("w", Number(int64_t{document.Width}));
-  xml.writeAttribute("h", Number(int64_t{document.Height}));
+  xml.writeAttribute("w", Number(int64_t{document.DocWidth}));
+  xml.writeAttribute("h", Number(int64_t{document.DocHeight}));
   xml.writeStartElement("stack");
   if (!layout.Lowering.empty()) WriteGroup(xml, "lowering", true, layout.Lowering);
   for (const StackEntryOut& layer : layout.Picture) WriteLayer(xml, layer, true);
@@ -212,8 +212,8 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.writeStartDocument();
   xml.writeStartElement("restyler-project");
   xml.writeAttribute("version", QString::number(RecordVersion));
-  xml.writeAttribute("width", Number(int64_t{document.Width}));
-  xml.writeAttribute("height", Number(int64_t{document.Height}));
+  xml.writeAttribute("width", Number(int64_t{document.DocWidth}));
+  xml.writeAttribute("height", Number(int64_t{document.DocHeight}));
 
   xml.writeStartElement("paint");
   xml.writeAttribute("opacity", Number(document.PaintOpacity));
@@ -239,12 +239,13 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.writeEndElement();
 
   xml.writeStartElement("elements");
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const PlacedElement& element = document.Elements[i];
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const PlacedElement& element = document.PlacedElements[i];
     xml.writeStartElement("element");
     xml.writeAttribute("group", Number(int64_t{element.Group}));
     xml.writeAttribute("alpha", Number(int64_t{element.Alpha}));
     xml.writeAttribute("in-use", Number(int64_t{element.InUse}));
+    xml.writeAttribute("match-light", element.MatchLight ? "1" : "0");
     xml.writeAttribute("picture", QString::fromStdString(element.PictureName));
     if (i < document.OwnPictures.size() && !document.OwnPictures[i].isEmpty())
       xml.writeAttribute("own-picture", QString::fromStdString(OwnPictureEntry(i)));
@@ -272,7 +273,7 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
   // Which record a <colour> belongs to, and the element the corners fill.
   enum class Owner { None, Paint, Tint, Element } owner = Owner::None;
   size_t corners = 0;
-  document.Elements.clear();
+  document.PlacedElements.clear();
   ownPictureEntries.clear();
   while (!xml.atEnd() && ok) {
     const QXmlStreamReader::TokenType token = xml.readNext();
@@ -291,8 +292,8 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       if (name != u"restyler-project" || !numeric || written < 1 || written > RecordVersion) return false;
       if (version) *version = written;
       sawRoot = true;
-      document.Width = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
-      document.Height = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));
+      document.DocWidth = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
+      document.DocHeight = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));
     } else if (name == u"paint") {
       owner = Owner::Paint;
       document.PaintOpacity = a.Float("opacity");
@@ -322,17 +323,20 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       element.Group = static_cast<int32_t>(a.Int("group", 0, ElementGroupCount - 1));
       element.Alpha = static_cast<uint8_t>(a.Int("alpha", 0, 255));
       element.InUse = static_cast<uint8_t>(a.Int("in-use", 0, 255));
+      // Records written before parts could take the photo's light do not say: they keep
+      // their pictures' own colours.
+      if (attributes.hasAttribute("match-light")) element.MatchLight = a.Int("match-light", 0, 1) != 0;
       element.PictureName = attributes.value("picture").toString().toStdString();
-      document.Elements.push_back(element);
+      document.PlacedElements.push_back(element);
       ownPictureEntries.push_back(attributes.value("own-picture").toString().toStdString());
     } else if (name == u"colour") {
       const ColourChoice colour = ReadColour(a);
       if (owner == Owner::Paint) document.PaintColour = colour;
       else if (owner == Owner::Tint) document.TintColour = colour;
-      else if (owner == Owner::Element) document.Elements.back().Colour = colour;
+      else if (owner == Owner::Element) document.PlacedElements.back().Colour = colour;
     } else if (name == u"corner") {
       if (owner != Owner::Element || corners >= 4) return false;
-      ElementCorner& corner = document.Elements.back().Corners[corners++];
+      ElementCorner& corner = document.PlacedElements.back().Corners[corners++];
       corner.X = a.Float("x");
       corner.Y = a.Float("y");
       corner.U = a.Float("u");

@@ -8,52 +8,6 @@
 
 namespace project {
 
-QByteArray BuildZip(const std::vector<ZipEntryOut>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_error_fini(&error);
-  if (!buffer) return {};
-  zip_source_keep(buffer);  // the archive's close must leave us the bytes
-  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
-  if (!archive) {
-    zip_source_free(buffer);
-    return {};
-  }
-  bool ok = true;
-  for (const ZipEntryOut& entry : entries) {
-    zip_source_t* data =
-        zip_source_buffer(archive, entry.Data.constData(), static_cast<zip_uint64_t>(entry.Data.size()), 0);
-    const zip_int64_t index =
-        data ? zip_file_add(archive, entry.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
-    if (index < 0) {
-      if (data) zip_source_free(data);
-      ok = false;
-      break;
-    }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                             entry.Compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 1);
-  }
-  if (!ok || zip_close(archive) != 0) {
-    zip_discard(archive);
-    zip_source_free(buffer);
-    return {};
-  }
-  QByteArray bytes;
-  if (zip_source_open(buffer) == 0) {
-    zip_source_seek(buffer, 0, SEEK_END);
-    const zip_int64_t size = zip_source_tell(buffer);
-    zip_source_seek(buffer, 0, SEEK_SET);
-    if (size > 0) {
-      bytes.resize(static_cast<qsizetype>(size));
-      if (zip_source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size)) != size) bytes.clear();
-    }
-    zip_source_close(buffer);
-  }
-  zip_source_free(buffer);
-  return bytes;
-}
-
 ZipReader::~ZipReader() {
   if (archive_) zip_discard(archive_);
 }

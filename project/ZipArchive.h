@@ -1,5 +1,6 @@
-// The one place the zip library is used: an archive built in memory, and an archive
-// read entry by entry with a bound on what an entry may unpack to.
+// Zip archives: one built in memory (ZipWriter.cpp, by hand), and one read entry by entry
+// with a bound on what an entry may unpack to (ZipArchive.cpp, the one place the zip
+// library is used).
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +21,8 @@ struct ZipEntryOut {
   bool Compress = true;  // false: stored as it is (the mimetype, pictures already packed)
 };
 
-// The whole archive, entries in the given order; empty when the library failed.
+// The whole archive, entries in the given order, names as given; empty when an entry
+// or the whole would need the zip64 extension.
 QByteArray BuildZip(const std::vector<ZipEntryOut>& entries);
 
 struct ZipEntryInfo {

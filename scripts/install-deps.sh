@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libjpeg-dev libpng-dev zlib1g-dev libexif-dev libzip-dev libdeflate-dev
+  libjpeg-dev libpng-dev zlib1g-dev libexif-dev libzip-dev libdeflate-dev libisal-dev
   libsdl2-mixer-dev libsdl2-mixer-2.0-0
   libopencv-imgproc-dev  # vision/ only: finding the car in a box (brings libopencv-core-dev)
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GLFuncs.h"
 #include "UserSettings.h"
 
 class Dialogs;
@@ -28,6 +29,9 @@ struct AppServices {
   std::string AutosaveFolder;
   // The choices kept between runs; for the run only unless the program gives it a file.
   std::shared_ptr<UserSettings> Settings = std::make_shared<UserSettings>();
+  // The picture panel's GL view, once the main editor has made it; the pickers make their
+  // textures in it.
+  GLViewHandles GLView;
 };
 
 // The program's entry, for main(): creates the backdrop with its splash, loads the

@@ -54,15 +54,15 @@ void TColorChooser::FormCreate() {
 }
 
 void TColorChooser::LoadSettings() {
-  if (state_.ChooserColour) model_.LoadSettings(*state_.ChooserColour);
+  if (state_.Tools.ChooserColour) model_.LoadSettings(*state_.Tools.ChooserColour);
   ShowModel();
   ShowFinish();
 }
 
 void TColorChooser::ShowFinish() {
-  const bool paint = state_.ChooserColour == &state_.PaintColour;
+  const bool paint = state_.Tools.ChooserColour == &state_.Doc.PaintColour;
   Label2->setVisible(paint);
-  if (paint) Label2->setText(LangString(state_, "FinishCaption" + std::string(FinishName(state_.Finish))));
+  if (paint) Label2->setText(LangString(state_, "FinishCaption" + std::string(FinishName(state_.Doc.Finish))));
 }
 
 void TColorChooser::RenderColors() {
@@ -126,7 +126,7 @@ bool TColorChooser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TColorChooser::ButtonImage1Click() {
-  if (state_.ChooserColour) model_.StoreInto(*state_.ChooserColour);
+  if (state_.Tools.ChooserColour) model_.StoreInto(*state_.Tools.ChooserColour);
   // A recoloured sticker is drawn from its grey variant, so the colour is not mixed
   // with the printed one.
   elements::SwitchStickerToGrey(state_);
@@ -136,12 +136,12 @@ void TColorChooser::ButtonImage1Click() {
 void TColorChooser::ButtonImage2Click() { Finish(); }
 
 void TColorChooser::Finish() {
-  if (state_.PickerDone) state_.PickerDone();
+  if (PickerDone) PickerDone();
   hide();
 }
 
 void TColorChooser::closeEvent(QCloseEvent* event) {
   // Closed from outside: the editor must not stay waiting for an answer.
-  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  if (isVisible() && PickerDone) PickerDone();
   SkinnedWindow::closeEvent(event);
 }

@@ -20,6 +20,10 @@ class TColorChooser : public SkinnedWindow {
  public:
   explicit TColorChooser(EditorState& state);
 
+  // Called on OK, on CANCEL and when the window is closed while shown: the editor that
+  // waits for the picker takes the keyboard back.
+  std::function<void()> PickerDone;
+
   // Takes hue, markers and swatch from *ChooserColour; called just before showing.
   void LoadSettings();
   // Re-renders the field for the current hue; the swatch follows the marked point.

@@ -111,7 +111,7 @@ void DocumentAutosave::Tick() {
     seen_ = version;
     policy_.Changed(now);
   }
-  if (state_.DocWidth <= 0 || state_.DocHeight <= 0) {
+  if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) {
     // Closed: nothing is left to keep. A write in flight is let finish, then removed.
     copy_ = project::DocumentCopy();
     if (policy_.Pending()) {

@@ -16,8 +16,8 @@
 
 namespace cat = catalogue;
 
-TElementsChooser::TElementsChooser(EditorState& state, Dialogs& dialogs)
-    : SkinnedWindow("ElementsChooser", 350, 240), state_(state), dialogs_(dialogs) {
+TElementsChooser::TElementsChooser(EditorState& state, const GLViewHandles& gl, Dialogs& dialogs)
+    : SkinnedWindow("ElementsChooser", 350, 240), state_(state), gl_(gl), dialogs_(dialogs) {
   Image1 = AddPicture({0, 0, 350, 240});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("ELEMENTSCHOOSER_BACK")));
   std::array<QLabel**, cat::ChooserCells> cells{&Image3, &Image4, &Image5, &Image8, &Image7, &Image6};
@@ -66,15 +66,16 @@ std::array<QLabel*, cat::ChooserCells> TElementsChooser::Cells() const {
   return {Image3, Image4, Image5, Image8, Image7, Image6};
 }
 
-CatalogueGroup* TElementsChooser::ActiveGroup() {
+CatalogueGroup* TElementsChooser::GroupAt(int32_t group) {
   // A catalogue with fewer groups than the tool groups address has none for the rest.
-  const int32_t group = state_.ActiveElementGroup;
   if (group < 0 || group >= static_cast<int32_t>(state_.Catalogue.size())) return nullptr;
   return &state_.Catalogue[group];
 }
 
+CatalogueGroup* TElementsChooser::ActiveGroup() { return GroupAt(state_.Tools.ActiveElementGroup); }
+
 void TElementsChooser::LoadSettings() {
-  Image10->setPixmap(QPixmap::fromImage(state_.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
+  Image10->setPixmap(QPixmap::fromImage(state_.Tools.ChooserFrameStyle == 1 ? frameRing_ : frameSquare_));
   scroll_.Open(ActiveGroup());
   ShowThumb();
   ShowElements();
@@ -84,7 +85,7 @@ void TElementsChooser::ShowElements() {
   const auto cells = Cells();
   for (int32_t k = 0; k < cat::ChooserCells; ++k) {
     const CataloguePicture* picture =
-        cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.TopIndex() + k);
+        cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.TopIndex() + k);
     // A cell past the group's end, or a picture without a thumbnail, shows nothing.
     if (picture == nullptr || picture->Thumbnail.isNull()) cells[k]->clear();
     else cells[k]->setPixmap(QPixmap::fromImage(picture->Thumbnail));
@@ -94,7 +95,7 @@ void TElementsChooser::ShowElements() {
 
 void TElementsChooser::ShowLabel() {
   const bool chosen =
-      cat::PictureAt(state_.Catalogue, state_.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
+      cat::PictureAt(state_.Catalogue, state_.Tools.ActiveElementGroup, scroll_.ChosenPicture()) != nullptr;
   Label1->setText(chosen ? QString::number(scroll_.ChosenPicture() + 1) : QString());
 }
 
@@ -146,24 +147,38 @@ bool TElementsChooser::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TElementsChooser::ButtonImage1Click() {
-  const int32_t group = state_.ActiveElementGroup;
-  CataloguePicture* picture = cat::PictureAt(state_.Catalogue, group, scroll_.ChosenPicture());
-  if (picture == nullptr) return;  // an empty cell: nothing to place
+std::optional<PlacedElement> TElementsChooser::ElementOf(int32_t group, int32_t index, cat::TextureLoad& load) {
+  CataloguePicture* picture = cat::PictureAt(state_.Catalogue, group, index);
+  if (picture == nullptr) {
+    load.Result = cat::TextureLoad::NoPicture;
+    return std::nullopt;
+  }
   if (!picture->Loaded) {
     // Textures are made in the picture panel's context, the one that draws them.
-    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
-    const cat::TextureLoad load = cat::LoadPictureTextures(
-        state_, group, scroll_.ChosenPicture(),
-        [](const QImage& full) { return TextureFromGraphic(full, true); });
-    if (load.Result != cat::TextureLoad::Loaded) {
-      ReportUnreadable(load.Result == cat::TextureLoad::Missing, load.Path);
-      return;
-    }
+    if (gl_.GLWindowHandle) gl_.GLWindowHandle->MakeCurrent();
+    load = cat::LoadPictureTextures(state_, group, index,
+                                    [](const QImage& full) { return TextureFromGraphic(full, true); });
+    if (load.Result != cat::TextureLoad::Loaded) return std::nullopt;
   }
-  const PlacedElement element = cat::NewElement(state_, *picture);
-  if (OnPlace) OnPlace(element);
-  else cat::AppendElement(state_, element);
+  return cat::NewElement(state_, *picture);
+}
+
+std::optional<PlacedElement> TElementsChooser::ChosenElement(int32_t group) {
+  cat::TextureLoad load;
+  return ElementOf(group, scroll_.ChosenPictureIn(GroupAt(group)), load);
+}
+
+void TElementsChooser::ButtonImage1Click() {
+  cat::TextureLoad load;
+  const std::optional<PlacedElement> element = ElementOf(state_.Tools.ActiveElementGroup, scroll_.ChosenPicture(), load);
+  if (!element) {
+    // An empty cell places nothing; an unreadable picture says why.
+    if (load.Result != cat::TextureLoad::NoPicture)
+      ReportUnreadable(load.Result == cat::TextureLoad::Missing, load.Path);
+    return;
+  }
+  if (OnPlace) OnPlace(*element);
+  else cat::AppendElement(state_, *element);
   Finish();
 }
 
@@ -178,12 +193,12 @@ void TElementsChooser::ReportUnreadable(bool missing, const std::string& path) {
 void TElementsChooser::ButtonImage2Click() { Finish(); }
 
 void TElementsChooser::Finish() {
-  if (state_.PickerDone) state_.PickerDone();
+  if (PickerDone) PickerDone();
   hide();
 }
 
 void TElementsChooser::closeEvent(QCloseEvent* event) {
   // Closed from outside: the editor must not stay waiting for an answer.
-  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  if (isVisible() && PickerDone) PickerDone();
   SkinnedWindow::closeEvent(event);
 }

@@ -88,9 +88,9 @@ void TFormBack::StartTimerTimer() {
 
   colorChooser_ = std::make_unique<TColorChooser>(state_);
   created_.push_back(colorChooser_.get());
-  elementsChooser_ = std::make_unique<TElementsChooser>(state_, services_.dialogs);
+  elementsChooser_ = std::make_unique<TElementsChooser>(state_, services_.GLView, services_.dialogs);
   created_.push_back(elementsChooser_.get());
-  napisEditor_ = std::make_unique<TNapisEditor>(state_);
+  napisEditor_ = std::make_unique<TNapisEditor>(state_, services_.GLView);
   created_.push_back(napisEditor_.get());
   mainEditor_ = std::make_unique<TMainEditor>(state_, services_);
   created_.push_back(mainEditor_.get());
@@ -134,7 +134,10 @@ void TFormBack::WireWindows() {
   FadeStep = [&editor] { return editor.Player().ExitFadeStep(); };
   editor.OnPhotoOpened = [&retouch](const QImage& photo) { retouch.Retouch(photo); };
   retouch.OnPhotoAccepted = [&editor](const QImage& photo) { editor.AcceptPhoto(photo); };
-  // The colour chooser answers the editor itself, through PickerDone.
+  // Every picker hands the editor back when it is done, whatever the answer.
+  for (std::function<void()>* done :
+       {&colorChooser_->PickerDone, &elementsChooser_->PickerDone, &napisEditor_->PickerDone})
+    *done = [&editor] { editor.EnabledTrue(); };
   editor.OnShowColourChooser = [this] {
     colorChooser_->LoadSettings();
     colorChooser_->show();
@@ -143,8 +146,9 @@ void TFormBack::WireWindows() {
     elementsChooser_->LoadSettings();
     elementsChooser_->show();
   };
-  // The pickers answer through PickerDone; placing is the editor's undo step.
+  // Placing is the editor's undo step.
   elementsChooser_->OnPlace = [&editor](const PlacedElement& element) { editor.PlaceElement(element); };
+  editor.OnNewChosenElement = [this](int32_t group) { return elementsChooser_->ChosenElement(group); };
   editor.OnShowCaptionEditor = [this] { napisEditor_->show(); };
   napisEditor_->OnPlaceElement = [&editor](const PlacedElement& caption, const QImage& picture) {
     editor.PlaceOwnElement(caption, picture);
@@ -163,7 +167,7 @@ void TFormBack::StartAutosave() {
         mainEditor_.get(), LangString(state_, "Pytanie"), LangString(state_, "PrzywrocAutozapis"), false);
     if (answer == DialogAnswer::Yes) editor.RestoreProject(autosave_->FilePath());
     // One that cannot be opened (its message has been shown) is kept aside as well.
-    if (answer == DialogAnswer::Yes && state_.DocWidth > 0) autosave_->Adopt();
+    if (answer == DialogAnswer::Yes && state_.Doc.DocWidth > 0) autosave_->Adopt();
     else autosave_->KeepAside();
   }
   autosave_->Begin();

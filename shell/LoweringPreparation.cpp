@@ -4,12 +4,12 @@
 #include "LayerTiles.h"
 #include "Lowering.h"
 
-void PrepareLoweringLayers(EditorState& state, const std::string& group) {
+void PrepareLoweringLayers(EditorState& state, GLSurface* surface, const std::string& group) {
   // The capture draws the ordinary composition, not this group's own view.
-  state.CurrentGroup.clear();
-  const QImage picture = PrintToBMP(state);
-  state.CurrentGroup = group;
+  state.Tools.CurrentGroup.clear();
+  const QImage picture = PrintToBMP(state, surface);
+  state.Tools.CurrentGroup = group;
   if (!picture.isNull()) lowering::TakeComposition(state, picture);
-  model::MarkAllTilesDirty(state.SnapshotLayer);
-  model::MarkAllTilesDirty(state.SurroundLayer);
+  model::MarkAllTilesDirty(state.Doc.SnapshotLayer);
+  model::MarkAllTilesDirty(state.Doc.SurroundLayer);
 }

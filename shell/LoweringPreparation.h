@@ -7,5 +7,8 @@
 
 #include "zmienne.h"
 
+class GLSurface;
+
 // `group` is the group being entered ("OBNI" or "KONIEC"); CurrentGroup holds it after.
-void PrepareLoweringLayers(EditorState& state, const std::string& group);
+// The capture draws in the picture panel's context, `surface`.
+void PrepareLoweringLayers(EditorState& state, GLSurface* surface, const std::string& group);

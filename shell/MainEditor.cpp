@@ -87,12 +87,12 @@ void TMainEditor::DressSliders() {
 void TMainEditor::CreateGLView() {
   // A failure leaves the panel black.
   Panel1View->OnRender = [this] { RenderFrame(); };
-  InitGL(state_, Panel1->width(), Panel1->height(), Panel1View);
+  InitGL(state_, services_.GLView, Panel1->width(), Panel1->height(), Panel1View);
 }
 
 void TMainEditor::CreateEmptyLayers() {
   // The seven layers exist from here on, empty until a photo is accepted.
-  for (LayerRole role : LayerCreationOrder) state_.Layer(role).Release();
+  for (LayerRole role : LayerCreationOrder) state_.Doc.Layer(role).Release();
 }
 
 void TMainEditor::SetPanelClearColour() { SetClearColour(0.5f, 1.0f, 0.5f, 1.0f); }
@@ -121,7 +121,7 @@ void TMainEditor::CutBackdropTextures() {
     painter.drawImage(-Panel1->x() - offsets[k].x(), -Panel1->y() - offsets[k].y(), backdrop_);
     painter.end();
     if (Panel1View->MakeCurrent()) {
-      state_.BackdropTextures[k] = TextureFromGraphic(tile, true);
+      state_.View.BackdropTextures[k] = TextureFromGraphic(tile, true);
     }
   }
 }
@@ -136,8 +136,8 @@ void TMainEditor::ButtonImage31Click() {
 }
 
 void TMainEditor::ImageBackMouseMove() {
-  state_.MouseX = -1;
-  state_.MouseY = -1;
+  state_.Tools.MouseX = -1;
+  state_.Tools.MouseY = -1;
 }
 
 void TMainEditor::ButtonImage26Click() {
@@ -150,21 +150,21 @@ void TMainEditor::ButtonImage26Click() {
     return;
   }
   leaving_ = true;
-  state_.MusicStopped = true;
+  state_.Music.MusicStopped = true;
   Timer2->stop();
   Timer1->stop();
   hide();
   if (OnLeaveRequested) OnLeaveRequested();
   // Textures go from the panel's context, whichever one the toolkit left current.
-  if (state_.GLWindowHandle != nullptr) state_.GLWindowHandle->MakeCurrent();
-  for (LayerRole role : LayerReleaseOrder) state_.Layer(role).Release();
+  if (services_.GLView.GLWindowHandle != nullptr) services_.GLView.GLWindowHandle->MakeCurrent();
+  for (LayerRole role : LayerReleaseOrder) state_.Doc.Layer(role).Release();
 }
 
 void TMainEditor::FormClose() {
   player_->Close();
   Timer2->stop();
   hide();
-  ReleaseGL(state_);
+  ReleaseGL(services_.GLView);
   if (OnLeaveRequested) OnLeaveRequested();
   services_.Terminate();
 }

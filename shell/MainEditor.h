@@ -22,8 +22,8 @@
 #include "Application.h"
 #include "ButtonImage.h"
 #include "FrameKey.h"
-#include "FindBoxTool.h"
 #include "SkinnedWindow.h"
+#include "ToolContext.h"
 
 struct EditorState;
 struct PlacedElement;
@@ -34,9 +34,6 @@ class EditTransaction;
 }
 namespace tools {
 class PanelDispatch;
-class Tool;
-struct ViewDrags;
-class ElementRecolourTool;
 struct ToolHint;
 }
 struct TileChange;
@@ -67,10 +64,13 @@ class TMainEditor : public SkinnedWindow {
   std::function<void()> OnMinimiseRequested;          // "X1"
   std::function<void()> OnLeaveRequested;             // start the exit fade
   std::function<void(const QImage&)> OnPhotoOpened;   // retouch the photo before accepting it
-  // The pickers: the window has stored EnabledTrue in PickerDone before it asks.
+  // The pickers; each calls EnabledTrue when it is done.
   std::function<void()> OnShowColourChooser;
   std::function<void(int32_t elementGroup)> OnShowElementChooser;
   std::function<void()> OnShowCaptionEditor;
+  // A new element of the group from the element chooser's current picture, as its OK
+  // would place it; none when the picture cannot be read.
+  std::function<std::optional<PlacedElement>(int32_t elementGroup)> OnNewChosenElement;
 
   // Controls, named as in the window's layout table.
   QLabel* ImageBack;
@@ -161,7 +161,8 @@ class TMainEditor : public SkinnedWindow {
   // A new element from a picker, appended as one undo step (MainEditorPlacing.cpp).
   void PlaceElement(const PlacedElement& element);
   // A caption or a dropped sticker: its picture is kept for the session, so that a saved
-  // project carries it (MainEditorProject.cpp).
+  // project carries it (MainEditorProject.cpp). Its texture is its own, made for it alone:
+  // the editor releases it once another document takes this one's place.
   void PlaceOwnElement(PlacedElement element, const QImage& picture);
   void ClosePicture();
   void MirrorDocument();
@@ -222,28 +223,26 @@ class TMainEditor : public SkinnedWindow {
   void ShowHint(const tools::ToolHint& hint);
   void CreateTools();  // MainEditorTools.cpp
   void CreateUndo();   // MainEditorUndo.cpp
-  void CreateElementTools();  // MainEditorElements.cpp: the element modes, sticker drops
+  void AcceptDroppedStickers();  // MainEditorElements.cpp
   void SlotClick(int32_t slot, TButtonImage* button);
   void SlotAction(int32_t slot);
   void ShowPicker(const std::function<void()>& show);
   void OpenColourChooser();
-  // How the view tools change the view: the state's view, then the scroll bars.
-  tools::ViewDrags ViewDragsForTools();
+  // The scroll bars take the state's view, which the tools change.
+  void FollowView();
   // Shows what undo and redo restored now.
   void RedrawNow();
-  // The outline tool (MainEditorTools.cpp): the closing question, and one undo step per
-  // cleared target.
-  bool ConfirmOutlineFinish();
+  // The outline tool's clearing actions (MainEditorTools.cpp), one undo step per cleared
+  // target.
   void StartOutline(bool clearing, bool subtracting);
   void ClearOutlineTarget();
-  // The box tools (MainEditorFind.cpp): the shape inside a box is searched on a worker
-  // thread while the window shows it is busy; Escape or the right button cancel.
-  void CreateFindTool();
-  std::optional<tools::FoundShape> SearchShape(const tools::DocumentBox& box, const std::atomic<bool>& cancel);
+  // Long work of a tool (MainEditorFind.cpp) on a worker thread while the window shows
+  // it is busy; Escape or the right button cancel the tool.
+  void RunLong(const std::function<void()>& work);
   // Paint and tint (MainEditorPaint.cpp): the brush, the eraser and the opacity drags on
   // the panel, the brush sliders, clearing paint and tint, and the colour chooser's
   // answer, each one undo step.
-  void CreatePaintTools();
+  void WatchBrushSliders();
   bool BrushSliderEvent(QObject* watched, QEvent* event);
   void MoveBrushSlider(QLabel* track, QLabel* knob, int y);
   // The start-up brush, with the knobs where they show it.
@@ -285,7 +284,9 @@ class TMainEditor : public SkinnedWindow {
   FrameChange frameChange_;  // what the panel shows, so an idle tick draws nothing
   std::unique_ptr<model::EditTransaction> edits_;
   std::unique_ptr<tools::PanelDispatch> dispatch_;
-  std::vector<std::unique_ptr<tools::Tool>> tools_;
+  tools::ShellOffers shellOffers_;
+  std::unique_ptr<tools::ToolContext> toolContext_;
+  std::function<void()> chooserClosed_;  // what the tool that opened the colour chooser awaits
   std::unique_ptr<music::MusicPlayer> player_;
   int32_t hoverOutlined_ = -1;  // the element the last tick outlined under the pointer
   QPoint wheelRest_;            // wheel turns smaller than a notch, kept for the next event
@@ -293,5 +294,9 @@ class TMainEditor : public SkinnedWindow {
   QString projectFileName_;     // where Ctrl+S saves; empty until the document has one
   uint64_t savedVersion_ = 0;   // the document's version that a project or picture holds
   std::unique_ptr<QTemporaryDir> projectPictures_;  // own pictures of opened projects
-  tools::ElementRecolourTool* recolourTool_ = nullptr;  // told when the colour chooser closes
+  // The textures of the document's own pictures. Undo may bring a removed element back,
+  // so they stay as long as the document does; released when a photo is accepted or a
+  // project opened, or every reopening would leave a texture on the card per caption.
+  std::vector<int32_t> ownTextures_;
+  void ReleaseOwnTextures(std::vector<int32_t> textures);
 };

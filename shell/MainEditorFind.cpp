@@ -1,20 +1,17 @@
-// The box tools of the body, paint-area and tint groups: the silhouette inside the box
-// is searched on a worker thread. Meanwhile the window keeps drawing (the busy picture,
+// Long work the tools hand the shell (the box tools' search for the silhouette inside
+// the box) runs on a worker thread. Meanwhile the window keeps drawing (the busy picture,
 // the box on the panel) but takes no input except the ways to cancel, so nothing can
-// change the document under the search.
+// change the document under the work.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <cstring>
 #include <thread>
 #include <utility>
 
 #include "MainEditor.h"
 #include "PanelDispatch.h"
-#include "Silhouette.h"
-#include "zmienne.h"
 
 namespace {
 
@@ -61,37 +58,10 @@ class SearchInput : public QObject {
 
 }  // namespace
 
-void TMainEditor::CreateFindTool() {
-  auto tool = std::make_unique<tools::FindBoxTool>(
-      *edits_,
-      [this](const EditorState&, const tools::DocumentBox& box, const std::atomic<bool>& cancel) {
-        return SearchShape(box, cancel);
-      },
-      [] { return (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0; });
-  dispatch_->Register(model::ToolMode::ModeFindBox, tool.get());
-  tools_.push_back(std::move(tool));
-}
-
-std::optional<tools::FoundShape> TMainEditor::SearchShape(const tools::DocumentBox& box,
-                                                          const std::atomic<bool>& cancel) {
-  const int32_t width = state_.DocWidth, height = state_.DocHeight;
-  if (state_.PhotoLayer.IsEmpty() || width <= 0 || height <= 0) return std::nullopt;
-  // The worker gets a copy of its own. The photo's alpha holds the inverse of the body
-  // selection once the group has been left; the search looks at colour only, so it is
-  // copied as it is.
-  std::vector<uint8_t> photo(static_cast<size_t>(width) * height * 4);
-  for (int32_t y = 0; y < height; ++y)
-    std::memcpy(photo.data() + static_cast<size_t>(y) * width * 4, state_.PhotoLayer.Pixel(0, y),
-                static_cast<size_t>(width) * 4);
-  const vision::RgbaPicture picture{photo.data(), width, height, static_cast<ptrdiff_t>(width) * 4};
-  vision::SilhouetteOptions options;
-  // Glass comes in panes with the body between them; a car is one piece.
-  options.onePiece = model::ToolGroupFromName(state_.CurrentGroup) != model::ToolGroup::Tint;
-
-  vision::Silhouette found;
+void TMainEditor::RunLong(const std::function<void()>& work) {
   QEventLoop wait;
   std::thread worker([&] {
-    found = vision::FindSilhouette(picture, {box.X, box.Y, box.Width, box.Height}, options, &cancel);
+    work();
     QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
   });
   SearchInput input([this] { dispatch_->CancelTool(); });
@@ -101,8 +71,4 @@ std::optional<tools::FoundShape> TMainEditor::SearchShape(const tools::DocumentB
   worker.join();
   qApp->removeEventFilter(&input);
   ImageProcess->hide();
-
-  if (found.outcome != vision::SilhouetteOutcome::Found || found.width != width || found.height != height)
-    return std::nullopt;
-  return tools::FoundShape{std::move(found.mask), found.width, found.height};
 }

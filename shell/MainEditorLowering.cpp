@@ -29,15 +29,15 @@ void TMainEditor::BusyWhile(const std::function<void()>& work) {
 void TMainEditor::PrepareLowering(const QString& group) {
   BusyWhile([&] {
     LoadTools(group);
-    PrepareLoweringLayers(state_, group.toStdString());
-    if (group == "OBNI") state_.LowerMaskDirty = false;
+    PrepareLoweringLayers(state_, services_.GLView.GLWindowHandle, group.toStdString());
+    if (group == "OBNI") state_.Doc.LowerMaskDirty = false;
     lowering::EnterGroupSettings(state_);
   });
 }
 
 void TMainEditor::ShowLoweringLayers(bool withBody) {
-  if (withBody) model::MarkAllTilesDirty(state_.SnapshotLayer);
-  model::MarkAllTilesDirty(state_.SurroundLayer);
+  if (withBody) model::MarkAllTilesDirty(state_.Doc.SnapshotLayer);
+  model::MarkAllTilesDirty(state_.Doc.SurroundLayer);
 }
 
 void TMainEditor::LoweringAction(int32_t slot) {
@@ -45,17 +45,17 @@ void TMainEditor::LoweringAction(int32_t slot) {
     case 1:
       // The surroundings follow an edited body mask before the body moves.
       setEnabled(false);
-      if (state_.LowerMaskDirty)
+      if (state_.Doc.LowerMaskDirty)
         BusyWhile([this] {
           lowering::RebuildSurroundAlpha(state_);
           ShowLoweringLayers(false);
         });
-      state_.ToolMode = model::ToolMode::ModeLower;
+      state_.Tools.ToolMode = model::ToolMode::ModeLower;
       setEnabled(true);
       break;
     case 2:
     case 3:
-      state_.LowerMaskDirty = true;
+      state_.Doc.LowerMaskDirty = true;
       StartOutline(false, slot == 3);
       break;
     case 4:

@@ -12,7 +12,7 @@
 #include "zmienne.h"
 
 void TMainEditor::SavePicture() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     const QString photo = QString::fromStdString(state_.PictureFileName);
     const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
     if (const auto choice = services_.dialogs.SaveFile(this, folder, SavePictureFilter)) {
@@ -26,7 +26,7 @@ void TMainEditor::SavePicture() {
 }
 
 void TMainEditor::PrintPicture() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     // High resolution: the page is measured in the printer's own pixels, so the picture
     // keeps its detail instead of being reduced to screen resolution.
     QPrinter printer(QPrinter::HighResolution);

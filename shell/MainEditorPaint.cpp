@@ -1,18 +1,13 @@
 // Paint and tint on the main window: the brush, the eraser and the two opacity drags
-// registered with the panel's dispatcher, the paint finish and film grade keys of their
-// groups, the size and softness sliders of the paint group, clearing the paint or the
-// tint, and the colour chooser's answer. Every one of
+// registered with the panel's dispatcher, the size and softness sliders of the paint
+// group, clearing the paint or the tint, and the colour chooser's answer. Every one of
 // them is one undo step: a stroke or a drag from press to release, an action whole.
 #include <QMouseEvent>
 
 #include "Brush.h"
-#include "BrushStrokeTool.h"
-#include "FinishChoices.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
-#include "OpacityDragTool.h"
 #include "PaintActions.h"
-#include "PanelDispatch.h"
 #include "PointerEvents.h"
 #include "EditTransaction.h"
 #include "zmienne.h"
@@ -25,33 +20,17 @@ constexpr std::string_view ClearTintStep = "ClearTint";
 constexpr std::string_view ColourStep = "Colour";
 }  // namespace
 
-void TMainEditor::CreatePaintTools() {
-  using tools::BrushStrokeTool;
-  using tools::OpacityDragTool;
-  const auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
-    dispatch_->Register(mode, tool.get());
-    tools_.push_back(std::move(tool));
-  };
-  add(ToolMode::ModePaint, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Paint, *edits_));
-  add(ToolMode::ModeErase, std::make_unique<BrushStrokeTool>(BrushStrokeTool::Kind::Erase, *edits_));
-  add(ToolMode::ModePaintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Paint, *edits_));
-  add(ToolMode::ModeTintOpacity, std::make_unique<OpacityDragTool>(OpacityDragTool::Layer::Tint, *edits_));
-  // The finish and the film grade answer their keys in the whole group, whatever is armed.
-  const auto group = [this](model::ToolGroup of, std::unique_ptr<tools::Tool> tool) {
-    dispatch_->RegisterGroup(of, tool.get());
-    tools_.push_back(std::move(tool));
-  };
-  group(model::ToolGroup::Paint, std::make_unique<tools::PaintFinishKeys>(*edits_, services_.Settings));
-  group(model::ToolGroup::Tint, std::make_unique<tools::FilmGradeKeys>(*edits_, services_.Settings));
+void TMainEditor::WatchBrushSliders() {
   for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->installEventFilter(this);
 }
 
 void TMainEditor::ResetBrush() {
-  state_.BrushSize = brush::StartSize;
-  state_.BrushSoftness = 1.0f;
-  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
-  Image5->move(Image5->x(), Image3->y() + brush::SizeSliderY(state_.BrushSize, Image3->height()) - 7);
-  Image6->move(Image6->x(), Image4->y() + brush::SoftnessSliderY(state_.BrushSoftness, Image4->height()) - 7);
+  state_.Tools.BrushSize = brush::StartSize;
+  state_.Tools.BrushSoftness = 1.0f;
+  brush::BuildBrush(state_.Tools.Brush, state_.Tools.BrushSize,
+                    brush::SoftWidth(state_.Tools.BrushSize, state_.Tools.BrushSoftness));
+  Image5->move(Image5->x(), Image3->y() + brush::SizeSliderY(state_.Tools.BrushSize, Image3->height()) - 7);
+  Image6->move(Image6->x(), Image4->y() + brush::SoftnessSliderY(state_.Tools.BrushSoftness, Image4->height()) - 7);
 }
 
 bool TMainEditor::BrushSliderEvent(QObject* watched, QEvent* event) {
@@ -73,17 +52,18 @@ void TMainEditor::MoveBrushSlider(QLabel* track, QLabel* knob, int y) {
   if (track == Image3) {
     const brush::SizeSliderPosition at = brush::SizeSlider(y, track->height());
     knob->move(knob->x(), track->y() + at.KnobOffset);
-    state_.BrushSize = at.BrushSize;
+    state_.Tools.BrushSize = at.BrushSize;
   } else {
     const brush::SoftnessSliderPosition at = brush::SoftnessSlider(y, track->height());
     knob->move(knob->x(), track->y() + at.KnobOffset);
-    state_.BrushSoftness = at.BrushSoftness;
+    state_.Tools.BrushSoftness = at.BrushSoftness;
   }
-  brush::BuildBrush(state_.Brush, state_.BrushSize, brush::SoftWidth(state_.BrushSize, state_.BrushSoftness));
+  brush::BuildBrush(state_.Tools.Brush, state_.Tools.BrushSize,
+                    brush::SoftWidth(state_.Tools.BrushSize, state_.Tools.BrushSoftness));
 }
 
 void TMainEditor::ClearPaint() {
-  const bool clears = !state_.PaintLayer.IsEmpty();
+  const bool clears = !state_.Doc.PaintLayer.IsEmpty();
   if (clears) {
     edits_->Begin(ClearPaintStep);
     edits_->TouchRecords();
@@ -96,7 +76,7 @@ void TMainEditor::ClearPaint() {
 }
 
 void TMainEditor::ClearTint() {
-  const bool clears = !state_.TintLayer.IsEmpty();
+  const bool clears = !state_.Doc.TintLayer.IsEmpty();
   if (clears) {
     edits_->Begin(ClearTintStep);
     edits_->TouchLayer(LayerRole::Tint);
@@ -107,16 +87,16 @@ void TMainEditor::ClearTint() {
 }
 
 void TMainEditor::OpenColourChooser() {
-  chooserBefore_ = state_.ChooserColour ? std::make_unique<ColourChoice>(*state_.ChooserColour) : nullptr;
+  chooserBefore_ = state_.Tools.ChooserColour ? std::make_unique<ColourChoice>(*state_.Tools.ChooserColour) : nullptr;
   ShowPicker(OnShowColourChooser);
 }
 
 void TMainEditor::ChooserClosed() {
   const std::unique_ptr<ColourChoice> before = std::move(chooserBefore_);
-  ColourChoice* edited = state_.ChooserColour;
+  ColourChoice* edited = state_.Tools.ChooserColour;
   const bool colourChanged = before && edited && !(*before == *edited);
   const bool recolours =
-      model::ToolGroupFromName(state_.CurrentGroup) == model::ToolGroup::Tint && !state_.TintLayer.IsEmpty();
+      model::ToolGroupFromName(state_.Tools.CurrentGroup) == model::ToolGroup::Tint && !state_.Doc.TintLayer.IsEmpty();
   if (!colourChanged && !recolours) return;
   // The chooser's OK has already stored the colour: the step keeps the one it replaced.
   edits_->Begin(ColourStep);

@@ -3,6 +3,7 @@
 // to become the document.
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "Device.h"
 #include "Dialogs.h"
@@ -46,30 +47,32 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
     return;
   }
   state_.PictureFileName = chosen.toStdString();
-  state_.PlacedLast = -1;
+  state_.Doc.PlacedLast = -1;
 
   Timer1->stop();
   OnPhotoOpened(loaded.Picture);
 
-  state_.TintOpacity = 0.7f;
-  state_.PaintOpacity = 1.0f;
-  state_.LowerAmount = -1.0f;
-  state_.PaintMaskActive = false;
+  state_.Doc.TintOpacity = 0.7f;
+  state_.Doc.PaintOpacity = 1.0f;
+  state_.Doc.LowerAmount = -1.0f;
+  state_.Doc.PaintMaskActive = false;
   tools::ApplyRememberedChoices(state_, *services_.Settings);
-  state_.ToolMode = model::ToolMode::ModeNone;
+  state_.Tools.ToolMode = model::ToolMode::ModeNone;
 
   BounceUpAll(nullptr);
 }
 
 void TMainEditor::AcceptPhoto(const QImage& photo) {
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   DocumentSetup::AcceptPhoto(state_, photo, {Panel1->width(), Panel1->height()});
-  // A new photo starts a new history: the old steps describe another document.
+  // A new photo starts a new history: the old steps describe another document, and the
+  // pictures of its own are no one's any more.
   edits_->Restart();
+  ReleaseOwnTextures(std::exchange(ownTextures_, {}));
   projectFileName_.clear();
   MarkSaved();
-  ScrollBarX->setMaximum(state_.ScrollRangeX);
-  ScrollBarY->setMaximum(state_.ScrollRangeY);
+  ScrollBarX->setMaximum(state_.View.ScrollRangeX);
+  ScrollBarY->setMaximum(state_.View.ScrollRangeY);
   Timer1->start();
   // The retouch window has gone; the keys (undo, zoom, Escape) belong to the editor now,
   // also where no window manager passes the focus on.

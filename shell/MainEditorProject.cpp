@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "BeforeAfter.h"
 #include "Capture.h"
@@ -46,13 +47,15 @@ const char* MessageKey(project::ProjectError error) {
   return "ProjektUszkodzony";
 }
 
-// The element's picture on the card again: its own picture, or the catalogue picture of
-// its group by name, whose textures are made now if no placement has made them yet.
-void BindTextures(EditorState& state, PlacedElement& element) {
+// The element's picture on the card again: its own picture (whose texture goes to `own`),
+// or the catalogue picture of its group by name, whose textures are made now if no
+// placement has made them yet.
+void BindTextures(EditorState& state, PlacedElement& element, std::vector<int32_t>& own) {
   element.Texture = element.GreyTexture = -1;
   if (!element.OwnPicture.empty()) {
     const QImage picture(QString::fromStdString(element.OwnPicture));
     if (!picture.isNull()) element.Texture = element.GreyTexture = TextureFromGraphic(picture, true);
+    if (element.Texture >= 0) own.push_back(element.Texture);
     return;
   }
   if (element.Group < 0 || element.Group >= static_cast<int32_t>(state.Catalogue.size())) return;
@@ -74,23 +77,23 @@ void BindTextures(EditorState& state, PlacedElement& element) {
 // each element alone and, when the final view's lowered picture is what the editor
 // shows, the lowered body. The merged picture is the document's, without what only
 // helps editing: the pulsing selection and paint area, the body mask being outlined.
-QImage DrawProjectPictures(EditorState& state, project::ProjectDocument& document) {
-  const bool lowered = state.CurrentGroup == "OBNI" || state.CurrentGroup == "KONIEC";
-  const std::string group = state.CurrentGroup;
-  const model::ToolMode mode = state.ToolMode;
-  if (lowered) state.ToolMode = model::ToolMode::ModeNone;
-  else state.CurrentGroup.clear();
-  const QImage merged = PrintToBMP(state);
-  state.CurrentGroup = group;
-  state.ToolMode = mode;
+QImage DrawProjectPictures(EditorState& state, GLSurface* surface, project::ProjectDocument& document) {
+  const bool lowered = state.Tools.CurrentGroup == "OBNI" || state.Tools.CurrentGroup == "KONIEC";
+  const std::string group = state.Tools.CurrentGroup;
+  const model::ToolMode mode = state.Tools.ToolMode;
+  if (lowered) state.Tools.ToolMode = model::ToolMode::ModeNone;
+  else state.Tools.CurrentGroup.clear();
+  const QImage merged = PrintToBMP(state, surface);
+  state.Tools.CurrentGroup = group;
+  state.Tools.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
-  if (lowered) document.LoweredBody = CaptureLoweredBody(state);
-  document.ElementPictures.assign(document.Elements.size(), {});
-  for (size_t i = 0; i < document.Elements.size(); ++i) {
-    const QRect area = project::ElementLayerArea(document.Elements[i], state.DocWidth, state.DocHeight);
+  if (lowered) document.LoweredBody = CaptureLoweredBody(state, surface);
+  document.ElementPictures.assign(document.PlacedElements.size(), {});
+  for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
+    const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);
     if (area.isEmpty()) continue;
-    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, state.PlacedElements[i], area)};
+    document.ElementPictures[i] = {area.x(), area.y(), CaptureElement(state, surface, state.Doc.PlacedElements[i], area)};
   }
   return merged;
 }
@@ -104,12 +107,19 @@ void TMainEditor::PlaceOwnElement(PlacedElement element, const QImage& picture) 
   // Without its file the element still works in this session; only a saved project
   // would lack its picture, so placing never fails for it.
   if (projectPictures_->isValid() && picture.save(path, "PNG")) element.OwnPicture = path.toStdString();
+  if (element.Texture >= 0) ownTextures_.push_back(element.Texture);
   PlaceElement(element);
+}
+
+void TMainEditor::ReleaseOwnTextures(std::vector<int32_t> textures) {
+  GLSurface* surface = services_.GLView.GLWindowHandle;
+  if (textures.empty() || !surface || !surface->MakeCurrent()) return;
+  for (const int32_t texture : textures) DeleteTexture(texture);
 }
 
 bool TMainEditor::SaveProject(bool askName) {
   bool written = false;
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     QString path = projectFileName_;
     if (askName || path.isEmpty()) {
       const QString known = path.isEmpty() ? QString::fromStdString(state_.PictureFileName) : path;
@@ -124,10 +134,10 @@ bool TMainEditor::SaveProject(bool askName) {
     }
     // Other editors are shown the paint as the finish draws it, as it is now; a first
     // finished picture puts its tiles on the card.
-    if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+    if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
     finish::RefreshFinishedPaint(state_);
     project::ProjectDocument document = project::TakeProject(state_);
-    const QImage merged = DrawProjectPictures(state_, document);
+    const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));
     written = saved.Ok;
     if (saved.Ok) {
@@ -151,8 +161,9 @@ void TMainEditor::OpenProject(const QString& path) {
                             LangString(state_, MessageKey(loaded.Error)) + '\n' + file);
     return;
   }
-  if (state_.GLWindowHandle) state_.GLWindowHandle->MakeCurrent();
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
   if (!projectPictures_) projectPictures_ = std::make_unique<QTemporaryDir>();
+  std::vector<int32_t> outgoing = std::exchange(ownTextures_, {});
   static int opened = 0;
   const QString prefix = QString::number(++opened) + '-';
   project::ApplyProject(state_, loaded.Document, [&](size_t element, const QByteArray& png) {
@@ -160,16 +171,19 @@ void TMainEditor::OpenProject(const QString& path) {
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) return std::string();
     return file.fileName().toStdString();
   });
-  for (int32_t i = 0; i <= state_.PlacedLast; ++i) BindTextures(state_, state_.PlacedElements[i]);
-  for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Layer(role));
+  for (int32_t i = 0; i <= state_.Doc.PlacedLast; ++i)
+    BindTextures(state_, state_.Doc.PlacedElements[i], ownTextures_);
+  for (LayerRole role : LayerCreationOrder) model::MarkAllTilesDirty(state_.Doc.Layer(role));
 
   // As after accepting a photo: a new history, no tool armed, the saved view kept
   // within the panel.
   edits_->Restart();
+  // Neither the document nor the history names the outgoing document's own pictures now.
+  ReleaseOwnTextures(std::move(outgoing));
   state_.PictureFileName = path.toStdString();
-  state_.ToolMode = model::ToolMode::ModeNone;
-  state_.OutlineClosed = true;
-  state_.OutlineCount = 0;
+  state_.Tools.ToolMode = model::ToolMode::ModeNone;
+  state_.Tools.OutlineClosed = true;
+  state_.Tools.OutlineCount = 0;
   projectFileName_ = path;
   MarkSaved();
   model::ViewTransform view = model::ViewTransform::FromState(state_);
@@ -187,7 +201,7 @@ void TMainEditor::RestoreProject(const QString& path) {
 }
 
 void TMainEditor::SaveBeforeAfter() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     const QString photo = QString::fromStdString(state_.PictureFileName);
     const QString folder = photo.isEmpty() ? QString() : QFileInfo(photo).absolutePath();
     if (const auto choice = services_.dialogs.SaveFile(this, folder, BeforeAfterFilter)) {
@@ -202,8 +216,8 @@ void TMainEditor::SaveBeforeAfter() {
 }
 
 void TMainEditor::ShowBefore(bool before) {
-  const bool show = before && state_.DocWidth > 0 && state_.DocHeight > 0;
-  if (state_.ShowingBefore == show) return;
-  state_.ShowingBefore = show;
+  const bool show = before && state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0;
+  if (state_.View.ShowingBefore == show) return;
+  state_.View.ShowingBefore = show;
   Panel1View->repaint();
 }

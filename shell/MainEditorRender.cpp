@@ -55,11 +55,11 @@ void TMainEditor::RenderFrame() {
   DrawComposition(state_, model::ViewTransform::FromState(state_), Clock::Milliseconds(),
                   hoverOutlined_);
   // A capture reads what was drawn, so nothing is shown while it runs.
-  if (state_.Capturing) {
+  if (state_.View.Capturing) {
     glFlush();
     frameChange_.Forget();
   } else {
-    PresentView(state_);
+    PresentView(services_.GLView);
     frameChange_.Drawn(state_);
   }
 }
@@ -72,4 +72,4 @@ void TMainEditor::ShowHint(const tools::ToolHint& hint) {
   Label3->setText(text);
 }
 
-QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_); }
+QImage TMainEditor::PrintToBMP() { return ::PrintToBMP(state_, services_.GLView.GLWindowHandle); }

@@ -19,7 +19,7 @@ void TMainEditor::WatchSavedState() {
 }
 
 bool TMainEditor::HasUnsavedEdits() const {
-  return state_.DocWidth > 0 && state_.DocHeight > 0 && edits_->Version() != savedVersion_;
+  return state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0 && edits_->Version() != savedVersion_;
 }
 
 void TMainEditor::MarkSaved() {
@@ -34,7 +34,7 @@ void TMainEditor::ForgetSaved() {
 }
 
 void TMainEditor::UpdateTitle() {
-  const bool document = state_.DocWidth > 0 && state_.DocHeight > 0;
+  const bool document = state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0;
   const std::string path = !document                     ? std::string()
                            : !projectFileName_.isEmpty() ? projectFileName_.toStdString()
                                                          : state_.PictureFileName;

@@ -28,20 +28,28 @@ constexpr std::string_view ClearOutlineStep = "ClearOutline";
 }  // namespace
 
 void TMainEditor::CreateTools() {
-  dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
-  auto add = [this](ToolMode mode, std::unique_ptr<tools::Tool> tool) {
-    dispatch_->Register(mode, tool.get());
-    tools_.push_back(std::move(tool));
+  shellOffers_.Ask = [this](std::string_view key) {
+    return services_.dialogs.Question(this, LangString(state_, "Pytanie"), LangString(state_, std::string(key)),
+                                      false) == DialogAnswer::Yes;
   };
-  add(ToolMode::ModeZoom, std::make_unique<tools::ZoomTool>(ViewDragsForTools()));
-  add(ToolMode::ModePan, std::make_unique<tools::PanTool>(ViewDragsForTools()));
-  add(ToolMode::ModeOutline,
-      std::make_unique<tools::OutlineTool>(*edits_, [this] { return ConfirmOutlineFinish(); }));
-  add(ToolMode::ModeLower, std::make_unique<lowering::LowerTool>(*edits_));
-  CreatePaintTools();
-  CreateFindTool();
-  CreateElementTools();
+  shellOffers_.RunLong = [this](const std::function<void()>& work) { RunLong(work); };
+  // The recolour tool stays armed: the chooser is shown without releasing it.
+  shellOffers_.ShowColourChooser = [this](std::function<void()> closed) {
+    chooserClosed_ = std::move(closed);
+    if (OnShowColourChooser) OnShowColourChooser();
+    setEnabled(false);
+  };
+  // The fit to a wheel places, where no rim lies under the click, the chooser's rim.
+  shellOffers_.NewChosenElement = [this](int32_t group) -> std::optional<PlacedElement> {
+    if (!OnNewChosenElement) return std::nullopt;
+    return OnNewChosenElement(group);
+  };
+  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{*edits_, shellOffers_, services_.Settings});
+  dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
+  dispatch_->RegisterTable(*toolContext_);
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
+  WatchBrushSliders();
+  AcceptDroppedStickers();
 
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons())
     for (TButtonImage* button : findChildren<TButtonImage*>())
@@ -71,19 +79,11 @@ void TMainEditor::CreateTools() {
   Panel1View->OnDoubleClick = [this, point](QMouseEvent* e) { Panel1DblClick(point(e).x(), point(e).y()); };
 }
 
-tools::ViewDrags TMainEditor::ViewDragsForTools() {
-  // The drags' steps are whole pointer moves, so the sums below are exact.
-  return {[this](int32_t dy) { ZoomDragTo(state_.MouseY + dy); },
-          [this](float dx, float dy) {
-            PanDragTo(state_.MouseX + static_cast<int>(dx), state_.MouseY + static_cast<int>(dy));
-          }};
-}
-
 void TMainEditor::GroupButtonClick(TButtonImage* button) {
   const tools::GroupButtonEntry* entry = tools::GroupButtonFor(button->Caption().toStdString().c_str());
   if (!entry) return;
-  if (!state_.OutlineClosed) tools::AbandonOutline(state_);
-  if (entry->NeedsDocument && (state_.DocWidth <= 0 || state_.DocHeight <= 0)) return;
+  if (!state_.Tools.OutlineClosed) tools::AbandonOutline(state_);
+  if (entry->NeedsDocument && (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0)) return;
   const QString group = QString::fromUtf8(model::ToolGroupName(entry->Group));
   if (entry->Group == model::ToolGroup::Lowering || entry->Group == model::ToolGroup::Final)
     return PrepareLowering(group);
@@ -92,18 +92,18 @@ void TMainEditor::GroupButtonClick(TButtonImage* button) {
 }
 
 void TMainEditor::LoadTools(const QString& group) {
-  if (group.toStdString() != state_.CurrentGroup) {
+  if (group.toStdString() != state_.Tools.CurrentGroup) {
     const std::optional<model::ToolGroup> entering = model::ToolGroupFromName(group.toStdString());
-    const std::optional<model::ToolGroup> leaving = model::ToolGroupFromName(state_.CurrentGroup);
+    const std::optional<model::ToolGroup> leaving = model::ToolGroupFromName(state_.Tools.CurrentGroup);
     const bool painting = entering == model::ToolGroup::Paint;
     for (QLabel* slider : {Image3, Image4, Image5, Image6}) slider->setVisible(painting);
     // Leaving the selection group is when a changed body outline reaches the photo.
-    if (leaving == model::ToolGroup::Selection && !state_.PhotoLayer.IsEmpty()) {
-      state_.PhotoLayer.CopyInverseAlpha(state_.SelectionMask);
-      model::MarkAllTilesDirty(state_.PhotoLayer);
+    if (leaving == model::ToolGroup::Selection && !state_.Doc.PhotoLayer.IsEmpty()) {
+      state_.Doc.PhotoLayer.CopyInverseAlpha(state_.Doc.SelectionMask);
+      model::MarkAllTilesDirty(state_.Doc.PhotoLayer);
     }
-    state_.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
-    state_.CurrentGroup = group.toStdString();
+    state_.Tools.ChooserFrameStyle = entering == model::ToolGroup::Rims ? 1 : 2;
+    state_.Tools.CurrentGroup = group.toStdString();
     // The tool pictures are found by the group's own name.
     int n = 2;
     for (TButtonImage* slot : ToolSlots()) {
@@ -127,7 +127,7 @@ void TMainEditor::ButtonImage22Click() { SlotClick(8, ButtonImage22); }
 void TMainEditor::ButtonImage29Click() { SlotClick(9, ButtonImage29); }
 
 void TMainEditor::ButtonImage15Click() {
-  state_.ToolMode = ToolMode::ModeNone;
+  state_.Tools.ToolMode = ToolMode::ModeNone;
   if (!ButtonImage15->ButtonState()) {
     // The user released the latched tool: only an open outline is abandoned.
     tools::AbandonOutline(state_);
@@ -139,7 +139,7 @@ void TMainEditor::ButtonImage15Click() {
 
 void TMainEditor::SlotClick(int32_t slot, TButtonImage* button) {
   BounceUpAll(button);
-  state_.ToolMode = ToolMode::ModeNone;
+  state_.Tools.ToolMode = ToolMode::ModeNone;
   if (slot >= 5) tools::AbandonOutline(state_);
   SlotAction(slot);
 }
@@ -147,22 +147,22 @@ void TMainEditor::SlotClick(int32_t slot, TButtonImage* button) {
 void TMainEditor::ButtonImage23Click() {
   BounceUpAll(ButtonImage23);
   tools::AbandonOutline(state_);
-  state_.ToolMode = ToolMode::ModeZoom;
+  state_.Tools.ToolMode = ToolMode::ModeZoom;
 }
 
 void TMainEditor::ButtonImage24Click() {
   BounceUpAll(ButtonImage24);
   tools::AbandonOutline(state_);
-  state_.ToolMode = ToolMode::ModePan;
+  state_.Tools.ToolMode = ToolMode::ModePan;
 }
 
 void TMainEditor::SlotAction(int32_t slot) {
-  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.CurrentGroup);
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.Tools.CurrentGroup);
   if (!group) return;
   const tools::SlotEntry entry = tools::SlotFor(*group, slot);
   switch (entry.Action) {
     case SlotAction::Hidden: break;
-    case SlotAction::ArmMode: state_.ToolMode = entry.Mode; break;
+    case SlotAction::ArmMode: state_.Tools.ToolMode = entry.Mode; break;
     case SlotAction::OpenPhoto: OpenPhoto(); break;
     case SlotAction::ClosePicture: ClosePicture(); break;
     case SlotAction::MirrorDocument: MirrorDocument(); break;
@@ -187,14 +187,13 @@ void TMainEditor::SlotAction(int32_t slot) {
 }
 
 void TMainEditor::ShowPicker(const std::function<void()>& show) {
-  state_.PickerDone = [this] { EnabledTrue(); };
   if (show) show();
   setEnabled(false);
   BounceUpAll(nullptr);
 }
 
 void TMainEditor::OpenElementChooser() {
-  const int32_t group = state_.ActiveElementGroup;
+  const int32_t group = state_.Tools.ActiveElementGroup;
   ShowPicker([this, group] {
     if (OnShowElementChooser) OnShowElementChooser(group);
   });
@@ -204,18 +203,12 @@ void TMainEditor::EnabledTrue() {
   setEnabled(true);
   // The element recolour closes its step first and lets go of the element's colour, so
   // the chooser's own step below never records it twice.
-  if (recolourTool_) recolourTool_->PickerClosed(state_);
+  if (const std::function<void()> closed = std::exchange(chooserClosed_, nullptr)) closed();
   ChooserClosed();
 }
 
-bool TMainEditor::ConfirmOutlineFinish() {
-  return services_.dialogs.Question(this, LangString(state_, "Pytanie"),
-                                    LangString(state_, "ZakonczycEdycjeZaznaczenia"),
-                                    false) == DialogAnswer::Yes;
-}
-
 void TMainEditor::StartOutline(bool clearing, bool subtracting) {
-  TBuffor_Rysowania* target = state_.OutlineTarget;
+  TBuffor_Rysowania* target = state_.Tools.OutlineTarget;
   const bool clears = clearing && target != nullptr && !target->IsEmpty();
   if (clears) {
     edits_->Begin(ClearOutlineStep);
@@ -223,13 +216,13 @@ void TMainEditor::StartOutline(bool clearing, bool subtracting) {
     edits_->Touch(*target, TileMask::AllOf(*target));
   }
   // A cleared paint area limits the brush no more, until its next polygon.
-  if (clearing && target == &state_.PaintMask) state_.PaintMaskActive = false;
+  if (clearing && target == &state_.Doc.PaintMask) state_.Doc.PaintMaskActive = false;
   MarkTilesDirty(outline::StartOutline(state_, clears ? target : nullptr, subtracting));
   if (clears) edits_->End();
 }
 
 void TMainEditor::ClearOutlineTarget() {
-  TBuffor_Rysowania* target = state_.OutlineTarget;
+  TBuffor_Rysowania* target = state_.Tools.OutlineTarget;
   if (target == nullptr || target->IsEmpty()) {
     outline::ResetOutline(state_);
   } else {
@@ -253,14 +246,23 @@ tools::KeyModifiers HeldAt(const QKeyEvent* event) {
 }
 }  // namespace
 
+// The tools change the view as they change the state; the scroll bars follow at once.
 void TMainEditor::Panel1MouseDown(int x, int y, bool rightButton) {
   dispatch_->MouseDown({x, y, HeldNow()}, rightButton);
+  FollowView();
 }
 void TMainEditor::Panel1MouseMove(int x, int y, bool rightButtonHeld) {
   dispatch_->MouseMove({x, y, HeldNow()}, rightButtonHeld);
+  FollowView();
 }
-void TMainEditor::Panel1MouseUp(int x, int y) { dispatch_->MouseUp({x, y, HeldNow()}); }
-void TMainEditor::Panel1DblClick(int x, int y) { dispatch_->DoubleClick({x, y, HeldNow()}); }
+void TMainEditor::Panel1MouseUp(int x, int y) {
+  dispatch_->MouseUp({x, y, HeldNow()});
+  FollowView();
+}
+void TMainEditor::Panel1DblClick(int x, int y) {
+  dispatch_->DoubleClick({x, y, HeldNow()});
+  FollowView();
+}
 
 void TMainEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space) {

@@ -28,7 +28,7 @@ void TMainEditor::CreateUndo() {
 }
 
 void TMainEditor::MirrorDocument() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0) {
     ImageProcess->show();
     setEnabled(false);
     QApplication::processEvents();
@@ -41,14 +41,14 @@ void TMainEditor::MirrorDocument() {
 }
 
 void TMainEditor::ClosePicture() {
-  if (state_.DocWidth > 0 && state_.DocHeight > 0 && SettleUnsavedEdits()) {
+  if (state_.Doc.DocWidth > 0 && state_.Doc.DocHeight > 0 && SettleUnsavedEdits()) {
     edits_->Begin(ClosePictureStep);
     edits_->TouchRecords();
-    state_.PlacedLast = -1;
-    state_.DocWidth = 0;
-    state_.DocHeight = 0;
-    state_.LayerPaddedWidth = -1;
-    state_.LayerPaddedHeight = -1;
+    state_.Doc.PlacedLast = -1;
+    state_.Doc.DocWidth = 0;
+    state_.Doc.DocHeight = 0;
+    state_.Doc.LayerPaddedWidth = -1;
+    state_.Doc.LayerPaddedHeight = -1;
     edits_->End();
     model::ViewTransform view = model::ViewTransform::FromState(state_);
     view.CloseDocument();

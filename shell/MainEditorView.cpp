@@ -49,8 +49,8 @@ void TMainEditor::WireViewNavigation() {
   shortcut(QKeySequence(Qt::Key_Minus), [centre] { centre(-1); });
 }
 
-void TMainEditor::ScrollBarXChange(int position) { state_.ScrollX = position; }
-void TMainEditor::ScrollBarYChange(int position) { state_.ScrollY = position; }
+void TMainEditor::ScrollBarXChange(int position) { state_.View.ScrollX = position; }
+void TMainEditor::ScrollBarYChange(int position) { state_.View.ScrollY = position; }
 
 // The scroll bars first (their maxima clamp, their handlers move ScrollX and ScrollY),
 // then the rest of the view; the next tick shows it.
@@ -60,6 +60,15 @@ void TMainEditor::ApplyView(const model::ViewTransform& view) {
   ScrollBarX->setValue(view.ScrollX.Value);
   ScrollBarY->setValue(view.ScrollY.Value);
   view.StoreInto(state_);
+}
+
+void TMainEditor::FollowView() {
+  // Taken first: a bar whose maximum drops writes its clamped position into the state.
+  const ViewState view = state_.View;
+  ScrollBarX->setMaximum(view.ScrollRangeX);
+  ScrollBarY->setMaximum(view.ScrollRangeY);
+  ScrollBarX->setValue(view.ScrollX);
+  ScrollBarY->setValue(view.ScrollY);
 }
 
 void TMainEditor::UpdateScrollRanges() {
@@ -96,13 +105,13 @@ void TMainEditor::ZoomToFit() {
 
 void TMainEditor::ZoomDragTo(int y) {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
-  view.ZoomDrag(y - state_.MouseY);
+  view.ZoomDrag(y - state_.Tools.MouseY);
   ApplyView(view);
 }
 
 void TMainEditor::PanDragTo(int x, int y) {
   model::ViewTransform view = model::ViewTransform::FromState(state_);
-  view.PanDrag(static_cast<float>(x - state_.MouseX), static_cast<float>(y - state_.MouseY));
+  view.PanDrag(static_cast<float>(x - state_.Tools.MouseX), static_cast<float>(y - state_.Tools.MouseY));
   ApplyView(view);
 }
 
@@ -121,7 +130,7 @@ void TMainEditor::ScrollViewBy(int dx, int dy) {
 // The wheel over the panel: vertical turns zoom at the pointer, horizontal turns and
 // Shift with a vertical turn scroll. Turns finer than a notch (touchpads) add up.
 bool TMainEditor::PanelWheel(QWheelEvent* event) {
-  if (state_.DocWidth <= 0 || state_.DocHeight <= 0) return false;
+  if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) return false;
   QPoint delta = event->angleDelta();
   const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
   if (shift && delta.x() == 0) delta = {delta.y(), 0};

@@ -17,8 +17,8 @@ namespace {
 constexpr int TextPixelSize = 19;
 }  // namespace
 
-TNapisEditor::TNapisEditor(EditorState& state)
-    : SkinnedWindow("NapisEditor", 400, 160), state_(state) {
+TNapisEditor::TNapisEditor(EditorState& state, const GLViewHandles& gl)
+    : SkinnedWindow("NapisEditor", 400, 160), state_(state), gl_(gl) {
   Image1 = AddPicture({0, 0, 400, 160});
   Image1->setPixmap(QPixmap::fromImage(ResourcePicture("NAPISEDITOR_BACK")));
   Edit1 = new QLineEdit(this);
@@ -66,7 +66,7 @@ int32_t TNapisEditor::CaptionTexture(const QString& text, const QString& family,
   *mask = caption::RenderCaptionMask(text, family, fit, pixelsPerInch);
   *width = fit.Width;
   *height = fit.Height;
-  if (state_.GLWindowHandle == nullptr || !state_.GLWindowHandle->MakeCurrent()) return -1;
+  if (gl_.GLWindowHandle == nullptr || !gl_.GLWindowHandle->MakeCurrent()) return -1;
   return TextureFromMask(*mask, true);
 }
 
@@ -99,7 +99,7 @@ void TNapisEditor::ButtonImage1Click() {
 void TNapisEditor::ButtonImage2Click() { Finish(); }
 
 void TNapisEditor::Finish() {
-  if (state_.PickerDone) state_.PickerDone();
+  if (PickerDone) PickerDone();
   hide();
 }
 
@@ -110,7 +110,7 @@ bool TNapisEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void TNapisEditor::closeEvent(QCloseEvent* event) {
   // Closed from outside: the editor must not stay waiting for an answer.
-  if (isVisible() && state_.PickerDone) state_.PickerDone();
+  if (isVisible() && PickerDone) PickerDone();
   SkinnedWindow::closeEvent(event);
 }
 

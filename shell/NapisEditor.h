@@ -14,13 +14,19 @@
 
 struct EditorState;
 struct PlacedElement;
+struct GLViewHandles;
 
 class TNapisEditor : public SkinnedWindow {
   Q_OBJECT
  public:
   static constexpr int MaxTextLength = 30;
 
-  explicit TNapisEditor(EditorState& state);
+  // The caption's texture is made in the picture panel's context, the one that draws it.
+  TNapisEditor(EditorState& state, const GLViewHandles& gl);
+
+  // Called on OK, on CANCEL and when the window is closed while shown: the editor that
+  // waits for the picker takes the keyboard back.
+  std::function<void()> PickerDone;
 
   // Appends the finished caption to the document, as one undo step. Without it the
   // caption is appended directly.
@@ -49,5 +55,6 @@ class TNapisEditor : public SkinnedWindow {
   void Finish();
 
   EditorState& state_;
+  const GLViewHandles& gl_;
   BackgroundDrag drag_;
 };

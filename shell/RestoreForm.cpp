@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,9 +15,13 @@
 #include "PictureCodecs.h"
 #include "PointerEvents.h"
 #include "RetouchView.h"
+#include "TextureHeal.h"
 #include "zmienne.h"
 
 namespace {
+
+// The name the heal choice is kept under in the user's settings.
+constexpr const char* TextureHealSetting = "TextureHeal";
 
 RgbView ViewOf(QImage& picture) {
   if (picture.isNull()) return {};
@@ -80,6 +85,8 @@ TRestoreForm::TRestoreForm(EditorState& state, AppServices& services)
   ButtonImage3->resize(49, 33);
   ButtonImageShape = AddButton(448, 0, "SHAPE", false);
   ButtonImageShape->resize(57, 25);
+  ButtonImageTexture = AddButton(522, 0, "TEXTURE", false);
+  ButtonImageTexture->resize(84, 33);
   Image8 = Tracked(AddPicture({308, 12, 105, 12}), this);
   Image3 = Tracked(AddPicture({368, 10, 17, 15}), this);
 
@@ -106,7 +113,8 @@ TRestoreForm::TRestoreForm(EditorState& state, AppServices& services)
   ButtonImage3->OnClick = [this](TButtonImage*) { ButtonImage3Click(); };
   ButtonImage4->OnClick = [this](TButtonImage*) { ButtonImage4Click(); };
   ButtonImageShape->OnClick = [this](TButtonImage*) { ButtonImageShapeClick(); };
-  for (TButtonImage* b : {ButtonImage1, ButtonImage2, ButtonImage3, ButtonImage4})
+  ButtonImageTexture->OnClick = [this](TButtonImage*) { ButtonImageTextureClick(); };
+  for (TButtonImage* b : {ButtonImage1, ButtonImage2, ButtonImage3, ButtonImage4, ButtonImageTexture})
     b->OnMouseEnter = [this](TButtonImage*) { HideMarker(); };
   setMouseTracking(true);
   ImageBack->setMouseTracking(true);
@@ -116,6 +124,7 @@ TRestoreForm::TRestoreForm(EditorState& state, AppServices& services)
 void TRestoreForm::FormCreate() {
   move(0, 0);
   SkinButtons(ProgramResources(), state_, "RESTOREMAIN");
+  ButtonImageTexture->SetButtonState(services_.Settings->Flag(TextureHealSetting, false));
   UndoSlots.Clear();
   const QImage backdrop = ResourcePicture("RES_RESTOREMAIN_BACK");
   ImageBack->setPixmap(QPixmap::fromImage(backdrop));
@@ -219,6 +228,21 @@ void TRestoreForm::ButtonImageShapeClick() {
   Shape1->update();
 }
 
+void TRestoreForm::ButtonImageTextureClick() {
+  services_.Settings->SetFlag(TextureHealSetting, ButtonImageTexture->ButtonState());
+}
+
+void TRestoreForm::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if (event->key() != Qt::Key_T || held != Qt::NoModifier) return SkinnedWindow::keyPressEvent(event);
+  // Holding the key down must not flicker the switch.
+  if (!event->isAutoRepeat()) {
+    ButtonImageTexture->SetButtonState(!ButtonImageTexture->ButtonState());
+    ButtonImageTextureClick();
+  }
+  event->accept();
+}
+
 void TRestoreForm::Image6MouseMove(int32_t x, int32_t, bool leftHeld) {
   HideMarker();
   if (!leftHeld || Image5->width() <= Panel1->width()) return;
@@ -253,7 +277,10 @@ void TRestoreForm::Image5MouseUp(int32_t x, int32_t y) {
   if (Timer1->isActive() || Picture().isNull()) return;
   const HealSpot spot{RetouchView::PhotoPosition(x, RetouchZoom),
                       RetouchView::PhotoPosition(y, RetouchZoom), HealRadius, Shape1->Shape};
-  Heal(ViewOf(Image5->Picture), spot, UndoSlots);
+  if (ButtonImageTexture->ButtonState())
+    TextureHeal(ViewOf(Image5->Picture), spot, UndoSlots);
+  else
+    Heal(ViewOf(Image5->Picture), spot, UndoSlots);
   Image5->update();
 }
 

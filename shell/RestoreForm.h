@@ -1,6 +1,7 @@
 // The retouch window: the opened photo is healed here before it becomes the document.
-// Zoom, custom scroll bars, a brush-size slider, a circle/square switch, ten levels of
-// undo, and "DONE", which makes the photo the main window's document.
+// Zoom, custom scroll bars, a brush-size slider, a circle/square switch, a switch between
+// the smooth heal and the one that keeps the grain, ten levels of undo, and "DONE", which
+// makes the photo the main window's document.
 #pragma once
 
 #include <QImage>
@@ -51,6 +52,9 @@ class TRestoreForm : public SkinnedWindow {
   QLabel* ImageBack;
   TButtonImage *ButtonImage1, *ButtonImage2, *ButtonImage3, *ButtonImage4;  // ZOOMIN, ZOOMOUT, DONE, UNDO
   TButtonImage* ButtonImageShape;  // circle / square
+  // Down: heals copy the grain of a matching area nearby (the key T switches it too). The
+  // choice is kept between runs; up, the smooth heal, is where a new user starts.
+  TButtonImage* ButtonImageTexture;
   QLabel* Image8;                  // brush-size track
   QLabel* Image3;                  // brush-size thumb
   QWidget* Panel1;
@@ -78,6 +82,7 @@ class TRestoreForm : public SkinnedWindow {
   void ButtonImage3Click();   // "DONE"
   void ButtonImage4Click();   // "UNDO"
   void ButtonImageShapeClick();
+  void ButtonImageTextureClick();
   void Image6MouseMove(int32_t x, int32_t y, bool leftHeld);
   void Image6MouseDown(int32_t x, int32_t y, bool leftHeld) { Image6MouseMove(x, y, leftHeld); }
   void Image7MouseMove(int32_t x, int32_t y, bool leftHeld);
@@ -89,6 +94,7 @@ class TRestoreForm : public SkinnedWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "BrushStrokeTool.h"
 
+#include "ToolTable.h"
+
 namespace tools {
 
 void BrushStrokeTool::Press(EditorState& state, PanelPoint) {
@@ -19,16 +21,16 @@ void BrushStrokeTool::Release(EditorState&, PanelPoint) { EndStroke(); }
 void BrushStrokeTool::Cancel(EditorState&) { EndStroke(); }
 
 void BrushStrokeTool::Stamp(EditorState& state) {
-  const TBrush& brush = state.Brush;
-  const paint::CellOrigin origin = paint::BrushOrigin(brush, paint::StampPointUnderPointer(state), state.Zoom);
-  if (state.PaintLayer.IsEmpty()) return;
+  const TBrush& brush = state.Tools.Brush;
+  const paint::CellOrigin origin = paint::BrushOrigin(brush, paint::StampPointUnderPointer(state), state.View.Zoom);
+  if (state.Doc.PaintLayer.IsEmpty()) return;
   // The four corner tiles cover every pixel the stamp can change.
-  const TileMask tiles = paint::StampTiles(brush, origin, state.PaintLayer);
-  step_.Touch(state.PaintLayer, tiles);
-  if (kind_ == Kind::Paint) step_.Touch(state.PaintColourLayer, tiles);
+  const TileMask tiles = paint::StampTiles(brush, origin, state.Doc.PaintLayer);
+  step_.Touch(state.Doc.PaintLayer, tiles);
+  if (kind_ == Kind::Paint) step_.Touch(state.Doc.PaintColourLayer, tiles);
   const paint::StampLayers layers = paint::PaintLayers(state);
   if (kind_ == Kind::Paint)
-    paint::StampPaint(brush, origin, state.PaintColour.Colour, layers);
+    paint::StampPaint(brush, origin, state.Doc.PaintColour.Colour, layers);
   else
     paint::StampErase(brush, origin, layers);
 }
@@ -37,6 +39,11 @@ void BrushStrokeTool::EndStroke() {
   if (!inStroke_) return;
   inStroke_ = false;
   step_.Finish();
+}
+
+std::unique_ptr<Tool> MakeBrushStrokeTool(const ToolRow& row, const ToolContext& context) {
+  return std::make_unique<BrushStrokeTool>(
+      row.Mode == model::ToolMode::ModeErase ? BrushStrokeTool::Kind::Erase : BrushStrokeTool::Kind::Paint, context);
 }
 
 }  // namespace tools

@@ -7,13 +7,14 @@
 #include "GestureStep.h"
 #include "PaintStamp.h"
 #include "Tool.h"
+#include "ToolContext.h"
 
 namespace tools {
 
 class BrushStrokeTool : public Tool {
  public:
   enum class Kind { Paint, Erase };
-  BrushStrokeTool(Kind kind, model::EditTransaction& edits) : kind_(kind), step_(edits) {}
+  BrushStrokeTool(Kind kind, const ToolContext& context) : kind_(kind), step_(context.Edits) {}
 
   void Press(EditorState& state, PanelPoint) override;
   void Drag(EditorState& state, PanelPoint) override;

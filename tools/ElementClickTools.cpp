@@ -1,6 +1,7 @@
 #include "ElementClickTools.h"
 
 #include "ElementGestures.h"
+#include "ToolTable.h"
 
 namespace tools {
 
@@ -16,40 +17,48 @@ bool SameLook(const PlacedElement& a, const PlacedElement& b) {
 }  // namespace
 
 void ElementDeleteTool::Pressed(EditorState& state, PlacedElement&, PanelPoint) {
-  state.MouseIsDown = false;
+  state.Tools.MouseIsDown = false;
   BeforeChange();
-  elements::Delete(state, state.SelectedElement);
+  elements::Delete(state, state.Tools.SelectedElement);
   FinishChange();
 }
 
 void ElementMirrorTool::Pressed(EditorState& state, PlacedElement& element, PanelPoint) {
-  state.MouseIsDown = false;
+  state.Tools.MouseIsDown = false;
   BeforeChange();
   elements::MirrorFromPress(element, state);
   FinishChange();
 }
 
 void ElementRecolourTool::Pressed(EditorState& state, PlacedElement& element, PanelPoint) {
-  state.MouseIsDown = false;
-  open_ = Before{state.SelectedElement, element};
-  state.ChooserColour = &element.Colour;
-  if (Hooks().ShowColourChooser) Hooks().ShowColourChooser();
+  state.Tools.MouseIsDown = false;
+  open_ = Before{state.Tools.SelectedElement, element};
+  state.Tools.ChooserColour = &element.Colour;
+  if (Shell().ShowColourChooser) Shell().ShowColourChooser([this, &state] { PickerClosed(state); });
 }
 
 void ElementRecolourTool::PickerClosed(EditorState& state) {
   if (!open_) return;
   const Before before = *std::exchange(open_, std::nullopt);
   if (before.Index >= elements::LiveCount(state)) return;
-  PlacedElement& element = state.PlacedElements[before.Index];
+  PlacedElement& element = state.Doc.PlacedElements[before.Index];
   // The chooser wrote into the element itself; no later edit may reach it through there.
-  if (state.ChooserColour == &element.Colour) state.ChooserColour = nullptr;
+  if (state.Tools.ChooserColour == &element.Colour) state.Tools.ChooserColour = nullptr;
   if (SameLook(element, before.Element)) return;
   // The step must copy the element as it was before the chooser opened.
   const PlacedElement chosen = element;
   element = before.Element;
   BeforeChange();
-  state.PlacedElements[before.Index] = chosen;
+  state.Doc.PlacedElements[before.Index] = chosen;
   FinishChange();
+}
+
+std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context) {
+  switch (row.Mode) {
+    case model::ToolMode::ModeElementMirror: return std::make_unique<ElementMirrorTool>(context);
+    case model::ToolMode::ModeElementColour: return std::make_unique<ElementRecolourTool>(context);
+    default: return std::make_unique<ElementDeleteTool>(context);
+  }
 }
 
 }  // namespace tools

@@ -33,7 +33,7 @@ class ElementMirrorTool : public ElementTool {
 class ElementRecolourTool : public ElementTool {
  public:
   using ElementTool::ElementTool;
-  // The chooser has closed (its PickerDone).
+  // The chooser has closed; the shell calls this when it does.
   void PickerClosed(EditorState& state);
 
  protected:

@@ -17,6 +17,7 @@ class ElementMoveTool : public ElementTool {
   std::string_view StepName() const override { return "MoveElement"; }
 };
 
+// Shift keeps the proportions.
 class ElementScaleTool : public ElementTool {
  public:
   using ElementTool::ElementTool;
@@ -24,9 +25,10 @@ class ElementScaleTool : public ElementTool {
  protected:
   void Step(EditorState& state, PlacedElement& element, PanelPoint p) override;
   std::string_view StepName() const override { return "ScaleElement"; }
+  std::string_view HintKey() const override { return "WskazowkaSkala"; }
 };
 
-// Turns only the element the press was on.
+// Turns only the element the press was on; Shift turns it in steps of 15 degrees.
 class ElementRotateTool : public ElementTool {
  public:
   using ElementTool::ElementTool;
@@ -34,6 +36,7 @@ class ElementRotateTool : public ElementTool {
  protected:
   void Step(EditorState& state, PlacedElement& element, PanelPoint p) override;
   std::string_view StepName() const override { return "RotateElement"; }
+  std::string_view HintKey() const override { return "WskazowkaObrot"; }
 };
 
 // Drags the corner the tick caught (SelectedCorner).

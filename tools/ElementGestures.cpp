@@ -8,12 +8,12 @@
 namespace elements {
 
 int32_t LiveCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 PlacedElement* Selected(EditorState& state) {
-  if (state.SelectedElement < 0 || state.SelectedElement >= LiveCount(state)) return nullptr;
-  return &state.PlacedElements[state.SelectedElement];
+  if (state.Tools.SelectedElement < 0 || state.Tools.SelectedElement >= LiveCount(state)) return nullptr;
+  return &state.Doc.PlacedElements[state.Tools.SelectedElement];
 }
 
 float PointerAngle(float dx, float dy) {
@@ -45,8 +45,8 @@ float AngleAbout(const ElementQuad& quad, const model::ViewTransform& view, int3
 bool CapturePress(EditorState& state, const model::ViewTransform& view, int32_t panelX, int32_t panelY) {
   const PlacedElement* element = Selected(state);
   if (element == nullptr) return false;
-  state.DragCorners = element->Corners;
-  state.RotateStartAngle = AngleAbout(state.DragCorners, view, panelX, panelY);
+  state.Tools.DragCorners = element->Corners;
+  state.Tools.RotateStartAngle = AngleAbout(state.Tools.DragCorners, view, panelX, panelY);
   return true;
 }
 
@@ -66,16 +66,26 @@ void ScaleBy(PlacedElement& element, float dx, float dy) {
   }
 }
 
+void ScaleEvenlyBy(PlacedElement& element, float dx, float dy) {
+  const float f = std::abs(dx) >= std::abs(dy) ? dx / 100.0f : -dy / 100.0f;
+  const PointF c = CentreOf(element.Corners);
+  for (ElementCorner& corner : element.Corners) {
+    corner.X += (corner.X - c.x) * f;
+    corner.Y += (corner.Y - c.y) * f;
+  }
+}
+
 void RotateFromPress(PlacedElement& element, const EditorState& state, const model::ViewTransform& view,
-                     int32_t panelX, int32_t panelY) {
-  const PointF c = CentreOf(state.DragCorners);
-  const double t = AngleAbout(state.DragCorners, view, panelX, panelY) - state.RotateStartAngle;
+                     int32_t panelX, int32_t panelY, bool snapped) {
+  const PointF c = CentreOf(state.Tools.DragCorners);
+  double t = AngleAbout(state.Tools.DragCorners, view, panelX, panelY) - state.Tools.RotateStartAngle;
+  if (snapped) t = RotationStep * std::nearbyint(t / RotationStep);
   const double cosT = std::cos(t), sinT = std::sin(t);
   // In double the pointer's return to the press gives back the pressed corners exactly:
   // a float difference is exact there, and so is adding it back.
   for (int k = 0; k < 4; ++k) {
-    const double ox = static_cast<double>(state.DragCorners[k].X) - c.x;
-    const double oy = static_cast<double>(state.DragCorners[k].Y) - c.y;
+    const double ox = static_cast<double>(state.Tools.DragCorners[k].X) - c.x;
+    const double oy = static_cast<double>(state.Tools.DragCorners[k].Y) - c.y;
     element.Corners[k].X = static_cast<float>(c.x + ox * cosT - oy * sinT);
     element.Corners[k].Y = static_cast<float>(c.y + ox * sinT + oy * cosT);
   }
@@ -93,15 +103,15 @@ void FadeBy(PlacedElement& element, float dy) {
 }
 
 void MirrorFromPress(PlacedElement& element, const EditorState& state) {
-  const PointF c = CentreOf(state.DragCorners);
-  for (int k = 0; k < 4; ++k) element.Corners[k].X = 2.0f * c.x - state.DragCorners[k].X;
+  const PointF c = CentreOf(state.Tools.DragCorners);
+  for (int k = 0; k < 4; ++k) element.Corners[k].X = 2.0f * c.x - state.Tools.DragCorners[k].X;
 }
 
 void Delete(EditorState& state, int32_t index) {
   if (index < 0 || index >= LiveCount(state)) return;
-  state.PlacedElements.erase(state.PlacedElements.begin() + index);
-  --state.PlacedLast;
-  state.SelectedElement = -1;
+  state.Doc.PlacedElements.erase(state.Doc.PlacedElements.begin() + index);
+  --state.Doc.PlacedLast;
+  state.Tools.SelectedElement = -1;
 }
 
 ElementQuad QuadCentredAt(const model::ViewTransform& view, int32_t panelX, int32_t panelY,
@@ -129,7 +139,7 @@ ElementQuad QuadCentredAt(const model::ViewTransform& view, int32_t panelX, int3
 }
 
 bool SwitchStickerToGrey(EditorState& state) {
-  if (model::ToolGroupFromName(state.CurrentGroup) != model::ToolGroup::Stickers) return false;
+  if (model::ToolGroupFromName(state.Tools.CurrentGroup) != model::ToolGroup::Stickers) return false;
   PlacedElement* element = Selected(state);
   if (element == nullptr) return false;
   element->Texture = element->GreyTexture;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 #include "ViewTransform.h"
 #include "zmienne.h"
@@ -29,10 +30,15 @@ bool CapturePress(EditorState& state, const model::ViewTransform& view, int32_t 
 void MoveBy(PlacedElement& element, float dx, float dy, float zoom);
 // Scaled about the current centre: right widens, up heightens, 1% per pixel per event.
 void ScaleBy(PlacedElement& element, float dx, float dy);
+// The same keeping the proportions: both sides by the factor of the move's larger
+// component (the horizontal one when they are equal).
+void ScaleEvenlyBy(PlacedElement& element, float dx, float dy);
 // Turned from DragCorners by the pointer's angle now less RotateStartAngle, so the turn is
-// always measured from the press and does not drift.
+// always measured from the press and does not drift; `snapped`, to the nearest whole
+// RotationStep.
+inline constexpr double RotationStep = std::numbers::pi / 12.0;  // 15 degrees
 void RotateFromPress(PlacedElement& element, const EditorState& state, const model::ViewTransform& view,
-                     int32_t panelX, int32_t panelY);
+                     int32_t panelX, int32_t panelY, bool snapped = false);
 // Corner 1..4 moved by (dx, dy) panel pixels; any other number moves nothing.
 void MoveCorner(PlacedElement& element, int32_t corner, float dx, float dy, float zoom);
 // Dragging up makes the element more opaque; it never drops below 50.

@@ -1,7 +1,8 @@
 // The box tool of the body, paint-area and tint groups: the user drags a box around the
 // car (or the glasshouse), a search finds the object inside it, and its silhouette lands
 // on the group's target exactly as a finished polygon would, as one edit. The search is
-// handed in, so this file knows nothing of how it is done nor of threads and widgets.
+// handed in (SilhouetteSearch.h has the editor's), so this file knows nothing of how it
+// is done nor of threads and widgets.
 #pragma once
 
 #include <atomic>
@@ -12,6 +13,7 @@
 
 #include "EditTransaction.h"
 #include "Tool.h"
+#include "ToolContext.h"
 #include "zmienne.h"
 
 namespace tools {
@@ -35,10 +37,9 @@ using ShapeSearch = std::function<std::optional<FoundShape>(const EditorState& s
 
 class FindBoxTool : public Tool {
  public:
-  // `subtractHeld` tells whether the modifier that turns adding into subtracting is down
-  // at the release; unset, it never is.
-  FindBoxTool(model::EditTransaction& edits, ShapeSearch search, std::function<bool()> subtractHeld = {})
-      : edits_(edits), search_(std::move(search)), subtractHeld_(std::move(subtractHeld)) {}
+  // Ctrl held at the release subtracts what is found instead of adding it.
+  FindBoxTool(const ToolContext& context, ShapeSearch search)
+      : edits_(context.Edits), search_(std::move(search)) {}
 
   static constexpr std::string_view StepName = "FindShape";
   // A box smaller than this on either side is taken for a click and searches nothing.
@@ -61,7 +62,6 @@ class FindBoxTool : public Tool {
 
   model::EditTransaction& edits_;
   ShapeSearch search_;
-  std::function<bool()> subtractHeld_;
   bool dragging_ = false;
   bool searching_ = false;
   std::atomic<bool> cancel_{false};

@@ -22,11 +22,11 @@ enum Source : size_t { Photo, Selection, PaintArea, Paint, Colours, SourceCount 
 
 const TBuffor_Rysowania& SourceLayer(const EditorState& state, size_t source) {
   switch (source) {
-    case Photo: return state.PhotoLayer;
-    case Selection: return state.SelectionMask;
-    case PaintArea: return state.PaintMask;
-    case Paint: return state.PaintLayer;
-    default: return state.PaintColourLayer;
+    case Photo: return state.Doc.PhotoLayer;
+    case Selection: return state.Doc.SelectionMask;
+    case PaintArea: return state.Doc.PaintMask;
+    case Paint: return state.Doc.PaintLayer;
+    default: return state.Doc.PaintColourLayer;
   }
 }
 
@@ -84,14 +84,14 @@ TileMask Moved(const TBuffor_Rysowania& layer, TileMask changed, uint32_t keep, 
 }
 
 void MakeLightness(EditorState& state, TileMask tiles) {
-  FinishedPaint& made = state.Finished;
+  FinishedPaint& made = state.Doc.Finished;
   const int32_t width = made.Width, height = made.Height;
   const auto list = TilesOf(tiles);
   SideBySide(list.size(), [&](size_t i, size_t) {
     const Span part = DocumentPart(list[i].first, list[i].second, width, height);
     for (int32_t y = part.y0; y < part.y1; ++y)
       for (int32_t x = part.x0; x < part.x1; ++x) {
-        const uint8_t* p = state.PhotoLayer.Pixel(x, y);
+        const uint8_t* p = state.Doc.PhotoLayer.Pixel(x, y);
         made.Lightness[static_cast<size_t>(y) * width + x] = colour::LightnessCode(colour::OkLightnessOfBytes(p[0], p[1], p[2]));
       }
   });
@@ -99,8 +99,8 @@ void MakeLightness(EditorState& state, TileMask tiles) {
 
 // The area's alpha per pixel; the whole picture when the area is empty (nothing outlined).
 std::vector<uint8_t> AreaWeights(const EditorState& state) {
-  const FinishedPaint& made = state.Finished;
-  const TBuffor_Rysowania& area = state.PaintMaskActive ? state.PaintMask : state.SelectionMask;
+  const FinishedPaint& made = state.Doc.Finished;
+  const TBuffor_Rysowania& area = state.Doc.PaintMaskActive ? state.Doc.PaintMask : state.Doc.SelectionMask;
   std::vector<uint8_t> weights(static_cast<size_t>(made.Width) * made.Height, 255);
   if (area.IsEmpty() || area.Width < made.Width || area.Height < made.Height) return weights;
   bool any = false;
@@ -154,14 +154,14 @@ class ColourCache {
 };
 
 void MakeTiles(EditorState& state, TileMask tiles) {
-  FinishedPaint& made = state.Finished;
+  FinishedPaint& made = state.Doc.Finished;
   const int32_t width = made.Width, height = made.Height;
-  const bool soft = colour::FinishScatters(state.Finish);
-  const uint32_t fallback = state.PaintColour.Colour;
+  const bool soft = colour::FinishScatters(state.Doc.Finish);
+  const uint32_t fallback = state.Doc.PaintColour.Colour;
   const uint8_t fallbackRgb[3] = {static_cast<uint8_t>(fallback), static_cast<uint8_t>(fallback >> 8),
                                   static_cast<uint8_t>(fallback >> 16)};
-  const bool colours = !state.PaintColourLayer.IsEmpty() && state.PaintColourLayer.Width >= width &&
-                       state.PaintColourLayer.Height >= height;
+  const bool colours = !state.Doc.PaintColourLayer.IsEmpty() && state.Doc.PaintColourLayer.Width >= width &&
+                       state.Doc.PaintColourLayer.Height >= height;
   const auto list = TilesOf(tiles);
   std::vector<ColourCache> caches(Workers(list.size()));
   SideBySide(list.size(), [&](size_t i, size_t worker) {
@@ -169,19 +169,19 @@ void MakeTiles(EditorState& state, TileMask tiles) {
     const Span part = DocumentPart(list[i].first, list[i].second, width, height);
     for (int32_t y = part.y0; y < part.y1; ++y)
       for (int32_t x = part.x0; x < part.x1; ++x) {
-        const uint8_t* paint = state.PaintLayer.Pixel(x, y);
+        const uint8_t* paint = state.Doc.PaintLayer.Pixel(x, y);
         uint8_t* out = made.Picture.Pixel(x, y);
         if (paint[3] == 0) {
           std::memset(out, 0, 4);
           continue;
         }
         // A pixel the colours layer never saw (paint from outside it) takes the paint colour.
-        const uint8_t* chosen = colours ? state.PaintColourLayer.Pixel(x, y) : nullptr;
+        const uint8_t* chosen = colours ? state.Doc.PaintColourLayer.Pixel(x, y) : nullptr;
         const colour::ChosenColour& colour = cache.Of(chosen != nullptr && chosen[3] != 0 ? chosen : fallbackRgb);
         const size_t at = static_cast<size_t>(y) * width + x;
         const float L = colour::LightnessOfCode(made.Lightness[at]);
         const float softL = soft ? colour::LightnessOfCode(made.SoftLightness[at]) : L;
-        const colour::Rgb8 c = colour::FinishedPixel(state.Finish, L, softL, made.Area, colour, x, y);
+        const colour::Rgb8 c = colour::FinishedPixel(state.Doc.Finish, L, softL, made.Area, colour, x, y);
         out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = paint[3];
       }
   });
@@ -191,12 +191,12 @@ void MakeTiles(EditorState& state, TileMask tiles) {
 }  // namespace
 
 bool ShowsFinishedPaint(const EditorState& state) {
-  return state.Finished.Shows(state.Finish, state.DocWidth, state.DocHeight);
+  return state.Doc.Finished.Shows(state.Doc.Finish, state.Doc.DocWidth, state.Doc.DocHeight);
 }
 
 void RefreshFinishedPaint(EditorState& state) {
-  FinishedPaint& made = state.Finished;
-  const int32_t width = state.DocWidth, height = state.DocHeight;
+  FinishedPaint& made = state.Doc.Finished;
+  const int32_t width = state.Doc.DocWidth, height = state.Doc.DocHeight;
   const bool sourcesHold = [&] {
     for (size_t k = 0; k < SourceCount; ++k) {
       const TBuffor_Rysowania& layer = SourceLayer(state, k);
@@ -206,12 +206,12 @@ void RefreshFinishedPaint(EditorState& state) {
     }
     return true;
   }();
-  if (state.Finish == PaintFinish::Classic || width <= 0 || height <= 0 || !sourcesHold) {
+  if (state.Doc.Finish == PaintFinish::Classic || width <= 0 || height <= 0 || !sourcesHold) {
     made.Valid = false;
     return;
   }
 
-  bool everything = !made.Valid || made.MadeFor != state.Finish;
+  bool everything = !made.Valid || made.MadeFor != state.Doc.Finish;
   if (made.Width != width || made.Height != height || made.Picture.IsEmpty() ||
       made.Picture.Width != width || made.Picture.Height != height) {
     made.Width = width;
@@ -229,18 +229,18 @@ void RefreshFinishedPaint(EditorState& state) {
   // The photo's colours: their lightness is kept per pixel. Without a picture made since
   // the sources last changed every tile is looked at, but only the ones whose colours
   // differ from when their lightness was taken are measured again.
-  const TileMask photoChanged = made.Valid ? Changed(state.PhotoLayer, made.Seen[Photo]) : TileMask::AllOf(state.PhotoLayer);
-  const TileMask recoloured = Moved(state.PhotoLayer, photoChanged, ColourBytes, made.PhotoPrint, width, height);
+  const TileMask photoChanged = made.Valid ? Changed(state.Doc.PhotoLayer, made.Seen[Photo]) : TileMask::AllOf(state.Doc.PhotoLayer);
+  const TileMask recoloured = Moved(state.Doc.PhotoLayer, photoChanged, ColourBytes, made.PhotoPrint, width, height);
   MakeLightness(state, recoloured);
 
   // The area and what is measured on it.
-  const TBuffor_Rysowania& area = state.PaintMaskActive ? state.PaintMask : state.SelectionMask;
-  const size_t areaSource = state.PaintMaskActive ? PaintArea : Selection;
-  const bool otherArea = made.MaskActive != state.PaintMaskActive;
+  const TBuffor_Rysowania& area = state.Doc.PaintMaskActive ? state.Doc.PaintMask : state.Doc.SelectionMask;
+  const size_t areaSource = state.Doc.PaintMaskActive ? PaintArea : Selection;
+  const bool otherArea = made.MaskActive != state.Doc.PaintMaskActive;
   const TileMask areaChanged = made.Valid && !otherArea ? Changed(area, made.Seen[areaSource]) : TileMask::AllOf(area);
   const bool reshaped = !Moved(area, areaChanged, AlphaByte, made.AreaPrint, width, height).Empty() || otherArea;
   const bool remeasure = !made.Measured || reshaped || !recoloured.Empty();
-  const bool wantsSoft = colour::FinishScatters(state.Finish);
+  const bool wantsSoft = colour::FinishScatters(state.Doc.Finish);
   if (remeasure || (wantsSoft && !made.SoftValid)) {
     const std::vector<uint8_t> weights = AreaWeights(state);
     if (remeasure) {
@@ -257,26 +257,26 @@ void RefreshFinishedPaint(EditorState& state) {
       everything = true;
     }
   }
-  made.MaskActive = state.PaintMaskActive;
+  made.MaskActive = state.Doc.PaintMaskActive;
 
-  TileMask tiles = Changed(state.PaintLayer, made.Seen[Paint]);
-  tiles |= Changed(state.PaintColourLayer, made.Seen[Colours]);
+  TileMask tiles = Changed(state.Doc.PaintLayer, made.Seen[Paint]);
+  tiles |= Changed(state.Doc.PaintColourLayer, made.Seen[Colours]);
   if (everything) tiles = TileMask::AllOf(made.Picture);
   MakeTiles(state, tiles);
-  made.MadeFor = state.Finish;
+  made.MadeFor = state.Doc.Finish;
   made.Valid = true;
 }
 
 void NoteUploaded(EditorState& state) {
-  FinishedPaint& made = state.Finished;
+  FinishedPaint& made = state.Doc.Finished;
   if (!made.Valid) return;
   for (size_t k = 0; k < SourceCount; ++k) made.Seen[k] = SourceLayer(state, k).Revision;
 }
 
 void UploadFrame(EditorState& state) {
   RefreshFinishedPaint(state);
-  for (LayerRole role : LayerCreationOrder) state.Layer(role).UploadTiles(true);
-  state.Finished.Picture.UploadTiles(true);
+  for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).UploadTiles(true);
+  state.Doc.Finished.Picture.UploadTiles(true);
   NoteUploaded(state);
 }
 

@@ -1,4 +1,4 @@
-// The paint as a finish shows it: state.Finished.Picture, kept up to date with the layers
+// The paint as a finish shows it: state.Doc.Finished.Picture, kept up to date with the layers
 // it is made from between frames. Only what changed is made again: the tiles a stamp,
 // an undo or a mirror touched; everything when the paint area or the photo's colours
 // change (the area's lightness then moves every pixel), or the finish does.

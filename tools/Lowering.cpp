@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ToolTable.h"
+
 namespace lowering {
 
 namespace {
@@ -15,20 +17,20 @@ float DraggedAmount(float amount, int32_t fromY, int32_t toY) {
 }
 
 void RebuildSurroundAlpha(EditorState& state) {
-  state.SurroundLayer.CopyInverseAlpha(state.SnapshotLayer);
-  state.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
-  state.LowerMaskDirty = false;
+  state.Doc.SurroundLayer.CopyInverseAlpha(state.Doc.SnapshotLayer);
+  state.Doc.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+  state.Doc.LowerMaskDirty = false;
 }
 
 void TakeComposition(EditorState& state, const QImage& picture) {
-  state.SnapshotLayer.LoadFromBitmap(picture, false);
-  state.SurroundLayer.LoadFromBitmap(picture, false);
-  if (state.LowerAmount == NotPrepared) {
-    state.SnapshotLayer.CopyAlpha(state.SelectionMask);
-    state.SurroundLayer.CopyInverseAlpha(state.SnapshotLayer);
-    state.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
-    state.LowerAmount = 0.0f;
-  } else if (state.LowerMaskDirty) {
+  state.Doc.SnapshotLayer.LoadFromBitmap(picture, false);
+  state.Doc.SurroundLayer.LoadFromBitmap(picture, false);
+  if (state.Doc.LowerAmount == NotPrepared) {
+    state.Doc.SnapshotLayer.CopyAlpha(state.Doc.SelectionMask);
+    state.Doc.SurroundLayer.CopyInverseAlpha(state.Doc.SnapshotLayer);
+    state.Doc.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+    state.Doc.LowerAmount = 0.0f;
+  } else if (state.Doc.LowerMaskDirty) {
     // The body mask was edited since the surroundings were built: the lowered picture
     // shown next must not keep the old surroundings.
     RebuildSurroundAlpha(state);
@@ -36,26 +38,30 @@ void TakeComposition(EditorState& state, const QImage& picture) {
 }
 
 void ResetBodyMask(EditorState& state) {
-  state.SnapshotLayer.CopyAlpha(state.SelectionMask);
+  state.Doc.SnapshotLayer.CopyAlpha(state.Doc.SelectionMask);
   RebuildSurroundAlpha(state);
-  state.LowerAmount = 0.0f;
+  state.Doc.LowerAmount = 0.0f;
 }
 
 void EnterGroupSettings(EditorState& state) {
-  state.OutlineTarget = &state.SnapshotLayer;
-  state.OutlineAlphaOnly = true;
-  state.ToolMode = model::ToolMode::ModeNone;
-  state.ActiveElementGroup = NoElementGroup;
+  state.Tools.OutlineTarget = &state.Doc.SnapshotLayer;
+  state.Tools.OutlineAlphaOnly = true;
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Tools.ActiveElementGroup = NoElementGroup;
 }
 
 void LowerTool::Drag(EditorState& state, tools::PanelPoint p) {
-  const float amount = DraggedAmount(state.LowerAmount, state.MouseY, p.Y);
-  if (amount == state.LowerAmount) return;
+  const float amount = DraggedAmount(state.Doc.LowerAmount, state.Tools.MouseY, p.Y);
+  if (amount == state.Doc.LowerAmount) return;
   step_.Start(StepName, true);
-  state.LowerAmount = amount;
+  state.Doc.LowerAmount = amount;
 }
 
 void LowerTool::Release(EditorState&, tools::PanelPoint) { step_.Finish(); }
 void LowerTool::Cancel(EditorState&) { step_.Finish(); }
 
 }  // namespace lowering
+
+std::unique_ptr<tools::Tool> tools::MakeLowerTool(const ToolRow&, const ToolContext& context) {
+  return std::make_unique<lowering::LowerTool>(context);
+}

@@ -9,6 +9,7 @@
 
 #include "GestureStep.h"
 #include "Tool.h"
+#include "ToolContext.h"
 
 namespace lowering {
 
@@ -41,7 +42,7 @@ void EnterGroupSettings(EditorState& state);
 // drag that changes it is one undo step, from the first change to release or cancel.
 class LowerTool : public tools::Tool {
  public:
-  explicit LowerTool(model::EditTransaction& edits) : step_(edits) {}
+  explicit LowerTool(const tools::ToolContext& context) : step_(context.Edits) {}
   static constexpr std::string_view StepName = "Lower";
   void Drag(EditorState& state, tools::PanelPoint p) override;
   void Release(EditorState& state, tools::PanelPoint p) override;

@@ -5,13 +5,14 @@
 
 #include "GestureStep.h"
 #include "Tool.h"
+#include "ToolContext.h"
 
 namespace tools {
 
 class OpacityDragTool : public Tool {
  public:
   enum class Layer { Paint, Tint };
-  OpacityDragTool(Layer layer, model::EditTransaction& edits) : layer_(layer), step_(edits) {}
+  OpacityDragTool(Layer layer, const ToolContext& context) : layer_(layer), step_(context.Edits) {}
 
   static constexpr std::string_view StepName = "Opacity";
 

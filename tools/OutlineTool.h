@@ -20,7 +20,7 @@ inline constexpr model::ToolMode OutlineToolMode = model::ToolMode::ModeOutline;
 // The group whose finished outlines switch the paint area on.
 inline constexpr const char* PaintGroupName = "LAKIEROWANIE";
 
-using OutlinePoint = EditorState::OutlinePoint;
+using OutlinePoint = ToolScratch::OutlinePoint;
 
 // The scratch mask, allocated here if the state does not hold it yet.
 uint8_t* Scratch(EditorState& state);

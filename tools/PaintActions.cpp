@@ -16,22 +16,22 @@ TileChange FillLayer(TBuffor_Rysowania& layer, uint32_t value) {
 
 std::array<TileChange, 2> ClearAllPaint(EditorState& state) {
   outline::ResetOutline(state);
-  const TileChange mask = FillLayer(state.PaintMask, 0);
-  const TileChange paint = FillLayer(state.PaintLayer, 0);
-  state.PaintMaskActive = false;
+  const TileChange mask = FillLayer(state.Doc.PaintMask, 0);
+  const TileChange paint = FillLayer(state.Doc.PaintLayer, 0);
+  state.Doc.PaintMaskActive = false;
   return {mask, paint};
 }
 
 TileChange ClearTint(EditorState& state) {
   outline::ResetOutline(state);
-  state.ToolMode = model::ToolMode::ModeNone;
-  return FillLayer(state.TintLayer, state.TintColour.Colour);
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  return FillLayer(state.Doc.TintLayer, state.Doc.TintColour.Colour);
 }
 
 TileChange RecolourTint(EditorState& state) {
-  TBuffor_Rysowania& tint = state.TintLayer;
+  TBuffor_Rysowania& tint = state.Doc.TintLayer;
   if (tint.IsEmpty()) return {};
-  const uint32_t colour = state.TintColour.Colour;
+  const uint32_t colour = state.Doc.TintColour.Colour;
   tint.FillInterior(static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
                     static_cast<uint8_t>((colour >> 16) & 0xFF));
   return {&tint, TileMask::AllOf(tint)};

@@ -57,8 +57,10 @@ TileChange Stamp(const TBrush& brush, CellOrigin origin, const StampLayers& laye
 }  // namespace
 
 ViewPoint StampPointUnderPointer(const EditorState& state) {
-  return {TruncToInt(static_cast<float>(state.MouseX) + static_cast<float>(state.ScrollX) - state.ViewOffsetX),
-          TruncToInt(static_cast<float>(state.MouseY) + static_cast<float>(state.ScrollY) - state.ViewOffsetY)};
+  return {TruncToInt(static_cast<float>(state.Tools.MouseX) + static_cast<float>(state.View.ScrollX) -
+                     state.View.ViewOffsetX),
+          TruncToInt(static_cast<float>(state.Tools.MouseY) + static_cast<float>(state.View.ScrollY) -
+                     state.View.ViewOffsetY)};
 }
 
 CellOrigin BrushOrigin(const TBrush& brush, ViewPoint point, float zoom) {
@@ -116,17 +118,18 @@ TileChange StampErase(const TBrush& brush, CellOrigin origin, const StampLayers&
 }
 
 StampLayers PaintLayers(EditorState& state) {
-  return {&state.PhotoLayer, &state.PaintLayer, state.PaintMaskActive ? &state.PaintMask : nullptr, state.DocWidth,
-          state.DocHeight, &state.PaintColourLayer};
+  return {&state.Doc.PhotoLayer, &state.Doc.PaintLayer,
+          state.Doc.PaintMaskActive ? &state.Doc.PaintMask : nullptr, state.Doc.DocWidth,
+          state.Doc.DocHeight, &state.Doc.PaintColourLayer};
 }
 
 TileChange StampPaintAtPointer(EditorState& state, const TBrush& brush) {
-  return StampPaint(brush, BrushOrigin(brush, StampPointUnderPointer(state), state.Zoom), state.PaintColour.Colour,
-                    PaintLayers(state));
+  return StampPaint(brush, BrushOrigin(brush, StampPointUnderPointer(state), state.View.Zoom),
+                    state.Doc.PaintColour.Colour, PaintLayers(state));
 }
 
 TileChange StampEraseAtPointer(EditorState& state, const TBrush& brush) {
-  return StampErase(brush, BrushOrigin(brush, StampPointUnderPointer(state), state.Zoom), PaintLayers(state));
+  return StampErase(brush, BrushOrigin(brush, StampPointUnderPointer(state), state.View.Zoom), PaintLayers(state));
 }
 
 float DragOpacity(float opacity, float dy) { return std::clamp(opacity - dy / 400.0f, 0.0f, 1.0f); }

@@ -46,24 +46,24 @@ SlotEntry SlotFor(ToolGroup group, int32_t slot) {
 
 void ApplyGroupSettings(EditorState& state, const GroupButtonEntry& entry) {
   switch (entry.Target) {
-    case T::Selection: state.OutlineTarget = &state.SelectionMask; break;
-    case T::PaintMask: state.OutlineTarget = &state.PaintMask; break;
-    case T::Tint: state.OutlineTarget = &state.TintLayer; break;
+    case T::Selection: state.Tools.OutlineTarget = &state.Doc.SelectionMask; break;
+    case T::PaintMask: state.Tools.OutlineTarget = &state.Doc.PaintMask; break;
+    case T::Tint: state.Tools.OutlineTarget = &state.Doc.TintLayer; break;
     case T::Unchanged: break;
   }
-  if (entry.Target != T::Unchanged) state.OutlineAlphaOnly = entry.AlphaOnly;
+  if (entry.Target != T::Unchanged) state.Tools.OutlineAlphaOnly = entry.AlphaOnly;
   switch (entry.Chooser) {
-    case C::Paint: state.ChooserColour = &state.PaintColour; break;
-    case C::Tint: state.ChooserColour = &state.TintColour; break;
+    case C::Paint: state.Tools.ChooserColour = &state.Doc.PaintColour; break;
+    case C::Tint: state.Tools.ChooserColour = &state.Doc.TintColour; break;
     case C::Unchanged: break;
   }
-  state.ToolMode = ToolMode::ModeNone;
-  state.ActiveElementGroup = entry.ElementGroup;
+  state.Tools.ToolMode = ToolMode::ModeNone;
+  state.Tools.ActiveElementGroup = entry.ElementGroup;
 }
 
 void AbandonOutline(EditorState& state) {
-  state.OutlineClosed = true;
-  state.OutlineCount = 0;
+  state.Tools.OutlineClosed = true;
+  state.Tools.OutlineCount = 0;
 }
 
 }  // namespace tools

@@ -10,8 +10,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Tool.h"
+#include "ToolContext.h"
 #include "ToolMode.h"
 
 namespace tools {
@@ -20,6 +23,10 @@ class PanelDispatch {
  public:
   explicit PanelDispatch(EditorState& state) : state_(state) {}
 
+  // Makes the tool of every mode the tool table arms, each from the first row arming it,
+  // and every group's tool of the group key table, all with `context`, which must
+  // outlive them.
+  void RegisterTable(const ToolContext& context);
   // The tool behind a mode.
   void Register(model::ToolMode mode, Tool* tool);
   Tool* ToolFor(model::ToolMode mode) const;
@@ -56,6 +63,7 @@ class PanelDispatch {
   EditorState& state_;
   std::array<Tool*, 256> tools_{};
   std::array<Tool*, model::ToolGroupCount> groupTools_{};
+  std::vector<std::unique_ptr<Tool>> made_;
   mutable Tool unarmed_;
   bool spaceHeld_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FinishedPaintRefresh.h"
 #include "RenderTickRules.h"
 #include "ToolTable.h"
 
@@ -17,12 +18,12 @@ uint8_t BlinkGrey(uint32_t t, double period) {
 
 // Live elements: entries 0 .. PlacedLast, never beyond what the list holds.
 int32_t LiveElementCount(const EditorState& state) {
-  return std::clamp(state.PlacedLast + 1, 0, static_cast<int32_t>(state.PlacedElements.size()));
+  return std::clamp(state.Doc.PlacedLast + 1, 0, static_cast<int32_t>(state.Doc.PlacedElements.size()));
 }
 
 bool InEditedGroup(const EditorState& state, int32_t index) {
-  const PlacedElement& element = state.PlacedElements[index];
-  return element.InUse != 0 && element.Group == state.ActiveElementGroup;
+  const PlacedElement& element = state.Doc.PlacedElements[index];
+  return element.InUse != 0 && element.Group == state.Tools.ActiveElementGroup;
 }
 
 OverlayShape QuadOutline(const ElementQuad& quad) {
@@ -40,8 +41,8 @@ void AddElementHandles(const EditorState& state, uint32_t t, std::vector<Overlay
   const int32_t count = LiveElementCount(state);
   for (int32_t i = 0; i < count; ++i) {
     if (!InEditedGroup(state, i)) continue;
-    overlay.push_back(QuadOutline(state.PlacedElements[i].Corners));
-    for (const ElementCorner& corner : state.PlacedElements[i].Corners) {
+    overlay.push_back(QuadOutline(state.Doc.PlacedElements[i].Corners));
+    for (const ElementCorner& corner : state.Doc.PlacedElements[i].Corners) {
       OverlayShape shape;
       shape.Shape = OverlayShape::Kind::Handle;
       shape.Colour = handle;
@@ -53,18 +54,25 @@ void AddElementHandles(const EditorState& state, uint32_t t, std::vector<Overlay
 
 void AddHoverFrame(const EditorState& state, int32_t hoverOutlined, std::vector<OverlayShape>& overlay) {
   if (hoverOutlined < 0 || hoverOutlined >= LiveElementCount(state)) return;
-  if (InEditedGroup(state, hoverOutlined)) overlay.push_back(QuadOutline(state.PlacedElements[hoverOutlined].Corners));
+  if (InEditedGroup(state, hoverOutlined))
+    overlay.push_back(QuadOutline(state.Doc.PlacedElements[hoverOutlined].Corners));
 }
 
-// The outline being drawn: committed points and the one following the pointer, blinking
-// between black and white (blending is off, so the 128 does not show).
+// The outline being drawn: committed points and the one following the pointer, the band
+// to it bent along the photo's edges when it follows them, blinking between black and
+// white (blending is off, so the 128 does not show).
 void AddOutline(const EditorState& state, uint32_t t, std::vector<OverlayShape>& overlay) {
-  const int32_t last = std::min(state.OutlineCount + 1, static_cast<int32_t>(state.OutlinePoints.size()) - 1);
+  const ToolScratch& tools = state.Tools;
+  const int32_t last = std::min(tools.OutlineCount + 1, static_cast<int32_t>(tools.OutlinePoints.size()) - 1);
   OverlayShape shape;
   shape.Shape = OverlayShape::Kind::LineStrip;
   shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
-  for (int32_t i = 1; i <= last; ++i)
-    shape.Points.push_back({static_cast<float>(state.OutlinePoints[i].x), static_cast<float>(state.OutlinePoints[i].y)});
+  const auto add = [&shape](ToolScratch::OutlinePoint p) {
+    shape.Points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  };
+  for (int32_t i = 1; i < last; ++i) add(tools.OutlinePoints[i]);
+  for (const ToolScratch::OutlinePoint& bend : tools.OutlineBand) add(bend);
+  if (last >= 1) add(tools.OutlinePoints[last]);
   overlay.push_back(std::move(shape));
 }
 
@@ -73,8 +81,8 @@ void AddFindBox(const EditorState& state, uint32_t t, std::vector<OverlayShape>&
   OverlayShape shape;
   shape.Shape = OverlayShape::Kind::LineStrip;
   shape.Colour = {BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), BlinkGrey(t, 250.0), 128};
-  const auto x0 = static_cast<float>(state.FindBoxFrom.x), y0 = static_cast<float>(state.FindBoxFrom.y);
-  const auto x1 = static_cast<float>(state.FindBoxTo.x), y1 = static_cast<float>(state.FindBoxTo.y);
+  const auto x0 = static_cast<float>(state.Tools.FindBoxFrom.x), y0 = static_cast<float>(state.Tools.FindBoxFrom.y);
+  const auto x1 = static_cast<float>(state.Tools.FindBoxTo.x), y1 = static_cast<float>(state.Tools.FindBoxTo.y);
   shape.Points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
   overlay.push_back(std::move(shape));
 }
@@ -83,23 +91,25 @@ void AddFindBox(const EditorState& state, uint32_t t, std::vector<OverlayShape>&
 
 SceneDescription DescribeScene(const EditorState& state, uint32_t t, int32_t hoverOutlined) {
   SceneDescription scene;
-  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state.CurrentGroup);
-  if (state.ShowingBefore && !state.Capturing) {
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state.Tools.CurrentGroup);
+  if (state.View.ShowingBefore && !state.View.Capturing) {
     scene.Kind = Composition::Before;
   } else if (group == model::ToolGroup::Lowering || group == model::ToolGroup::Final) {
-    scene.Kind = ShowsLoweredPicture(state.ToolMode) ? Composition::LoweredPicture : Composition::BodyMask;
-    if (scene.Kind == Composition::BodyMask && state.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
+    scene.Kind = ShowsLoweredPicture(state.Tools.ToolMode) ? Composition::LoweredPicture : Composition::BodyMask;
+    if (scene.Kind == Composition::BodyMask && state.Tools.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
   } else {
     scene.SelectionPulses = group == model::ToolGroup::Selection;
     scene.PaintMaskPulses = group == model::ToolGroup::Paint;
-    if (state.Capturing) return scene;
-    const ToolRow* armed = ToolArming(state.ToolMode);
+    scene.FinishedPaint = finish::ShowsFinishedPaint(state);
+    scene.FilmTint = state.Doc.TintGraded;
+    if (state.View.Capturing) return scene;
+    const ToolRow* armed = ToolArming(state.Tools.ToolMode);
     if (armed != nullptr && armed->Overlay == ToolOverlay::ElementHandles)
       AddElementHandles(state, t, scene.Overlay);
     else
       AddHoverFrame(state, hoverOutlined, scene.Overlay);
-    if (!state.OutlineClosed && state.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
-    if (state.FindBoxShown) AddFindBox(state, t, scene.Overlay);
+    if (!state.Tools.OutlineClosed && state.Tools.OutlineCount > 0) AddOutline(state, t, scene.Overlay);
+    if (state.Tools.FindBoxShown) AddFindBox(state, t, scene.Overlay);
   }
   return scene;
 }

@@ -55,7 +55,4 @@ class Tool {
   virtual ToolHint Hint(const EditorState&) const { return {}; }
 };
 
-// A tool that only arms its mode: its behaviour arrives with a later part of the editor.
-class ArmedOnlyTool : public Tool {};
-
 }  // namespace tools

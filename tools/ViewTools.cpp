@@ -1,27 +1,27 @@
 #include "ViewTools.h"
 
+#include "ToolTable.h"
 #include "ViewTransform.h"
 
 namespace tools {
 
-ViewDrags DirectViewDrags(EditorState& state) {
-  const auto through = [&state](auto change) {
-    model::ViewTransform view = model::ViewTransform::FromState(state);
-    change(view);
-    view.StoreInto(state);
-  };
-  return {[through](int32_t dy) { through([dy](model::ViewTransform& v) { v.ZoomDrag(dy); }); },
-          [through](float dx, float dy) { through([dx, dy](model::ViewTransform& v) { v.PanDrag(dx, dy); }); }};
-}
-
 void ZoomTool::Drag(EditorState& state, PanelPoint p) {
-  if (drags_.Zoom) drags_.Zoom(p.Y - state.MouseY);
+  model::ViewTransform view = model::ViewTransform::FromState(state);
+  view.ZoomDrag(p.Y - state.Tools.MouseY);
+  view.StoreInto(state);
 }
 int32_t ZoomTool::CursorCode(const EditorState&) const { return model::CodeOf(model::ToolMode::ModeZoom); }
 
 void PanTool::Drag(EditorState& state, PanelPoint p) {
-  if (drags_.Pan) drags_.Pan(Dx(state, p), Dy(state, p));
+  model::ViewTransform view = model::ViewTransform::FromState(state);
+  view.PanDrag(Dx(state, p), Dy(state, p));
+  view.StoreInto(state);
 }
 int32_t PanTool::CursorCode(const EditorState&) const { return model::CodeOf(model::ToolMode::ModePan); }
+
+std::unique_ptr<Tool> MakeViewTool(const ToolRow& row, const ToolContext&) {
+  if (row.Mode == model::ToolMode::ModeZoom) return std::make_unique<ZoomTool>();
+  return std::make_unique<PanTool>();
+}
 
 }  // namespace tools

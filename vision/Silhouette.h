@@ -8,14 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace vision {
+#include "RgbaPicture.h"
 
-// RGBA rows, 4 bytes a pixel; `stride` is the distance between rows in bytes.
-struct RgbaPicture {
-  const uint8_t* pixels = nullptr;
-  int32_t width = 0, height = 0;
-  ptrdiff_t stride = 0;
-};
+namespace vision {
 
 // Picture pixels; the box may reach past the picture, it is clipped.
 struct Box {

@@ -2,13 +2,18 @@
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <set>
 
 #include "AppPaths.h"
 #include "CursorTable.h"
 
 void CursorTable::LoadFrom(const QString& appDir) {
   loaded_.clear();
-  for (int n = 0; n <= 32; ++n) {
+  // The numbers 0 .. 32 a cursor folder holds, and the tools' own beyond them.
+  std::set<int> numbers;
+  for (int n = 0; n <= 32; ++n) numbers.insert(n);
+  for (const CursorSpec& cursor : CursorSpecs) numbers.insert(cursor.Number);
+  for (const int n : numbers) {
     const QString path = QString::fromStdString(
         DataPath(appDir.toStdString(), "data\\cursors\\" + std::to_string(n) + ".ico"));
     if (!QFileInfo::exists(path)) continue;

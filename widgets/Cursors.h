@@ -1,5 +1,5 @@
-// The application's cursor table: numbers 0..32 from data/cursors/N.ico where the file
-// exists, the platform's own cursor otherwise.
+// The application's cursor table: numbers 0..32, and the tools' cursors beyond them, from
+// data/cursors/N.ico where the file exists, the platform's own cursor otherwise.
 #pragma once
 
 #include <QCursor>
@@ -8,7 +8,8 @@
 
 class CursorTable {
  public:
-  // Loads every data/cursors/N.ico for N = 0..32 below appDir; missing files are skipped.
+  // Loads every data/cursors/N.ico for N = 0..32 and for every tool's cursor below appDir;
+  // missing files are skipped.
   void LoadFrom(const QString& appDir);
   // The cursor of that number: loaded, or the platform's (35: vertical resize).
   QCursor Get(int number) const;

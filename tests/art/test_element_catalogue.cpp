@@ -2,16 +2,18 @@
 // catalogue loader and the chooser rely on: the groups in the order the group buttons
 // address them, enough pictures to fill the chooser, pictures that can each become one
 // texture with the useful area centred in them, thumbnails that fit a cell and the grey
-// variants stickers are tinted through.
+// variants stickers are tinted through; every rim says where its metal meets the tyre.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <string>
 
 #include "Catalogue.h"
 #include "IniFile.h"
+#include "WheelFinder.h"
 
 namespace {
 
@@ -131,6 +133,38 @@ TEST(ElementCatalogueAsRead, EveryPictureLoadsThroughTheProgramsReader) {
       EXPECT_EQ(load.Result, catalogue::TextureLoad::Loaded) << load.Path;
       EXPECT_EQ(picture.GreyTexture != picture.Texture, kGroups[g].grey);
     }
+  }
+}
+
+// The fit to a wheel maps a rim picture so that this circle lands on the wheel's rim: the
+// wheel finder, which knows nothing of the key, finds the edge of the metal there.
+TEST(RimPictures, TheRimDiameterIsWhereTheMetalMeetsTheBead) {
+  std::vector<CatalogueGroup> catalogue;
+  catalogue::LoadCatalogue(catalogue, kData.filePath("data.ini").toStdString());
+  ASSERT_FALSE(catalogue.empty());
+  const QDir dir(kData.filePath(kGroups[0].folder));
+  for (const CataloguePicture& picture : catalogue[0].Pictures) {
+    SCOPED_TRACE(picture.Name);
+    ASSERT_GT(picture.RimDiameter, 0);
+    EXPECT_LE(picture.RimDiameter, std::min(picture.Width, picture.Height));
+    const QImage full(dir.filePath("big/" + QString::fromStdString(picture.Name) + ".png"));
+    ASSERT_FALSE(full.isNull());
+    // Laid on black, as on the dark of a wheel arch, in a photo twice its size.
+    QImage laid(full.size() * 2, QImage::Format_RGBA8888);
+    laid.fill(Qt::black);
+    QPainter(&laid).drawImage(full.width() / 2, full.height() / 2, full);
+    const vision::RgbaPicture view{laid.constBits(), laid.width(), laid.height(), laid.bytesPerLine()};
+    const model::Point2 middle{laid.width() / 2.0, laid.height() / 2.0};
+    const std::optional<model::Ellipse> rim = vision::FindWheelRim(view, {middle.x + 20, middle.y - 30});
+    ASSERT_TRUE(rim);
+    // The lip's bevel, dark towards the lower right, moves the edge seen by a pixel or so.
+    EXPECT_NEAR(rim->cx, middle.x, 0.01 * picture.RimDiameter);
+    const model::Point2 box = model::BoundingSize(*rim);
+    EXPECT_NEAR(box.x, picture.RimDiameter, 0.02 * picture.RimDiameter);
+    // The all-black rim's lower lip is as dark as the bead under it: only its sides show.
+    if (picture.Name == "blackstar") continue;
+    EXPECT_NEAR(rim->cy, middle.y, 0.01 * picture.RimDiameter);
+    EXPECT_NEAR(box.y, picture.RimDiameter, 0.02 * picture.RimDiameter);
   }
 }
 

@@ -73,6 +73,21 @@ TEST_F(Catalogue, PicturesWithoutSizeKeysGetA512UsefulArea) {
   }
 }
 
+TEST_F(Catalogue, ARimsDiameterIsReadWhereGivenAndIsNoneOtherwise) {
+  std::vector<files::Picture> pictures = {{"given", 500, 500}, {"missing", 500, 500}, {"word", 500, 500},
+                                          {"negative", 500, 500}};
+  pictures[0].Rim = "458";
+  pictures[2].Rim = "wide";
+  pictures[3].Rim = "-3";
+  const std::string list = files::Write(appDir, {{"rims", pictures}});
+  std::vector<CatalogueGroup> groups;
+  catalogue::LoadCatalogue(groups, list);
+  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(groups[0].Pictures.size(), 4u);
+  const int expected[] = {458, 0, 0, 0};
+  for (size_t j = 0; j < 4; ++j) EXPECT_EQ(groups[0].Pictures[j].RimDiameter, expected[j]) << pictures[j].Name;
+}
+
 TEST_F(Catalogue, AFailingThumbnailInGroupThreeStopsTheReadingThere) {
   std::vector<files::Group> groups{{"rims", files::Pictures("r", 6)},
                                    {"stickers", files::Pictures("s", 6)},
@@ -139,7 +154,7 @@ TEST_F(Catalogue, FullPicturesAreReadOnceAndOnlyStickersReadTheirGreyVariant) {
   for (const Case& c : cases) {
     reads.clear();
     made.clear();
-    state.CurrentGroup = c.toolGroup;
+    state.Tools.CurrentGroup = c.toolGroup;
     for (int placement = 0; placement < 2; ++placement)
       EXPECT_EQ(catalogue::LoadPictureTextures(state, c.group, 2, CountingMaker(), CountingReader()).Result,
                 TextureLoad::Loaded);

@@ -121,6 +121,24 @@ TEST(ChooserScroll, MissingGroupsAndStaleFirstVisibleStayInRange) {
   EXPECT_EQ(scroll.ChosenPicture(), 8);
 }
 
+TEST(ChooserScroll, ThePictureToPlaceInAGroupIsTheSelectedCellOfItsRememberedRow) {
+  // The chooser was last used on the stickers, and stepped down there: the rims' picture
+  // is still the one their own remembered row shows in the selected cell.
+  CatalogueGroup rims = GroupOf(20), stickers = GroupOf(12);
+  rims.FirstVisible = 4;
+  ChooserScroll scroll;
+  scroll.Open(&stickers);
+  scroll.Down();
+  scroll.Down();
+  scroll.SelectCell(2);
+  const ChooserScroll before = scroll;
+  EXPECT_EQ(scroll.ChosenPictureIn(&rims), 6);
+  EXPECT_EQ(scroll.ChosenPictureIn(&stickers), 2) << "DOWN is not remembered";
+  EXPECT_EQ(scroll.ChosenPictureIn(nullptr), 2);
+  EXPECT_EQ(scroll.TopIndex(), before.TopIndex()) << "asking changes nothing";
+  EXPECT_EQ(scroll.ThumbOffset(), before.ThumbOffset());
+}
+
 TEST(ChooserScroll, CellNumbersComeFromTheCellsPlaces) {
   for (int32_t k = 0; k < ChooserCells; ++k)
     EXPECT_EQ(CellNumberAt(CellPlaces[k].Left, CellPlaces[k].Top), k);
@@ -129,11 +147,11 @@ TEST(ChooserScroll, CellNumbersComeFromTheCellsPlaces) {
 // The view as the editor leaves it: the document fitted, then zoomed and scrolled.
 void SetView(EditorState& state, int32_t docWidth, int32_t docHeight, float zoom, int32_t scrollX,
              int32_t scrollY) {
-  state.DocWidth = docWidth;
-  state.DocHeight = docHeight;
+  state.Doc.DocWidth = docWidth;
+  state.Doc.DocHeight = docHeight;
   model::ViewTransform view;
-  view.PanelWidth = state.ViewWidth;
-  view.PanelHeight = state.ViewHeight;
+  view.PanelWidth = state.View.ViewWidth;
+  view.PanelHeight = state.View.ViewHeight;
   view.FitDocument(docWidth, docHeight);
   if (zoom > 0) {
     view.Zoom = zoom;
@@ -181,8 +199,8 @@ TEST(ElementPlacement, HalfTheUsefulAreaOnScreenInTheMiddleOfWhatIsSeenOfTheDocu
     EXPECT_EQ(quad[1].X, quad[2].X);
     EXPECT_EQ(quad[0].Y, quad[1].Y);
     EXPECT_EQ(quad[2].Y, quad[3].Y);
-    EXPECT_NEAR((quad[1].X - quad[0].X) * state.Zoom, 150, 0.01);
-    EXPECT_NEAR((quad[0].Y - quad[3].Y) * state.Zoom, 100, 0.01);
+    EXPECT_NEAR((quad[1].X - quad[0].X) * state.View.Zoom, 150, 0.01);
+    EXPECT_NEAR((quad[0].Y - quad[3].Y) * state.View.Zoom, 100, 0.01);
     // The useful area in the middle of the full picture; v = 0 is its bottom row.
     const float u[4] = {0.20703125f, 0.79296875f, 0.79296875f, 0.20703125f};
     const float v[4] = {0.109375f, 0.109375f, 0.890625f, 0.890625f};
@@ -196,7 +214,7 @@ TEST(ElementPlacement, HalfTheUsefulAreaOnScreenInTheMiddleOfWhatIsSeenOfTheDocu
 TEST(ElementPlacement, ANewElementTakesTheDefaultsAndTheNextPlaceInTheList) {
   EditorState state;
   SetColourTemplates(state);
-  state.ActiveElementGroup = GroupFogLamps;
+  state.Tools.ActiveElementGroup = GroupFogLamps;
   CataloguePicture picture;
   picture.BigWidth = picture.BigHeight = 512;
   picture.Texture = 7;
@@ -207,17 +225,18 @@ TEST(ElementPlacement, ANewElementTakesTheDefaultsAndTheNextPlaceInTheList) {
   EXPECT_EQ(element.Group, GroupFogLamps);
   EXPECT_EQ(element.Colour.Colour, 0xFFFFFFu);
   EXPECT_EQ(std::pair(element.Texture, element.GreyTexture), std::pair(7, 9));
+  EXPECT_TRUE(element.MatchLight);  // a new part takes the photo's light
 
   AppendElement(state, element);
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   // After a delete the list keeps its length: the next element reuses the freed entry.
-  state.PlacedElements.resize(3);
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements.resize(3);
+  state.Doc.PlacedLast = 0;
   element.Texture = 11;
   AppendElement(state, element);
-  EXPECT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements.size(), 3u);
-  EXPECT_EQ(state.PlacedElements[1].Texture, 11);
+  EXPECT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements.size(), 3u);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, 11);
 }
 
 }  // namespace

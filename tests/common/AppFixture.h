@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Application.h"
 #include "Cursors.h"
 #include "FormBack.h"
+#include "MainEditor.h"
 #include "ScriptedDialogs.h"
 #include "zmienne.h"
 
@@ -31,6 +33,18 @@ class AppFixture : public ::testing::Test {
     lang.write(text);
   }
 
+  // The window set with the start timer fired at once, and the main editor shown and
+  // made the active window, as the tests that drive it with the X server's own events
+  // need; the caller waits for it to become active.
+  TMainEditor* ShowMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    return main;
+  }
+
   // The backdrop as the program creates it, with the start timer fired at once.
   void Start() {
     formBack = std::make_unique<TFormBack>(state, services);
@@ -38,14 +52,25 @@ class AppFixture : public ::testing::Test {
     formBack->StartTimerTimer();
   }
 
+  // The window set started, with the main editor shown and active, as the X server's own
+  // keys and pointer need it.
+  void StartActiveMainEditor() {
+    formBack = std::make_unique<TFormBack>(state, services);
+    formBack->StartTimerTimer();
+    TMainEditor* main = formBack->MainEditor();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+
   // The document's pixels, layer by layer in creation order, for byte-exact comparisons.
   std::vector<std::vector<uint8_t>> LayerBytes() const {
     std::vector<std::vector<uint8_t>> all;
     for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
+      const TBuffor_Rysowania& layer = state.Doc.Layer(role);
       std::vector<uint8_t> bytes;
-      for (int y = 0; y < state.DocHeight; ++y)
-        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.DocWidth * 4);
+      for (int y = 0; y < state.Doc.DocHeight; ++y)
+        bytes.insert(bytes.end(), layer.Pixel(0, y), layer.Pixel(0, y) + state.Doc.DocWidth * 4);
       all.push_back(bytes);
     }
     return all;

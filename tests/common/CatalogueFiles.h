@@ -19,6 +19,7 @@ struct Picture {
   bool Thumbnail = true, Big = true, Grey = true;
   int BigWidth = 64, BigHeight = 32;
   int ThumbnailSide = 96;
+  std::optional<std::string> Rim = {};  // the rim diameter key's text; left out when empty
 };
 
 struct Group {
@@ -56,6 +57,7 @@ inline std::string Write(const std::string& appDir, const std::vector<Group>& gr
       pics += key + "=" + p.Name + "\n";
       if (p.W) pics += key + "w=" + std::to_string(*p.W) + "\n";
       if (p.H) pics += key + "h=" + std::to_string(*p.H) + "\n";
+      if (p.Rim) pics += key + "rim=" + *p.Rim + "\n";
       const QString name = QString::fromStdString(p.Name);
       const QColor colour = QColor::fromHsv(static_cast<int>((i * 40 + j * 7) % 360), 200, 220);
       if (p.Thumbnail)

@@ -329,6 +329,11 @@ inline std::vector<Case> MakeCases(const QByteArray& good, const QString& scratc
   record("record: film grade flag 2", ProjectError::Foreign,
          [](QByteArray& xml) { SetAttribute(xml, "<tint ", "graded", "2"); });
 
+  // A light match that is neither on nor off; only a record that does not say is off.
+  for (const char* value : {"2", "-1", "yes", ""})
+    record((std::string("element's light match \"") + value + "\"").c_str(), ProjectError::Foreign,
+           [value](QByteArray& xml) { SetAttribute(xml, "<element ", "match-light", value); });
+
   // Pictures named outside the program's own.
   for (const char* name : {"../../../etc/passwd", "/usr/share/pixmaps/debian-logo.png", "rims\\big\\rim01",
                            "C:evil"})

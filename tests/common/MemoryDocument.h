@@ -21,14 +21,15 @@ struct MemoryDocument {
   NoTileTextures tiles;  // outlives the state's layers
   EditorState state;
 
-  MemoryDocument() { state.LayerShared.Tiles = &tiles; }
+  MemoryDocument() { state.Doc.LayerShared.Tiles = &tiles; }
 
   // A document of the given size: the layers the tools use, sized and zero.
   void Open(int32_t width, int32_t height) {
-    state.DocWidth = width;
-    state.DocHeight = height;
-    for (TBuffor_Rysowania* layer : {&state.PhotoLayer, &state.SelectionMask, &state.TintLayer, &state.PaintMask,
-                                     &state.PaintLayer, &state.SnapshotLayer, &state.PaintColourLayer})
+    state.Doc.DocWidth = width;
+    state.Doc.DocHeight = height;
+    for (TBuffor_Rysowania* layer : {&state.Doc.PhotoLayer, &state.Doc.SelectionMask, &state.Doc.TintLayer,
+                                     &state.Doc.PaintMask, &state.Doc.PaintLayer, &state.Doc.SnapshotLayer,
+                                     &state.Doc.PaintColourLayer})
       layer->SetSize(width, height);
   }
 };

@@ -22,26 +22,26 @@ struct PaintedPhoto {
   bool Load(const QString& photoPath, const QString& outlinePath, uint32_t colour) {
     const QImage photo = QImage(photoPath).convertToFormat(QImage::Format_RGB888);
     if (photo.isNull()) return false;
-    mask = TracedMask(outlinePath, photo.size());
+    mask = hand_traced::TracedMask(outlinePath, photo.size());
     if (mask.isNull()) return false;
     EditorState& s = doc.state;
     doc.Open(photo.width(), photo.height());
     for (int32_t y = 0; y < photo.height(); ++y)
       for (int32_t x = 0; x < photo.width(); ++x) {
         const uint8_t a = mask.constScanLine(y)[x];
-        std::memcpy(s.PhotoLayer.Pixel(x, y), photo.constScanLine(y) + 3 * x, 3);
-        s.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - a);
-        s.SelectionMask.Pixel(x, y)[3] = a;
+        std::memcpy(s.Doc.PhotoLayer.Pixel(x, y), photo.constScanLine(y) + 3 * x, 3);
+        s.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - a);
+        s.Doc.SelectionMask.Pixel(x, y)[3] = a;
       }
-    s.PaintOpacity = 1.0f;
-    s.PaintColour.Colour = colour;
+    s.Doc.PaintOpacity = 1.0f;
+    s.Doc.PaintColour.Colour = colour;
     // One stamp of a single full cell on every pixel, its strength cut by the outline:
     // the paint a careful brush would leave.
     TBrush dab;
     dab.Width = dab.Height = 1;
     dab.BrushCells = {255};
     paint::StampLayers layers = paint::PaintLayers(s);
-    layers.Limit = &s.SelectionMask;
+    layers.Limit = &s.Doc.SelectionMask;
     for (int32_t y = 0; y < photo.height(); ++y)
       for (int32_t x = 0; x < photo.width(); ++x)
         if (mask.constScanLine(y)[x] != 0) paint::StampPaint(dab, {x, y}, colour, layers);
@@ -51,13 +51,13 @@ struct PaintedPhoto {
   // The photo with the paint of `finish` over it, as an RGB picture of the document.
   QImage Painted(PaintFinish finish) {
     EditorState& s = doc.state;
-    s.Finish = finish;
+    s.Doc.Finish = finish;
     finish::UploadFrame(s);
-    const TBuffor_Rysowania& paint = finish::ShowsFinishedPaint(s) ? s.Finished.Picture : s.PaintLayer;
-    QImage out(s.DocWidth, s.DocHeight, QImage::Format_RGB888);
-    for (int32_t y = 0; y < s.DocHeight; ++y)
-      for (int32_t x = 0; x < s.DocWidth; ++x) {
-        const uint8_t *over = paint.Pixel(x, y), *under = s.PhotoLayer.Pixel(x, y);
+    const TBuffor_Rysowania& paint = finish::ShowsFinishedPaint(s) ? s.Doc.Finished.Picture : s.Doc.PaintLayer;
+    QImage out(s.Doc.DocWidth, s.Doc.DocHeight, QImage::Format_RGB888);
+    for (int32_t y = 0; y < s.Doc.DocHeight; ++y)
+      for (int32_t x = 0; x < s.Doc.DocWidth; ++x) {
+        const uint8_t *over = paint.Pixel(x, y), *under = s.Doc.PhotoLayer.Pixel(x, y);
         for (int c = 0; c < 3; ++c)
           out.scanLine(y)[3 * x + c] = static_cast<uint8_t>((over[c] * over[3] + under[c] * (255 - over[3]) + 127) / 255);
       }

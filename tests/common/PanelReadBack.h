@@ -10,11 +10,11 @@
 
 // One frame drawn by `draw` inside the panel's paint, as the panel shows it. The
 // panel's context is current again afterwards.
-inline QImage ReadBackFrame(GLPanelView& panel, EditorState& state,
+inline QImage ReadBackFrame(GLPanelView& panel, const GLViewHandles& gl,
                             const std::function<void()>& draw) {
   panel.OnRender = [&] {
     draw();
-    PresentView(state);
+    PresentView(gl);
   };
   QImage image = panel.ReadBack();
   panel.OnRender = nullptr;

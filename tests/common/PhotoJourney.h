@@ -84,8 +84,10 @@ class PhotoJourney : public AppFixture {
   // The view's offsets are the tick's decision: one runs before they are read.
   QPoint PanelPointOf(QPointF document) {
     main->Timer1Timer();
-    return {static_cast<int>(std::lround(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX)),
-            static_cast<int>(std::lround(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY))};
+    return {static_cast<int>(
+                std::lround(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX)),
+            static_cast<int>(
+                std::lround(document.y() * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY))};
   }
 
   // The pointer comes to rest over a panel point and the render tick sees it there.
@@ -125,16 +127,17 @@ class PhotoJourney : public AppFixture {
     main->Panel1MouseUp(at.x(), at.y());
   }
 
-  // The first rim of the catalogue through the rims' chooser, placed by OK.
-  void PlaceFirstRim() {
+  // A rim chosen in the rims' chooser by its cell, then placed by OK or left by CANCEL.
+  void ChooseRim(QLabel* (TElementsChooser::*cell), bool place) {
     Group("MF");
     Slot(1);
     TElementsChooser* chooser = formBack->ElementsChooser();
     ASSERT_TRUE(chooser->isVisible());
-    Click(chooser->Image3);
-    Click(chooser->ButtonImage1);
+    Click(chooser->*cell);
+    Click(place ? chooser->ButtonImage1 : chooser->ButtonImage2);
     ASSERT_FALSE(chooser->isVisible());
   }
+  void PlaceFirstRim() { ChooseRim(&TElementsChooser::Image3, true); }
 
   // The element's centre in document pixels.
   static QPointF Centre(const PlacedElement& element) {

@@ -20,89 +20,12 @@
 #include "FrameDecisions.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
+#include "CompositionFixture.h"
 #include "PanelReadBack.h"
 
 namespace {
 
-constexpr int PanelWidth = 895, PanelHeight = 581;
-using Rgba = std::array<uint8_t, 4>;
-
-// Corners in the element order: 0 bottom-left, 1 bottom-right, 2 top-right, 3 top-left.
-ElementQuad Rectangle(float x, float y, float w, float h) {
-  return {{{x, y + h, 0, 1}, {x + w, y + h, 1, 1}, {x + w, y, 1, 0}, {x, y, 0, 0}}};
-}
-
-// The main window's arrangement: a hidden top-level holding the panel; black clear colour
-// and no backdrop, so whatever is not drawn reads back black.
-class Composition : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Clock::SetSource([] { return 0u; });
-    window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
-    panel = new GLPanelView(&window);
-    panel->setGeometry(10, 10, PanelWidth, PanelHeight);
-    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
-    SetClearColour(0, 0, 0, 1);
-    state.CurrentGroup = "ZDJECIE";
-  }
-  void TearDown() override {
-    panel->MakeCurrent();
-    for (LayerRole role : LayerCreationOrder) state.Layer(role).Release();
-    Clock::SetSource(nullptr);
-  }
-
-  // A document of w x h; the listed layers get its size. Non-zero ranges put the document's
-  // top-left corner on the panel's, one document pixel per panel pixel at zoom 1.
-  void Document(int w, int h, std::initializer_list<TBuffor_Rysowania*> layers) {
-    state.DocWidth = w;
-    state.DocHeight = h;
-    state.ScrollRangeX = state.ScrollRangeY = 1;
-    panel->MakeCurrent();
-    for (TBuffor_Rysowania* layer : layers) layer->SetSize(w, h);
-  }
-
-  // Every pixel of the tile grid, the margin included, from `colour`; then uploaded.
-  void Paint(TBuffor_Rysowania& layer, const std::function<Rgba(int x, int y)>& colour) {
-    for (int y = 0; y < layer.PaddedHeight; ++y)
-      for (int x = 0; x < layer.PaddedWidth; ++x) {
-        const Rgba c = colour(x, y);
-        std::memcpy(layer.Pixel(x, y), c.data(), 4);
-      }
-    panel->MakeCurrent();
-    layer.UploadTiles(false);
-  }
-
-  int32_t SolidTexture(QColor colour) {
-    QImage picture(4, 4, QImage::Format_RGB32);
-    picture.fill(colour);
-    panel->MakeCurrent();
-    return TextureFromGraphic(picture, true);
-  }
-
-  void Place(int32_t group, int32_t texture, const ElementQuad& quad) {
-    PlacedElement element;
-    element.Group = group;
-    element.Texture = element.GreyTexture = texture;
-    element.Corners = quad;
-    state.PlacedElements.push_back(element);
-    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
-  }
-
-  // One tick's picture at time t, as the panel shows it: the tick decides, then draws.
-  QImage Frame(uint32_t t = 0) {
-    const model::FrameDecision frame = model::DecideFrame(state);
-    return ReadBackFrame(*panel, state, [&] {
-      UploadDirtyTiles(state);
-      DrawComposition(state, frame.View, t, frame.HoverOutlined);
-    });
-  }
-
-  static QColor At(const QImage& image, int x, int y) { return LogicalPixel(image, x, y); }
-
-  EditorState state;
-  QWidget window;
-  GLPanelView* panel = nullptr;
-};
+using namespace composition_test;
 
 TEST_F(Composition, CentresADocumentThatFitsAndNotOneThatScrolls) {
   struct Case {
@@ -121,14 +44,14 @@ TEST_F(Composition, CentresADocumentThatFitsAndNotOneThatScrolls) {
       {2048, 1536, 581.0f / 1536.0f, 0, 0, 60.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    state.DocWidth = c.w;
-    state.DocHeight = c.h;
-    state.Zoom = c.zoom;
-    state.ScrollRangeX = c.rangeX;
-    state.ScrollRangeY = c.rangeY;
+    state.Doc.DocWidth = c.w;
+    state.Doc.DocHeight = c.h;
+    state.View.Zoom = c.zoom;
+    state.View.ScrollRangeX = c.rangeX;
+    state.View.ScrollRangeY = c.rangeY;
     Frame();
-    EXPECT_FLOAT_EQ(state.ViewOffsetX, c.offsetX) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(state.ViewOffsetY, c.offsetY) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(state.View.ViewOffsetX, c.offsetX) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(state.View.ViewOffsetY, c.offsetY) << c.w << "x" << c.h;
   }
 }
 
@@ -147,9 +70,9 @@ TEST_F(Composition, PartialTilesShowOnlyTheDocumentNeverTheTileMargin) {
   const Case cases[] = {{600, {0, 255, 256, 512, 599}, 600}, {512, {0, 255, 256, 511, 300}, 512}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.docWidth);
-    Document(600, 300, {&state.PhotoLayer});
-    Paint(state.PhotoLayer, pattern);
-    state.DocWidth = c.docWidth;
+    Document(600, 300, {&state.Doc.PhotoLayer});
+    Paint(state.Doc.PhotoLayer, pattern);
+    state.Doc.DocWidth = c.docWidth;
     const QImage image = Frame();
     for (int x : c.drawnColumns)
       for (int y : {0, 255, 256, 299}) {
@@ -191,17 +114,17 @@ class Edges : public Composition {
     const QImage frame = image.convertToFormat(QImage::Format_RGB32);
     const qreal dpr = frame.devicePixelRatio();
     for (int py = 0; py < PanelHeight; ++py) {
-      const auto [y0, y1] = Candidates(py, state.ScrollY, state.ViewOffsetY, state.Zoom, slack);
+      const auto [y0, y1] = Candidates(py, state.View.ScrollY, state.View.ViewOffsetY, state.View.Zoom, slack);
       for (int px = 0; px < PanelWidth; ++px) {
-        const auto [x0, x1] = Candidates(px, state.ScrollX, state.ViewOffsetX, state.Zoom, slack);
+        const auto [x0, x1] = Candidates(px, state.View.ScrollX, state.View.ViewOffsetX, state.View.Zoom, slack);
         const QRgb shown = frame.pixel(static_cast<int>(px * dpr), static_cast<int>(py * dpr));
-        const bool mayBeOutside = x0 < 0 || y0 < 0 || x1 >= state.DocWidth || y1 >= state.DocHeight;
-        const bool mayBeInside = x1 >= 0 && y1 >= 0 && x0 < state.DocWidth && y0 < state.DocHeight;
+        const bool mayBeOutside = x0 < 0 || y0 < 0 || x1 >= state.Doc.DocWidth || y1 >= state.Doc.DocHeight;
+        const bool mayBeInside = x1 >= 0 && y1 >= 0 && x0 < state.Doc.DocWidth && y0 < state.Doc.DocHeight;
         int dx = -1, dy = -1;
         const bool photo = Decode(shown, dx, dy);
         const bool right =
             photo ? mayBeInside && x0 <= dx && dx <= x1 && y0 <= dy && dy <= y1 &&
-                        dx < state.DocWidth && dy < state.DocHeight
+                        dx < state.Doc.DocWidth && dy < state.Doc.DocHeight
                   : mayBeOutside && shown == qRgb(0, 255, 0);
         if (!right)
           return "panel " + std::to_string(px) + "," + std::to_string(py) + " shows " +
@@ -220,27 +143,27 @@ TEST_F(Edges, EveryRowAndColumnOfTheDocumentShowsThePhoto) {
   const PictureSize sizes[] = {{300, 200}, {301, 201}, {640, 480},  {641, 479},
                                {256, 256}, {513, 257}, {1000, 700}, {2048, 1536}};
   for (const PictureSize size : sizes) {
-    Document(size.Width, size.Height, {&state.PhotoLayer});
-    Paint(state.PhotoLayer, [&](int x, int y) -> Rgba {
+    Document(size.Width, size.Height, {&state.Doc.PhotoLayer});
+    Paint(state.Doc.PhotoLayer, [&](int x, int y) -> Rgba {
       return x < size.Width && y < size.Height ? Coded(x, y) : Rgba{0, 0, 0, 0};
     });
     const float fit = DocumentSetup::FitZoom(size, {PanelWidth, PanelHeight});
     for (const float zoom : {1.0f, fit, 2.0f}) {
-      state.Zoom = zoom;
-      state.ScrollRangeX = DocumentSetup::ScrollRange(size.Width, zoom, PanelWidth);
-      state.ScrollRangeY = DocumentSetup::ScrollRange(size.Height, zoom, PanelHeight);
+      state.View.Zoom = zoom;
+      state.View.ScrollRangeX = DocumentSetup::ScrollRange(size.Width, zoom, PanelWidth);
+      state.View.ScrollRangeY = DocumentSetup::ScrollRange(size.Height, zoom, PanelHeight);
       // At whole zooms every pixel centre lies inside one document pixel, so nothing is
       // left to the rasteriser's rounding; at the fit zoom a centre may meet a border.
       const double slack = zoom == std::floor(zoom) ? 0.0 : 1e-3;
       // The top-left corner, then the far corner.
       for (const bool far : {false, true}) {
-        if (far && state.ScrollRangeX == 0 && state.ScrollRangeY == 0) continue;
-        state.ScrollX = far ? state.ScrollRangeX : 0;
-        state.ScrollY = far ? state.ScrollRangeY : 0;
+        if (far && state.View.ScrollRangeX == 0 && state.View.ScrollRangeY == 0) continue;
+        state.View.ScrollX = far ? state.View.ScrollRangeX : 0;
+        state.View.ScrollY = far ? state.View.ScrollRangeY : 0;
         const QImage image = Frame();
         EXPECT_EQ(FirstWrongPixel(image, slack), "")
             << size.Width << "x" << size.Height << " at zoom " << zoom << " scrolled to "
-            << state.ScrollX << "," << state.ScrollY;
+            << state.View.ScrollX << "," << state.View.ScrollY;
       }
     }
   }
@@ -249,8 +172,8 @@ TEST_F(Edges, EveryRowAndColumnOfTheDocumentShowsThePhoto) {
 TEST_F(Composition, ThePhotosSecondPassConfinesStickersToTheBody) {
   // A blue photo whose body (alpha 0) is the left half; a red sticker and a green rim both
   // reach from the body into the surroundings.
-  Document(200, 100, {&state.PhotoLayer});
-  Paint(state.PhotoLayer, [](int x, int) -> Rgba { return {0, 0, 255, static_cast<uint8_t>(x < 100 ? 0 : 255)}; });
+  Document(200, 100, {&state.Doc.PhotoLayer});
+  Paint(state.Doc.PhotoLayer, [](int x, int) -> Rgba { return {0, 0, 255, static_cast<uint8_t>(x < 100 ? 0 : 255)}; });
   Place(GroupStickers, SolidTexture(Qt::red), Rectangle(50, 0, 100, 50));
   Place(GroupRims, SolidTexture(Qt::green), Rectangle(50, 50, 100, 50));
   struct Case {
@@ -261,7 +184,7 @@ TEST_F(Composition, ThePhotosSecondPassConfinesStickersToTheBody) {
   const Case cases[] = {{"ZDJECIE", Qt::blue}, {"NAKLEJKI", Qt::blue}, {"ZAZNACZANIE", Qt::red}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
-    state.CurrentGroup = c.group;
+    state.Tools.CurrentGroup = c.group;
     const QImage image = Frame();
     EXPECT_EQ(At(image, 75, 25), QColor(Qt::red));
     EXPECT_EQ(At(image, 125, 25), c.stickerOutsideBody);
@@ -273,8 +196,8 @@ TEST_F(Composition, ThePhotosSecondPassConfinesStickersToTheBody) {
 
 TEST_F(Composition, ElementsAreTintedByTheirColourFadedByTheirAlphaAndMirroredByTheirCorners) {
   // A black photo outside the body; a texture white on its left half, black on its right.
-  Document(200, 100, {&state.PhotoLayer});
-  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  Document(200, 100, {&state.Doc.PhotoLayer});
+  Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
   QImage halves(4, 4, QImage::Format_RGB32);
   halves.fill(Qt::black);
   for (int y = 0; y < 4; ++y)
@@ -282,9 +205,9 @@ TEST_F(Composition, ElementsAreTintedByTheirColourFadedByTheirAlphaAndMirroredBy
   panel->MakeCurrent();
   const int32_t texture = TextureFromGraphic(halves, true);
   Place(GroupRims, texture, Rectangle(0, 0, 100, 100));
-  state.PlacedElements[0].Colour.Colour = 0x0000FF;  // red, 0x00BBGGRR
-  state.PlacedElements[0].Alpha = 128;
-  state.CurrentGroup = "FELGI";
+  state.Doc.PlacedElements[0].Colour.Colour = 0x0000FF;  // red, 0x00BBGGRR
+  state.Doc.PlacedElements[0].Alpha = 128;
+  state.Tools.CurrentGroup = "FELGI";
   QImage image = Frame();
   const auto near = [](QColor a, QColor b) {
     return std::abs(a.red() - b.red()) <= 1 && a.green() == b.green() && a.blue() == b.blue();
@@ -292,7 +215,7 @@ TEST_F(Composition, ElementsAreTintedByTheirColourFadedByTheirAlphaAndMirroredBy
   EXPECT_TRUE(near(At(image, 10, 50), QColor(128, 0, 0))) << At(image, 10, 50).name().toStdString();
   EXPECT_EQ(At(image, 90, 50), QColor(Qt::black));
   // Mirrored as the mirror gesture leaves it: every X reflected about the centre.
-  for (ElementCorner& corner : state.PlacedElements[0].Corners) corner.X = 100 - corner.X;
+  for (ElementCorner& corner : state.Doc.PlacedElements[0].Corners) corner.X = 100 - corner.X;
   image = Frame();
   EXPECT_EQ(At(image, 10, 50), QColor(Qt::black));
   EXPECT_TRUE(near(At(image, 90, 50), QColor(128, 0, 0))) << At(image, 90, 50).name().toStdString();
@@ -302,9 +225,9 @@ TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
   // The whole photo is body (alpha 0) and black, so a white layer drawn over it with
   // alpha a reads back as grey a.
   Document(64, 64,
-           {&state.PhotoLayer, &state.PaintLayer, &state.SelectionMask, &state.PaintMask,
-            &state.TintLayer});
-  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+           {&state.Doc.PhotoLayer, &state.Doc.PaintLayer, &state.Doc.SelectionMask, &state.Doc.PaintMask,
+            &state.Doc.TintLayer});
+  Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
   const auto white = [](int, int) -> Rgba { return {255, 255, 255, 255}; };
   const uint32_t quarter = static_cast<uint32_t>(std::lround(250 * std::numbers::pi / 2));
   const uint32_t threeQuarters = static_cast<uint32_t>(std::lround(250 * std::numbers::pi * 1.5));
@@ -317,27 +240,27 @@ TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
     int grey;
   };
   const Case cases[] = {
-      {"paint, full", state.PaintLayer, "LAKIEROWANIE", 1.0f, 0.0f, 0, 255},
-      {"paint, half", state.PaintLayer, "ZDJECIE", 0.5f, 0.0f, 0, 128},
-      {"paint hidden while outlining", state.PaintLayer, "ZAZNACZANIE", 1.0f, 0.0f, 0, 0},
-      {"tint", state.TintLayer, "PRZYCIEMNIANIE", 0.0f, 0.7f, 0, 178},
-      {"selection at 0", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, 0, 80},
-      {"selection at a quarter", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, quarter, 95},
-      {"selection at three quarters", state.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f,
+      {"paint, full", state.Doc.PaintLayer, "LAKIEROWANIE", 1.0f, 0.0f, 0, 255},
+      {"paint, half", state.Doc.PaintLayer, "ZDJECIE", 0.5f, 0.0f, 0, 128},
+      {"paint hidden while outlining", state.Doc.PaintLayer, "ZAZNACZANIE", 1.0f, 0.0f, 0, 0},
+      {"tint", state.Doc.TintLayer, "PRZYCIEMNIANIE", 0.0f, 0.7f, 0, 178},
+      {"selection at 0", state.Doc.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, 0, 80},
+      {"selection at a quarter", state.Doc.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f, quarter, 95},
+      {"selection at three quarters", state.Doc.SelectionMask, "ZAZNACZANIE", 0.0f, 0.0f,
        threeQuarters, 65},
-      {"selection elsewhere", state.SelectionMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 0},
-      {"paint mask at 0", state.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 40},
-      {"paint mask at a quarter", state.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, quarter, 55},
+      {"selection elsewhere", state.Doc.SelectionMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 0},
+      {"paint mask at 0", state.Doc.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, 0, 40},
+      {"paint mask at a quarter", state.Doc.PaintMask, "LAKIEROWANIE", 0.0f, 0.0f, quarter, 55},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (TBuffor_Rysowania* layer :
-         {&state.PaintLayer, &state.SelectionMask, &state.PaintMask, &state.TintLayer})
+         {&state.Doc.PaintLayer, &state.Doc.SelectionMask, &state.Doc.PaintMask, &state.Doc.TintLayer})
       Paint(*layer, layer == &c.layer ? std::function<Rgba(int, int)>(white)
                                       : [](int, int) -> Rgba { return {0, 0, 0, 0}; });
-    state.CurrentGroup = c.group;
-    state.PaintOpacity = c.paintOpacity;
-    state.TintOpacity = c.tintOpacity;
+    state.Tools.CurrentGroup = c.group;
+    state.Doc.PaintOpacity = c.paintOpacity;
+    state.Doc.TintOpacity = c.tintOpacity;
     const QColor pixel = At(Frame(c.t), 32, 32);
     EXPECT_NEAR(pixel.red(), c.grey, 1);
     EXPECT_EQ(pixel.red(), pixel.blue());
@@ -348,9 +271,9 @@ TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
 // grey the light that passes, in linear light, is the grade within two points, and the
 // glass beside the film is untouched. The tint colour still tints.
 TEST_F(Composition, FilmOfAGradePassesThatShareOfTheLightOnGlassOfAnyGrey) {
-  Document(64, 32, {&state.PhotoLayer, &state.TintLayer});
-  state.CurrentGroup = "PRZYCIEMNIANIE";
-  state.TintGraded = true;
+  Document(64, 32, {&state.Doc.PhotoLayer, &state.Doc.TintLayer});
+  state.Tools.CurrentGroup = "PRZYCIEMNIANIE";
+  state.Doc.TintGraded = true;
   const auto linear = [](const QColor& c) {
     const auto decode = [](int v) {
       const double e = v / 255.0;
@@ -367,16 +290,16 @@ TEST_F(Composition, FilmOfAGradePassesThatShareOfTheLightOnGlassOfAnyGrey) {
       for (int grey : {64, 128, 200}) {
         SCOPED_TRACE(std::string(tint.name) + " " + std::to_string(grade) + " on " + std::to_string(grey));
         const uint8_t g = static_cast<uint8_t>(grey);
-        Paint(state.PhotoLayer, [g](int, int) -> Rgba { return {g, g, g, 255}; });
+        Paint(state.Doc.PhotoLayer, [g](int, int) -> Rgba { return {g, g, g, 255}; });
         // Film on the left half of the glass only.
-        Paint(state.TintLayer, [&tint](int x, int) -> Rgba {
+        Paint(state.Doc.TintLayer, [&tint](int x, int) -> Rgba {
           Rgba c = tint.colour;
           c[3] = x < 32 ? 255 : 0;
           return c;
         });
-        state.TintOpacity = 1.0f - grade;
+        state.Doc.TintOpacity = 1.0f - grade;
         const QImage frame = Frame();
-        const QImage capture = PrintToBMP(state);
+        const QImage capture = PrintToBMP(state, panel);
         for (const QImage* picture : {&frame, &capture}) {
           const QColor filmed = At(*picture, 10, 10), bare = At(*picture, 50, 10);
           EXPECT_EQ(bare, QColor(grey, grey, grey));
@@ -385,37 +308,37 @@ TEST_F(Composition, FilmOfAGradePassesThatShareOfTheLightOnGlassOfAnyGrey) {
         }
       }
   // Without a grade the designed tint: the tint colour laid over at its opacity.
-  state.TintGraded = false;
-  state.TintOpacity = 0.7f;
-  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {200, 200, 200, 255}; });
-  Paint(state.TintLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  state.Doc.TintGraded = false;
+  state.Doc.TintOpacity = 0.7f;
+  Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {200, 200, 200, 255}; });
+  Paint(state.Doc.TintLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
   EXPECT_NEAR(At(Frame(), 10, 10).red(), 60, 1);
 }
 
 // A finish other than CLASSIC draws the finished paint, made in the frame's upload from
 // the layers, where CLASSIC draws the paint layer itself.
 TEST_F(Composition, AFinishDrawsTheFinishedPaintInPlaceOfThePaintLayer) {
-  Document(64, 64, {&state.PhotoLayer, &state.PaintLayer, &state.PaintColourLayer, &state.SelectionMask});
-  state.CurrentGroup = "LAKIEROWANIE";
-  state.PaintOpacity = 1.0f;
-  Paint(state.PhotoLayer, [](int x, int) -> Rgba {
+  Document(64, 64, {&state.Doc.PhotoLayer, &state.Doc.PaintLayer, &state.Doc.PaintColourLayer, &state.Doc.SelectionMask});
+  state.Tools.CurrentGroup = "LAKIEROWANIE";
+  state.Doc.PaintOpacity = 1.0f;
+  Paint(state.Doc.PhotoLayer, [](int x, int) -> Rgba {
     const uint8_t v = static_cast<uint8_t>(20 + x);
     return {v, v, v, 0};
   });
-  Paint(state.SelectionMask, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
-  Paint(state.PaintLayer, [](int x, int) -> Rgba {
+  Paint(state.Doc.SelectionMask, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  Paint(state.Doc.PaintLayer, [](int x, int) -> Rgba {
     const uint8_t v = static_cast<uint8_t>(std::min(255, 20 + x + 127));
     return {v, 0, 0, 255};
   });
-  Paint(state.PaintColourLayer, [](int, int) -> Rgba { return {255, 0, 0, 255}; });
-  state.Finish = PaintFinish::Classic;
+  Paint(state.Doc.PaintColourLayer, [](int, int) -> Rgba { return {255, 0, 0, 255}; });
+  state.Doc.Finish = PaintFinish::Classic;
   QImage frame = Frame(0);
   EXPECT_EQ(At(frame, 30, 30), QColor(177, 0, 0));
-  state.Finish = PaintFinish::Gloss;
+  state.Doc.Finish = PaintFinish::Gloss;
   frame = Frame(0);
-  ASSERT_TRUE(state.Finished.Shows(PaintFinish::Gloss, 64, 64));
+  ASSERT_TRUE(state.Doc.Finished.Shows(PaintFinish::Gloss, 64, 64));
   for (int x : {5, 30, 60}) {
-    const uint8_t* made = state.Finished.Picture.Pixel(x, 30);
+    const uint8_t* made = state.Doc.Finished.Picture.Pixel(x, 30);
     EXPECT_EQ(At(frame, x, 30), QColor(made[0], made[1], made[2])) << x;
     EXPECT_GT(made[0], made[1] + 40) << "red, and not the paint layer's dull red";
   }
@@ -423,12 +346,12 @@ TEST_F(Composition, AFinishDrawsTheFinishedPaintInPlaceOfThePaintLayer) {
 }
 
 TEST_F(Composition, TheTickUploadsTheDirtyTilesOfThePaintLayer) {
-  Document(300, 64, {&state.PhotoLayer, &state.PaintLayer});
-  Paint(state.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
-  Paint(state.PaintLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
-  state.PaintOpacity = 1.0f;
-  for (int x : {10, 280}) std::memcpy(state.PaintLayer.Pixel(x, 10), Rgba{255, 0, 0, 255}.data(), 4);
-  state.PaintLayer.MarkTileDirty(1, 0);  // only the second tile is marked
+  Document(300, 64, {&state.Doc.PhotoLayer, &state.Doc.PaintLayer});
+  Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+  Paint(state.Doc.PaintLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });
+  state.Doc.PaintOpacity = 1.0f;
+  for (int x : {10, 280}) std::memcpy(state.Doc.PaintLayer.Pixel(x, 10), Rgba{255, 0, 0, 255}.data(), 4);
+  state.Doc.PaintLayer.MarkTileDirty(1, 0);  // only the second tile is marked
   const QImage image = Frame();
   EXPECT_EQ(At(image, 280, 10), QColor(Qt::red));
   EXPECT_EQ(At(image, 10, 10), QColor(Qt::black));
@@ -437,20 +360,20 @@ TEST_F(Composition, TheTickUploadsTheDirtyTilesOfThePaintLayer) {
 TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
   // A 100 x 100 document lowered fully: L = 20 rows. The body is the left half; the
   // surroundings (blue, alpha 255 outside the body) stay where they are.
-  Document(100, 100, {&state.SnapshotLayer, &state.SurroundLayer});
-  Paint(state.SnapshotLayer, [](int x, int y) -> Rgba {
+  Document(100, 100, {&state.Doc.SnapshotLayer, &state.Doc.SurroundLayer});
+  Paint(state.Doc.SnapshotLayer, [](int x, int y) -> Rgba {
     return {255, static_cast<uint8_t>(y), 0, static_cast<uint8_t>(x < 50 ? 255 : 0)};
   });
-  Paint(state.SurroundLayer, [](int x, int y) -> Rgba {
+  Paint(state.Doc.SurroundLayer, [](int x, int y) -> Rgba {
     return {0, static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x < 50 ? 0 : 255)};
   });
-  state.CurrentGroup = "OBNI";
-  state.LowerAmount = 1.0f;
-  state.OutlineCount = 0;
+  state.Tools.CurrentGroup = "OBNI";
+  state.Doc.LowerAmount = 1.0f;
+  state.Tools.OutlineCount = 0;
 
   for (uint8_t mode : {0, 8, 9, 35}) {
     SCOPED_TRACE(int{mode});
-    state.ToolMode = static_cast<model::ToolMode>(mode);
+    state.Tools.ToolMode = static_cast<model::ToolMode>(mode);
     const QImage image = Frame();
     for (int y = 0; y < 20; ++y) {
       const QColor gap = At(image, 25, y);
@@ -463,7 +386,7 @@ TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
   }
 
   // An outline tool edits the body mask: the snapshot unshifted, the body brightened.
-  state.ToolMode = model::ToolMode::ModeOutline;
+  state.Tools.ToolMode = model::ToolMode::ModeOutline;
   const QImage image = Frame();
   EXPECT_EQ(At(image, 75, 60), QColor(255, 60, 0));
   EXPECT_NEAR(At(image, 25, 60).green(), 60 + 60 * 76 / 255, 1);
@@ -475,9 +398,9 @@ TEST_F(Composition, HoverPicksTheLowestIndexOfTheEditedGroupUnderThePointer) {
   Place(GroupFogLamps, texture, Rectangle(0, 0, 200, 200));  // another group
   Place(GroupRims, texture, Rectangle(100, 0, 200, 200));
   Place(GroupRims, texture, Rectangle(50, 50, 200, 200));
-  state.ActiveElementGroup = GroupRims;
-  state.ScrollRangeX = 100;
-  state.ScrollX = 50;  // panel x + 50 is document x
+  state.Tools.ActiveElementGroup = GroupRims;
+  state.View.ScrollRangeX = 100;
+  state.View.ScrollX = 50;  // panel x + 50 is document x
   struct Case {
     int mouseX, mouseY;
     bool mouseDown, capturing;
@@ -492,13 +415,13 @@ TEST_F(Composition, HoverPicksTheLowestIndexOfTheEditedGroupUnderThePointer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mouseX << "," << c.mouseY);
-    state.MouseX = c.mouseX;
-    state.MouseY = c.mouseY;
-    state.MouseIsDown = c.mouseDown;
-    state.Capturing = c.capturing;
-    state.SelectedElement = c.before;
+    state.Tools.MouseX = c.mouseX;
+    state.Tools.MouseY = c.mouseY;
+    state.Tools.MouseIsDown = c.mouseDown;
+    state.View.Capturing = c.capturing;
+    state.Tools.SelectedElement = c.before;
     Frame();
-    EXPECT_EQ(state.SelectedElement, c.selected);
+    EXPECT_EQ(state.Tools.SelectedElement, c.selected);
   }
 }
 
@@ -509,9 +432,9 @@ TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
   // and the second's bottom-left (corner 0, handle 1) at (206, 40).
   Place(GroupRims, texture, Rectangle(20, 20, 80, 60));
   Place(GroupRims, texture, Rectangle(103, -20, 50, 40));
-  state.Zoom = 2.0f;
-  state.ToolMode = model::ToolMode::ModeElementCorner;
-  state.ActiveElementGroup = GroupRims;
+  state.View.Zoom = 2.0f;
+  state.Tools.ToolMode = model::ToolMode::ModeElementCorner;
+  state.Tools.ActiveElementGroup = GroupRims;
   struct Case {
     int mouseX, mouseY;
     int32_t element, corner;
@@ -526,13 +449,13 @@ TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mouseX << "," << c.mouseY);
-    state.MouseX = c.mouseX;
-    state.MouseY = c.mouseY;
-    state.SelectedCorner = 0;
+    state.Tools.MouseX = c.mouseX;
+    state.Tools.MouseY = c.mouseY;
+    state.Tools.SelectedCorner = 0;
     Frame();
-    EXPECT_EQ(state.SelectedElement, c.element);
+    EXPECT_EQ(state.Tools.SelectedElement, c.element);
     if (c.element != -1) {
-      EXPECT_EQ(state.SelectedCorner, c.corner);
+      EXPECT_EQ(state.Tools.SelectedCorner, c.corner);
     }
   }
 }
@@ -540,11 +463,11 @@ TEST_F(Composition, CornerModePicksACornerWithinSqrt70PanelPixels) {
 TEST_F(Composition, DrawingDecidesNothingTheTickPicksAndTheDrawingOutlinesItsChoice) {
   Document(400, 300, {});
   Place(GroupRims, SolidTexture(QColor(40, 40, 40)), Rectangle(100, 100, 100, 100));
-  state.ActiveElementGroup = GroupRims;
-  state.MouseX = 130;  // over the rim, off its diagonal (an edge line of both halves)
-  state.MouseY = 160;
-  state.SelectedElement = -1;
-  state.ViewOffsetX = state.ViewOffsetY = 7.0f;  // stale values a drawing must leave
+  state.Tools.ActiveElementGroup = GroupRims;
+  state.Tools.MouseX = 130;  // over the rim, off its diagonal (an edge line of both halves)
+  state.Tools.MouseY = 160;
+  state.Tools.SelectedElement = -1;
+  state.View.ViewOffsetX = state.View.ViewOffsetY = 7.0f;  // stale values a drawing must leave
   const model::ViewTransform view = model::ViewTransform::FromState(state);
   const auto whiteNearLeftEdge = [](const QImage& image) {
     for (int x = 98; x <= 102; ++x)
@@ -553,23 +476,23 @@ TEST_F(Composition, DrawingDecidesNothingTheTickPicksAndTheDrawingOutlinesItsCho
   };
   for (int32_t outlined : {-1, -1, 0}) {
     const QImage image =
-        ReadBackFrame(*panel, state, [&] { DrawComposition(state, view, 0, outlined); });
-    EXPECT_EQ(state.SelectedElement, -1);
-    EXPECT_EQ(state.ViewOffsetX, 7.0f);
+        ReadBackFrame(*panel, gl, [&] { DrawComposition(state, view, 0, outlined); });
+    EXPECT_EQ(state.Tools.SelectedElement, -1);
+    EXPECT_EQ(state.View.ViewOffsetX, 7.0f);
     EXPECT_EQ(whiteNearLeftEdge(image), outlined == 0) << outlined;
   }
   // The tick's decision stores the choice and the offsets, and outlines the rim.
   EXPECT_TRUE(whiteNearLeftEdge(Frame()));
-  EXPECT_EQ(state.SelectedElement, 0);
-  EXPECT_EQ(state.ViewOffsetX, 0.0f);
+  EXPECT_EQ(state.Tools.SelectedElement, 0);
+  EXPECT_EQ(state.View.ViewOffsetX, 0.0f);
 }
 
 // A photo that shows where every pixel comes from, with a rim near the far corner.
 class Capture : public Composition {
  protected:
   void Photo(int w, int h) {
-    Document(w, h, {&state.PhotoLayer});
-    Paint(state.PhotoLayer, [](int x, int y) -> Rgba {
+    Document(w, h, {&state.Doc.PhotoLayer});
+    Paint(state.Doc.PhotoLayer, [](int x, int y) -> Rgba {
       return {static_cast<uint8_t>(x >> 3), static_cast<uint8_t>(y >> 3),
               static_cast<uint8_t>((x ^ y) & 0xFF), 255};
     });
@@ -578,34 +501,34 @@ class Capture : public Composition {
 };
 
 TEST_F(Capture, NoDocumentGivesNoPictureAndChangesNothing) {
-  state.Zoom = 0.7f;
-  const QImage picture = PrintToBMP(state);
+  state.View.Zoom = 0.7f;
+  const QImage picture = PrintToBMP(state, panel);
   EXPECT_TRUE(picture.isNull());
-  EXPECT_FALSE(state.Capturing);
-  EXPECT_FLOAT_EQ(state.Zoom, 0.7f);
+  EXPECT_FALSE(state.View.Capturing);
+  EXPECT_FLOAT_EQ(state.View.Zoom, 0.7f);
 }
 
 TEST_F(Capture, EqualsTheViewAtZoomOneWithoutHandlesOrOutline) {
   Photo(640, 480);
   Place(GroupRims, SolidTexture(Qt::white), Rectangle(300, 200, 100, 80));
-  state.ActiveElementGroup = GroupRims;
-  state.CurrentGroup = "FELGI";
+  state.Tools.ActiveElementGroup = GroupRims;
+  state.Tools.CurrentGroup = "FELGI";
   const uint32_t t = 393;  // the outline is white then
   Clock::SetSource([t] { return t; });
 
   // The plain view: no handles, no open outline.
-  state.ToolMode = model::ToolMode::ModeNone;
-  state.MouseX = state.MouseY = -1;
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Tools.MouseX = state.Tools.MouseY = -1;
   const QImage plain = Frame(t);
   // The same view while editing corners with an outline open.
-  state.ToolMode = model::ToolMode::ModeElementCorner;
-  state.OutlineClosed = false;
-  state.OutlineCount = 1;
-  state.OutlinePoints[1] = {10, 10};
-  state.OutlinePoints[2] = {600, 400};
+  state.Tools.ToolMode = model::ToolMode::ModeElementCorner;
+  state.Tools.OutlineClosed = false;
+  state.Tools.OutlineCount = 1;
+  state.Tools.OutlinePoints[1] = {10, 10};
+  state.Tools.OutlinePoints[2] = {600, 400};
   const QImage edited = Frame(t);
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(640, 480));
   EXPECT_EQ(picture.format(), QImage::Format_RGB888);
   int differences = 0, overlayPixels = 0;
@@ -623,28 +546,28 @@ TEST_F(Capture, ALargeDocumentIsRightAtItsFarCornerAndTheViewIsUntouched) {
   Photo(2048, 1100);
   // A rim wholly beyond the panel's width: culling against the panel would lose it.
   Place(GroupRims, SolidTexture(Qt::white), Rectangle(1990, 1050, 50, 40));
-  state.Zoom = 0.5f;
-  state.ScrollRangeX = 129;
-  state.ScrollRangeY = 0;
-  state.ScrollX = 40;
-  state.ScrollY = 0;
+  state.View.Zoom = 0.5f;
+  state.View.ScrollRangeX = 129;
+  state.View.ScrollRangeY = 0;
+  state.View.ScrollX = 40;
+  state.View.ScrollY = 0;
   const QImage before = Frame();
 
-  const QImage picture = PrintToBMP(state);
+  const QImage picture = PrintToBMP(state, panel);
   ASSERT_EQ(picture.size(), QSize(2048, 1100));
   for (auto [x, y] : {std::pair{0, 0}, {2047, 0}, {0, 1099}, {2047, 1099}, {1500, 1095}})
     EXPECT_EQ(picture.pixelColor(x, y), PhotoColour(x, y)) << x << "," << y;
   EXPECT_EQ(picture.pixelColor(2000, 1060), QColor(Qt::white));
   EXPECT_EQ(picture.pixelColor(1989, 1060), PhotoColour(1989, 1060));
 
-  EXPECT_FALSE(state.Capturing);
-  EXPECT_FLOAT_EQ(state.Zoom, 0.5f);
-  EXPECT_EQ(state.ScrollRangeX, 129);
-  EXPECT_EQ(state.ScrollRangeY, 0);
-  EXPECT_EQ(state.ScrollX, 40);
-  EXPECT_EQ(state.ScrollY, 0);
-  EXPECT_EQ(state.ViewWidth, PanelWidth);
-  EXPECT_EQ(state.ViewHeight, PanelHeight);
+  EXPECT_FALSE(state.View.Capturing);
+  EXPECT_FLOAT_EQ(state.View.Zoom, 0.5f);
+  EXPECT_EQ(state.View.ScrollRangeX, 129);
+  EXPECT_EQ(state.View.ScrollRangeY, 0);
+  EXPECT_EQ(state.View.ScrollX, 40);
+  EXPECT_EQ(state.View.ScrollY, 0);
+  EXPECT_EQ(state.View.ViewWidth, PanelWidth);
+  EXPECT_EQ(state.View.ViewHeight, PanelHeight);
   panel->MakeCurrent();
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);

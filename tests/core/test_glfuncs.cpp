@@ -29,13 +29,13 @@ class GLView : public ::testing::Test {
     window.setGeometry(40, 40, PanelWidth + 20, PanelHeight + 20);
     panel = new GLPanelView(&window);
     panel->setGeometry(10, 10, PanelWidth, PanelHeight);
-    ASSERT_EQ(InitGL(state, PanelWidth, PanelHeight, panel), 0);
+    ASSERT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, panel), 0);
     SetClearColour(0, 0, 0, 1);
   }
 
   // One frame drawn by `draw` inside the panel's paint, as the panel shows it.
   QImage Render(const std::function<void()>& draw) {
-    return ReadBackFrame(*panel, state, [&] {
+    return ReadBackFrame(*panel, gl, [&] {
       ClearView();
       draw();
     });
@@ -64,29 +64,30 @@ class GLView : public ::testing::Test {
   }
 
   EditorState state;
+  GLViewHandles gl;
   QWidget window;
   GLPanelView* panel = nullptr;
 };
 
 TEST_F(GLView, InitGLKeepsTheContextAndReleaseForgetsIt) {
-  EXPECT_EQ(state.GLWindowHandle, panel);
-  ASSERT_NE(state.GLRenderContext, nullptr);
-  EXPECT_EQ(state.GLRenderContext, panel->Context());
-  EXPECT_EQ(state.ViewWidth, PanelWidth);
-  EXPECT_EQ(state.ViewHeight, PanelHeight);
+  EXPECT_EQ(gl.GLWindowHandle, panel);
+  ASSERT_NE(gl.GLRenderContext, nullptr);
+  EXPECT_EQ(gl.GLRenderContext, panel->Context());
+  EXPECT_EQ(state.View.ViewWidth, PanelWidth);
+  EXPECT_EQ(state.View.ViewHeight, PanelHeight);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_FALSE(window.isVisible());  // all of it happened on a panel never shown
 
-  ReleaseGL(state);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
-  EXPECT_EQ(state.GLDeviceContext, nullptr);
+  ReleaseGL(gl);
+  EXPECT_EQ(gl.GLRenderContext, nullptr);
+  EXPECT_EQ(gl.GLDeviceContext, nullptr);
 }
 
 // The model starts without GL; InitGL is where the layers' tiles go onto the card, and a
 // test's own tile store stays.
 TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
-  ASSERT_EQ(state.LayerShared.Tiles, &GLTileTextures());
-  TBuffor_Rysowania& photo = state.Layer(LayerRole::Photo);
+  ASSERT_EQ(state.Doc.LayerShared.Tiles, &GLTileTextures());
+  TBuffor_Rysowania& photo = state.Doc.Layer(LayerRole::Photo);
   photo.SetSize(300, 200);
   for (int32_t tx = 0; tx < 2; ++tx) EXPECT_TRUE(glIsTexture(photo.Textures[tx * 8]));
   photo.Release();
@@ -97,9 +98,10 @@ TEST_F(GLView, InitGLPutsTheLayerTilesOnTheCardUnlessTheStateHasItsOwn) {
     void Delete(int32_t) override {}
   } own;
   EditorState other;
-  other.LayerShared.Tiles = &own;
-  ASSERT_EQ(InitGL(other, PanelWidth, PanelHeight, panel), 0);
-  EXPECT_EQ(other.LayerShared.Tiles, &own);
+  other.Doc.LayerShared.Tiles = &own;
+  GLViewHandles otherGL;
+  ASSERT_EQ(InitGL(other, otherGL, PanelWidth, PanelHeight, panel), 0);
+  EXPECT_EQ(other.Doc.LayerShared.Tiles, &own);
 }
 
 TEST(GLViewInit, FailsWithoutASurfaceOrContext) {
@@ -110,10 +112,11 @@ TEST(GLViewInit, FailsWithoutASurfaceOrContext) {
     void* Context() override { return nullptr; }
   } noContext;
   EditorState state;
-  EXPECT_EQ(InitGL(state, PanelWidth, PanelHeight, &noContext), GLFailure);
-  EXPECT_EQ(InitGL(state, PanelWidth, PanelHeight, nullptr), GLFailure);
-  EXPECT_EQ(state.GLWindowHandle, nullptr);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
+  GLViewHandles gl;
+  EXPECT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, &noContext), GLFailure);
+  EXPECT_EQ(InitGL(state, gl, PanelWidth, PanelHeight, nullptr), GLFailure);
+  EXPECT_EQ(gl.GLWindowHandle, nullptr);
+  EXPECT_EQ(gl.GLRenderContext, nullptr);
 }
 
 TEST_F(GLView, CornerUnitsLandOnTheCornerPixels) {
@@ -240,7 +243,7 @@ TEST_F(GLView, AxisAlignedQuadMatchesTexturedRect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
-    state.Zoom = c.zoom;
+    state.View.Zoom = c.zoom;
     bool drawn = false;
     const QImage image = Render([&] {
       drawn = DrawElementQuad(state, texture, c.quad, 255, 255, 255, 255, c.ox, c.oy);
@@ -286,7 +289,7 @@ TEST_F(GLView, CulledDrawsBindAndDrawNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "offset " << c.ox << "," << c.oy);
-    state.Zoom = c.zoom;
+    state.View.Zoom = c.zoom;
     bool drawn = !c.drawn;
     GLint boundAfter = 0;
     const QImage image = Render([&] {
@@ -350,7 +353,7 @@ TEST_F(GLView, WhatIsDrawnBeforeTheWindowIsShownAppearsOnScreen) {
   panel->OnRender = [&] {
     ClearView();
     DrawTexturedRect(texture, 255, 255, 255, 255, 0, 0, PanelWidth, PanelHeight, 1, 1);
-    PresentView(state);
+    PresentView(gl);
   };
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -361,7 +364,7 @@ TEST_F(GLView, WhatIsDrawnBeforeTheWindowIsShownAppearsOnScreen) {
     return shot.pixelColor(0, 0) == QColor(Qt::red);
   };
   EXPECT_TRUE(QTest::qWaitFor(screenShowsRed, 5000));
-  EXPECT_EQ(panel->Context(), state.GLRenderContext);  // the same context throughout
+  EXPECT_EQ(panel->Context(), gl.GLRenderContext);  // the same context throughout
   panel->OnRender = nullptr;
 }
 

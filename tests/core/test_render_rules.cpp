@@ -18,10 +18,10 @@ struct ScrollPositions {
 // The tick's edge scroll from the given positions, with the state's ranges.
 ScrollPositions EdgeScroll(EditorState& at, ScrollPositions current, int32_t width,
                            int32_t height) {
-  at.ViewWidth = width;
-  at.ViewHeight = height;
-  at.ScrollX = current.X;
-  at.ScrollY = current.Y;
+  at.View.ViewWidth = width;
+  at.View.ViewHeight = height;
+  at.View.ScrollX = current.X;
+  at.View.ScrollY = current.Y;
   model::ViewTransform view = model::ViewTransform::FromState(at);
   model::TickEdgeScroll(at, view);
   return {view.ScrollX.Value, view.ScrollY.Value};
@@ -43,13 +43,13 @@ TEST(EdgeScroll, MovesTenPixelsTowardsTheEdgeThePointerRestsAt) {
       {-1, -1, {100, 100}},        // the pointer is over the backdrop
   };
   EditorState state;
-  state.ToolMode = model::ToolMode::ModeOutline;
-  state.ScrollRangeX = 300;
-  state.ScrollRangeY = 200;
+  state.Tools.ToolMode = model::ToolMode::ModeOutline;
+  state.View.ScrollRangeX = 300;
+  state.View.ScrollRangeY = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pointer " << c.mouseX << "," << c.mouseY);
-    state.MouseX = c.mouseX;
-    state.MouseY = c.mouseY;
+    state.Tools.MouseX = c.mouseX;
+    state.Tools.MouseY = c.mouseY;
     const ScrollPositions next = EdgeScroll(state, {100, 100}, W, H);
     EXPECT_EQ(next.X, c.expected.X);
     EXPECT_EQ(next.Y, c.expected.Y);
@@ -58,29 +58,29 @@ TEST(EdgeScroll, MovesTenPixelsTowardsTheEdgeThePointerRestsAt) {
 
 TEST(EdgeScroll, StaysWithinTheScrollRanges) {
   EditorState state;
-  state.ToolMode = model::ToolMode::ModeOutline;
-  state.ScrollRangeX = 305;
-  state.ScrollRangeY = 0;  // the picture fits vertically
-  state.MouseX = 0;
-  state.MouseY = 0;
+  state.Tools.ToolMode = model::ToolMode::ModeOutline;
+  state.View.ScrollRangeX = 305;
+  state.View.ScrollRangeY = 0;  // the picture fits vertically
+  state.Tools.MouseX = 0;
+  state.Tools.MouseY = 0;
   EXPECT_EQ(EdgeScroll(state, {4, 0}, W, H).X, 0);
   EXPECT_EQ(EdgeScroll(state, {4, 0}, W, H).Y, 0);
-  state.MouseX = W;
-  state.MouseY = H;
+  state.Tools.MouseX = W;
+  state.Tools.MouseY = H;
   EXPECT_EQ(EdgeScroll(state, {300, 0}, W, H).X, 305);
   EXPECT_EQ(EdgeScroll(state, {300, 0}, W, H).Y, 0);
 }
 
 TEST(EdgeScroll, OnlyTheOutlineToolScrollsAndNeverDuringACapture) {
   EditorState state;
-  state.ScrollRangeX = state.ScrollRangeY = 300;
-  state.MouseX = state.MouseY = 0;
+  state.View.ScrollRangeX = state.View.ScrollRangeY = 300;
+  state.Tools.MouseX = state.Tools.MouseY = 0;
   for (uint8_t mode : {0, 3, 8, 10, 13, 35}) {
-    state.ToolMode = static_cast<model::ToolMode>(mode);
+    state.Tools.ToolMode = static_cast<model::ToolMode>(mode);
     EXPECT_EQ(EdgeScroll(state, {100, 100}, W, H).X, 100) << int{mode};
   }
-  state.ToolMode = model::ToolMode::ModeOutline;
-  state.Capturing = true;
+  state.Tools.ToolMode = model::ToolMode::ModeOutline;
+  state.View.Capturing = true;
   const ScrollPositions next = EdgeScroll(state, {100, 100}, W, H);
   EXPECT_EQ(next.X, 100);
   EXPECT_EQ(next.Y, 100);
@@ -95,8 +95,8 @@ TEST(PanelCursor, FollowsTheToolMode) {
                         {3, 1, 3},   {8, 0, 8},   {35, 0, 35}};
   EditorState state;
   for (const Case& c : cases) {
-    state.ToolMode = static_cast<model::ToolMode>(c.toolMode);
-    state.OutlineSubtract = c.subtract;
+    state.Tools.ToolMode = static_cast<model::ToolMode>(c.toolMode);
+    state.Tools.OutlineSubtract = c.subtract;
     EXPECT_EQ(PanelCursorFor(state), c.cursor) << int{c.toolMode} << "/" << c.subtract;
   }
 }

@@ -13,7 +13,7 @@ TEST(BeforeAfter, AcceptedPhotoIgnoresTheSelectionsAlpha) {
   doc.Open(3, 2);
   for (int32_t y = 0; y < 2; ++y)
     for (int32_t x = 0; x < 3; ++x) {
-      uint8_t* p = doc.state.PhotoLayer.Pixel(x, y);
+      uint8_t* p = doc.state.Doc.PhotoLayer.Pixel(x, y);
       p[0] = static_cast<uint8_t>(10 * x);
       p[1] = static_cast<uint8_t>(100 + y);
       p[2] = 7;
@@ -24,7 +24,7 @@ TEST(BeforeAfter, AcceptedPhotoIgnoresTheSelectionsAlpha) {
   for (int32_t y = 0; y < 2; ++y)
     for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(photo.pixel(x, y), qRgb(10 * x, 100 + y, 7)) << x << "," << y;
 
-  doc.state.DocWidth = 0;  // closed
+  doc.state.Doc.DocWidth = 0;  // closed
   EXPECT_TRUE(BeforeAfter::AcceptedPhoto(doc.state).isNull());
 }
 

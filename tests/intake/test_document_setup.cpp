@@ -72,20 +72,20 @@ class CountingTiles : public TileTextures {
 TEST(DocumentSetup, AcceptedPhotoSizesAndFillsTheSevenLayers) {
   CountingTiles tiles;
   auto state = std::make_unique<EditorState>();
-  state->LayerShared.Tiles = &tiles;
+  state->Doc.LayerShared.Tiles = &tiles;
   state->StartColour = {0x00332211, 9, 8, 7, 6, 248, 248};
-  state->TintColour.Colour = 0xFFFFFFFF;
-  state->PaintColour.FieldX = 1;
+  state->Doc.TintColour.Colour = 0xFFFFFFFF;
+  state->Doc.PaintColour.FieldX = 1;
 
   QImage photo(300, 260, QImage::Format_RGB888);
   for (int y = 0; y < 260; ++y)
     for (int x = 0; x < 300; ++x) photo.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 256));
   DocumentSetup::AcceptPhoto(*state, photo, {895, 581});
 
-  EXPECT_EQ(state->DocWidth, 300);
-  EXPECT_EQ(state->DocHeight, 260);
+  EXPECT_EQ(state->Doc.DocWidth, 300);
+  EXPECT_EQ(state->Doc.DocHeight, 260);
   for (LayerRole role : LayerCreationOrder) {
-    const TBuffor_Rysowania& layer = state->Layer(role);
+    const TBuffor_Rysowania& layer = state->Doc.Layer(role);
     EXPECT_EQ(layer.Width, 300);
     EXPECT_EQ(layer.Height, 260);
     for (int32_t texture : layer.Textures)
@@ -94,28 +94,28 @@ TEST(DocumentSetup, AcceptedPhotoSizesAndFillsTheSevenLayers) {
       }
   }
   for (auto [x, y] : {std::pair{0, 0}, {299, 259}, {150, 3}}) {
-    const uint8_t* p = state->PhotoLayer.Pixel(x, y);
+    const uint8_t* p = state->Doc.PhotoLayer.Pixel(x, y);
     EXPECT_EQ(p[0], x % 251);
     EXPECT_EQ(p[1], y % 241);
     EXPECT_EQ(p[2], (x + y) % 256);
     EXPECT_EQ(p[3], 255);
-    const uint8_t* tint = state->TintLayer.Pixel(x, y);
+    const uint8_t* tint = state->Doc.TintLayer.Pixel(x, y);
     EXPECT_EQ(tint[0], 0x11);
     EXPECT_EQ(tint[1], 0x22);
     EXPECT_EQ(tint[2], 0x33);
     EXPECT_EQ(tint[3], 0x00);
-    for (TBuffor_Rysowania* empty : {&state->SelectionMask, &state->PaintMask, &state->SnapshotLayer,
-                                     &state->SurroundLayer, &state->PaintLayer})
+    for (TBuffor_Rysowania* empty : {&state->Doc.SelectionMask, &state->Doc.PaintMask, &state->Doc.SnapshotLayer,
+                                     &state->Doc.SurroundLayer, &state->Doc.PaintLayer})
       EXPECT_EQ(empty->Pixel(x, y)[3], 0);
   }
   // Whole records are copied, not only the colour.
-  EXPECT_EQ(state->TintColour.HueRed, 9);
-  EXPECT_EQ(state->PaintColour.FieldX, 248);
-  EXPECT_EQ(state->PaintColour.Colour, 0x00332211u);
-  EXPECT_EQ(state->Zoom, 1.0f);
-  EXPECT_EQ(state->FitZoom, 1.0f);
-  EXPECT_EQ(state->ScrollRangeX, 0);
-  EXPECT_EQ(state->ScrollRangeY, 0);
+  EXPECT_EQ(state->Doc.TintColour.HueRed, 9);
+  EXPECT_EQ(state->Doc.PaintColour.FieldX, 248);
+  EXPECT_EQ(state->Doc.PaintColour.Colour, 0x00332211u);
+  EXPECT_EQ(state->View.Zoom, 1.0f);
+  EXPECT_EQ(state->View.FitZoom, 1.0f);
+  EXPECT_EQ(state->View.ScrollRangeX, 0);
+  EXPECT_EQ(state->View.ScrollRangeY, 0);
 }
 
 TEST(RetouchView, ZoomStepsStayWithinHalfAndThreeInSinglePrecision) {

@@ -71,9 +71,9 @@ class PhotoFlow : public AppFixture {
 
 TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   const QString path = WritePhoto("car.JPG", 300, 200, "JPEG");
-  state.PlacedLast = 3;
-  state.ToolMode = model::ToolMode::ModeElementMirror;
-  state.PaintMaskActive = true;
+  state.Doc.PlacedLast = 3;
+  state.Tools.ToolMode = model::ToolMode::ModeElementMirror;
+  state.Doc.PaintMaskActive = true;
   main->ButtonImage23->SetButtonState(true);
   Open(path);
 
@@ -85,14 +85,14 @@ TEST_F(PhotoFlow, OpeningAPhotoShowsItInTheRetouchWindowAndStopsTheRenderTick) {
   EXPECT_TRUE(restore->Timer1->isActive());
   EXPECT_EQ(restore->Timer1->interval(), 700);
   EXPECT_EQ(state.PictureFileName, path.toStdString());
-  EXPECT_EQ(state.PlacedLast, -1);
-  EXPECT_EQ(state.TintOpacity, 0.7f);
-  EXPECT_EQ(state.PaintOpacity, 1.0f);
-  EXPECT_EQ(state.LowerAmount, -1.0f);
-  EXPECT_FALSE(state.PaintMaskActive);
-  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.TintOpacity, 0.7f);
+  EXPECT_EQ(state.Doc.PaintOpacity, 1.0f);
+  EXPECT_EQ(state.Doc.LowerAmount, -1.0f);
+  EXPECT_FALSE(state.Doc.PaintMaskActive);
+  EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone);
   EXPECT_FALSE(main->ButtonImage23->ButtonState());
-  EXPECT_EQ(state.DocWidth, 0) << "the document changes only on acceptance";
+  EXPECT_EQ(state.Doc.DocWidth, 0) << "the document changes only on acceptance";
 }
 
 TEST_F(PhotoFlow, ARejectedFileChangesNothing) {
@@ -108,12 +108,12 @@ TEST_F(PhotoFlow, ARejectedFileChangesNothing) {
   for (const QString& path : cases) {
     dialogs.Log.clear();
     state.PictureFileName = "/photos/current.jpg";
-    state.PlacedLast = 2;
+    state.Doc.PlacedLast = 2;
     main->ButtonImage23->SetButtonState(true);
     Open(path);
     EXPECT_EQ(Errors(), std::vector<QString>{"Error/Bad format"}) << path.toStdString();
     EXPECT_EQ(state.PictureFileName, "/photos/current.jpg");
-    EXPECT_EQ(state.PlacedLast, 2);
+    EXPECT_EQ(state.Doc.PlacedLast, 2);
     EXPECT_FALSE(restore->isVisible());
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_TRUE(main->ButtonImage23->ButtonState()) << "tool buttons stay as they were";
@@ -121,7 +121,7 @@ TEST_F(PhotoFlow, ARejectedFileChangesNothing) {
 }
 
 TEST_F(PhotoFlow, AMissingFileOrACancelledDialogOnlyReleasesTheTools) {
-  state.PlacedLast = 2;
+  state.Doc.PlacedLast = 2;
   main->ButtonImage23->SetButtonState(true);
   Open(folder.filePath("sample/gone.jpg"));
   EXPECT_EQ(Errors(), std::vector<QString>{"Error/No such file"});
@@ -131,22 +131,22 @@ TEST_F(PhotoFlow, AMissingFileOrACancelledDialogOnlyReleasesTheTools) {
   main->OpenPhoto();  // the script has no file: cancelled
   EXPECT_FALSE(main->ButtonImage24->ButtonState());
   EXPECT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(state.PlacedLast, 2);
+  EXPECT_EQ(state.Doc.PlacedLast, 2);
   EXPECT_FALSE(restore->isVisible());
   EXPECT_TRUE(main->Timer1->isActive());
 }
 
 TEST_F(PhotoFlow, PhotoToolSlotOneOpensAPhotoUnlessItWasReleased) {
-  ASSERT_EQ(state.CurrentGroup, "ZDJECIE");
+  ASSERT_EQ(state.Tools.CurrentGroup, "ZDJECIE");
   ASSERT_TRUE(main->ButtonImage15->OnClick);
   // Released by the click: the open outline is abandoned and no dialog appears.
-  state.ToolMode = model::ToolMode::ModeElementDelete;
-  state.OutlineClosed = false;
-  state.OutlineCount = 7;
+  state.Tools.ToolMode = model::ToolMode::ModeElementDelete;
+  state.Tools.OutlineClosed = false;
+  state.Tools.OutlineCount = 7;
   main->ButtonImage15->OnClick(main->ButtonImage15);
-  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
-  EXPECT_TRUE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone);
+  EXPECT_TRUE(state.Tools.OutlineClosed);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   EXPECT_TRUE(dialogs.Log.empty());
 
   // Pressed by the click: the other tools come up and the open dialog appears.
@@ -252,16 +252,16 @@ TEST_F(PhotoFlow, DoneAnsweredNoMakesThePhotoTheDocument) {
   dialogs.Answers = {DialogAnswer::No};
   restore->ButtonImage3Click();
 
-  EXPECT_EQ(state.DocWidth, 1025);
-  EXPECT_EQ(state.DocHeight, 12);
+  EXPECT_EQ(state.Doc.DocWidth, 1025);
+  EXPECT_EQ(state.Doc.DocHeight, 12);
   EXPECT_EQ(restore->Picture().size(), QSize(1025, 12)) << "reduced in the retouch window too";
   for (LayerRole role : LayerCreationOrder) {
-    EXPECT_EQ(state.Layer(role).Width, 1025);
-    EXPECT_EQ(state.Layer(role).Height, 12);
+    EXPECT_EQ(state.Doc.Layer(role).Width, 1025);
+    EXPECT_EQ(state.Doc.Layer(role).Height, 12);
   }
-  EXPECT_EQ(state.PhotoLayer.Pixel(5, 3)[3], 255);
-  EXPECT_FLOAT_EQ(state.Zoom, 895.0f / 1025.0f);
-  EXPECT_EQ(state.FitZoom, state.Zoom);
+  EXPECT_EQ(state.Doc.PhotoLayer.Pixel(5, 3)[3], 255);
+  EXPECT_FLOAT_EQ(state.View.Zoom, 895.0f / 1025.0f);
+  EXPECT_EQ(state.View.FitZoom, state.View.Zoom);
   EXPECT_EQ(main->ScrollBarX->maximum(), 0);
   EXPECT_EQ(main->ScrollBarY->maximum(), 0);
   EXPECT_EQ(main->ScrollBarY->value(), 0);
@@ -277,7 +277,7 @@ TEST_F(PhotoFlow, DoneCancelledOrSaveCancelledKeepsRetouching) {
     restore->ButtonImage3Click();  // Yes: the save dialog is cancelled
     EXPECT_TRUE(restore->isVisible());
     EXPECT_FALSE(main->Timer1->isActive());
-    EXPECT_EQ(state.DocWidth, 0);
+    EXPECT_EQ(state.Doc.DocWidth, 0);
   }
 }
 
@@ -310,7 +310,7 @@ TEST_F(PhotoFlow, DoneWithSaveWritesTheFullSizePhotoFirst) {
     EXPECT_EQ(back.Error, PictureError::None) << c.written.toStdString();
     EXPECT_EQ(back.Picture.size(), QSize(2100, 40));
     EXPECT_EQ(state.PictureFileName, path.toStdString());
-    EXPECT_EQ(state.DocWidth, 1050);
+    EXPECT_EQ(state.Doc.DocWidth, 1050);
   }
 }
 
@@ -320,7 +320,7 @@ TEST_F(PhotoFlow, SavePictureWritesTheDocumentUnderTheSharedRule) {
   OpenForRetouch(120, 80);
   dialogs.Answers = {DialogAnswer::No};
   restore->ButtonImage3Click();
-  ASSERT_EQ(state.DocWidth, 120);
+  ASSERT_EQ(state.Doc.DocWidth, 120);
   const std::string opened = state.PictureFileName;
   const struct {
     const char* typed;
@@ -430,7 +430,7 @@ TEST_F(PhotoFlow, AFailedSaveShowsTheReasonAndKeepsRetouching) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_GT(errors[0].size(), QString("Error/").size()) << "the system's message is shown";
   EXPECT_TRUE(restore->isVisible());
-  EXPECT_EQ(state.DocWidth, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 0);
   EXPECT_EQ(state.PictureFileName, opened);
   EXPECT_FALSE(main->Timer1->isActive());
 }

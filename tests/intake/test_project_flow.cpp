@@ -1,6 +1,7 @@
 // Projects and before-and-after through the real windows: the final view's tools and
 // Ctrl+S save the work, the open dialog takes it back without the retouch window and
 // without an undo step, a damaged file changes nothing, and backslash shows the photo.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -57,23 +58,23 @@ class ProjectFlow : public AppFixture {
     ASSERT_TRUE(restore->isVisible());
     dialogs.Answers = {DialogAnswer::No};
     restore->ButtonImage3Click();
-    ASSERT_EQ(state.DocWidth, 120);
+    ASSERT_EQ(state.Doc.DocWidth, 120);
     for (int y = 10; y < 30; ++y)
       for (int x = 20; x < 60; ++x) {
-        std::memcpy(state.PaintLayer.Pixel(x, y), "\x10\x20\x30\x80", 4);
-        state.SelectionMask.Pixel(x, y)[3] = 255;
-        state.PhotoLayer.Pixel(x, y)[3] = 0;
+        std::memcpy(state.Doc.PaintLayer.Pixel(x, y), "\x10\x20\x30\x80", 4);
+        state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
+        state.Doc.PhotoLayer.Pixel(x, y)[3] = 0;
       }
     // What the tools do after writing pixels: the card gets them, so the capture sees them.
-    if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
-    for (TBuffor_Rysowania* layer : {&state.PaintLayer, &state.SelectionMask, &state.PhotoLayer})
+    if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
+    for (TBuffor_Rysowania* layer : {&state.Doc.PaintLayer, &state.Doc.SelectionMask, &state.Doc.PhotoLayer})
       layer->UploadTiles(false);
     PlacedElement element;
     element.Group = GroupRims;
     element.PictureName = "rim01";
     element.Corners = {{{10, 50, 0, 0}, {40, 50, 1, 0}, {40, 20, 1, 1}, {10, 20, 0, 1}}};
-    state.PlacedElements = {element};
-    state.PlacedLast = 0;
+    state.Doc.PlacedElements = {element};
+    state.Doc.PlacedLast = 0;
   }
 
   size_t SaveDialogsShown() const {
@@ -94,7 +95,7 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   EXPECT_EQ(dialogs.Filters.back().toStdString().find("*.ora") != std::string::npos, true);
 
   // Ctrl+S now saves there without asking.
-  state.PaintOpacity = 0.25f;
+  state.Doc.PaintOpacity = 0.25f;
   const size_t asked = SaveDialogsShown();
   main->show();
   main->activateWindow();
@@ -103,16 +104,16 @@ TEST_F(ProjectFlow, SavedProjectOpensAgainAsTheSameDocumentWithoutRetouching) {
   EXPECT_EQ(SaveDialogsShown(), asked);
 
   main->ClosePicture();
-  ASSERT_EQ(state.DocWidth, 0);
+  ASSERT_EQ(state.Doc.DocWidth, 0);
   dialogs.Files.push_back(project);
   main->OpenPhoto();
   EXPECT_FALSE(restore->isVisible()) << "a project skips the retouch window";
-  ASSERT_EQ(state.DocWidth, 120);
+  ASSERT_EQ(state.Doc.DocWidth, 120);
   EXPECT_EQ(LayerBytes(), saved);
-  ASSERT_EQ(state.PlacedLast, 0);
-  EXPECT_EQ(state.PlacedElements[0].PictureName, "rim01");
-  EXPECT_EQ(state.PlacedElements[0].Corners[2].Y, 20.0f);
-  EXPECT_EQ(state.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedElements[0].PictureName, "rim01");
+  EXPECT_EQ(state.Doc.PlacedElements[0].Corners[2].Y, 20.0f);
+  EXPECT_EQ(state.Doc.PaintOpacity, 0.25f) << "as Ctrl+S saved it";
   EXPECT_FALSE(main->Edits().History().CanUndo()) << "opening starts a new history";
   EXPECT_TRUE(main->Timer1->isActive());
 }
@@ -125,14 +126,14 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   catalogue::LoadCatalogue(state.Catalogue,
                            catalogue_files::Write(appDir, {{"rims", {{"spoked"}, {"mesh"}}}}));
   ASSERT_EQ(state.Catalogue.size(), 1u);
-  if (state.GLWindowHandle) state.GLWindowHandle->MakeCurrent();
+  if (services.GLView.GLWindowHandle) services.GLView.GLWindowHandle->MakeCurrent();
   ASSERT_EQ(catalogue::LoadPictureTextures(state, GroupRims, 1, [](const QImage& full) {
               return TextureFromGraphic(full, true);
             }).Result, catalogue::TextureLoad::Loaded);
   PlacedElement rim = catalogue::NewElement(state, state.Catalogue[0].Pictures[1]);
   EXPECT_EQ(rim.PictureName, "mesh");
-  state.PlacedElements.clear();
-  state.PlacedLast = -1;
+  state.Doc.PlacedElements.clear();
+  state.Doc.PlacedLast = -1;
   main->PlaceElement(rim);
   QImage own(32, 16, QImage::Format_RGBA8888);
   own.fill(QColor(255, 255, 255, 0));
@@ -141,7 +142,7 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   caption.Group = GroupTrimsAndCaptions;
   caption.PictureName.clear();
   main->PlaceOwnElement(caption, own);
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
 
   dialogs.Files.push_back(folder.filePath("session.ora"));
   main->SaveProject(true);
@@ -151,13 +152,58 @@ TEST_F(ProjectFlow, PlacedPicturesComeBackDrawableInANewSession) {
   ASSERT_FALSE(state.Catalogue[0].Pictures[1].Loaded);
   dialogs.Files.push_back(folder.filePath("session.ora"));
   main->OpenPhoto();
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
   EXPECT_TRUE(state.Catalogue[0].Pictures[1].Loaded);
-  EXPECT_EQ(state.PlacedElements[0].Texture, state.Catalogue[0].Pictures[1].Texture);
-  EXPECT_GE(state.PlacedElements[0].Texture, 0);
-  EXPECT_GE(state.PlacedElements[1].Texture, 0);
-  const QImage back(QString::fromStdString(state.PlacedElements[1].OwnPicture));
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, state.Catalogue[0].Pictures[1].Texture);
+  EXPECT_GE(state.Doc.PlacedElements[0].Texture, 0);
+  EXPECT_GE(state.Doc.PlacedElements[1].Texture, 0);
+  const QImage back(QString::fromStdString(state.Doc.PlacedElements[1].OwnPicture));
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGBA8888), own);
+}
+
+// A caption's texture is made for it alone. Opening the project again makes new ones
+// from the saved pictures; the ones of the document it replaces go back to the card
+// (a session that reopens its work would otherwise grow by a texture per caption each
+// time), and so do they when a photo is accepted. The catalogue's stay.
+TEST_F(ProjectFlow, ReopeningOrANewPhotoReleasesTheTexturesOfTheDocumentsOwnPictures) {
+  MakeDocument();
+  ASSERT_TRUE(services.GLView.GLWindowHandle && services.GLView.GLWindowHandle->MakeCurrent());
+  QImage own(32, 16, QImage::Format_RGBA8888);
+  own.fill(QColor(255, 255, 255, 180));
+  const int32_t catalogueTexture = TextureFromGraphic(own, true);
+  state.Doc.PlacedElements[0].Texture = state.Doc.PlacedElements[0].GreyTexture = catalogueTexture;
+  PlacedElement caption = state.Doc.PlacedElements[0];
+  caption.Group = GroupTrimsAndCaptions;
+  caption.PictureName.clear();
+  caption.Texture = caption.GreyTexture = TextureFromGraphic(own, true);
+  main->PlaceOwnElement(caption, own);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  const QString project = folder.filePath("captions.ora");
+  dialogs.Files.push_back(project);
+  ASSERT_TRUE(main->SaveProject(true));
+
+  const auto isTexture = [this](int32_t texture) {
+    EXPECT_TRUE(services.GLView.GLWindowHandle->MakeCurrent());
+    return glIsTexture(static_cast<GLuint>(texture)) == GL_TRUE;
+  };
+  std::vector<int32_t> captionTextures = {caption.Texture};
+  for (int reopening = 0; reopening < 2; ++reopening) {
+    dialogs.Files.push_back(project);
+    main->OpenPhoto();
+    ASSERT_EQ(state.Doc.PlacedLast, 1);
+    captionTextures.push_back(state.Doc.PlacedElements[1].Texture);
+    EXPECT_TRUE(isTexture(captionTextures.back())) << reopening;
+    EXPECT_FALSE(isTexture(captionTextures[captionTextures.size() - 2])) << reopening;
+  }
+  EXPECT_TRUE(isTexture(catalogueTexture));
+
+  dialogs.Files.push_back(folder.filePath("car.png"));
+  main->OpenPhoto();
+  dialogs.Answers = {DialogAnswer::No};
+  restore->ButtonImage3Click();
+  ASSERT_EQ(state.Doc.PlacedLast, -1);
+  EXPECT_FALSE(isTexture(captionTextures.back()));
+  EXPECT_TRUE(isTexture(catalogueTexture));
 }
 
 TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
@@ -173,8 +219,8 @@ TEST_F(ProjectFlow, ADamagedProjectChangesNothing) {
   ASSERT_FALSE(dialogs.Log.empty());
   EXPECT_EQ(dialogs.Log.back().Kind, "error");
   EXPECT_TRUE(dialogs.Log.back().Text.startsWith("Damaged project\nFile: ")) << dialogs.Log.back().Text.toStdString();
-  EXPECT_EQ(state.DocWidth, 120);
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 120);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_EQ(LayerBytes(), before);
 }
 
@@ -197,12 +243,12 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
   MakeDocument();
   QImage own(24, 12, QImage::Format_RGBA8888);
   own.fill(QColor(255, 0, 0, 200));
-  PlacedElement sticker = state.PlacedElements[0];
+  PlacedElement sticker = state.Doc.PlacedElements[0];
   sticker.Group = GroupStickers;
   sticker.PictureName.clear();
   main->PlaceOwnElement(sticker, own);
   main->PlaceOwnElement(sticker, own);
-  ASSERT_EQ(state.PlacedLast, 2);
+  ASSERT_EQ(state.Doc.PlacedLast, 2);
   dialogs.Files.push_back(folder.filePath("good.ora"));
   main->SaveProject(true);
   const QByteArray good = Contents(folder.filePath("good.ora"));
@@ -211,8 +257,8 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
   QTemporaryDir scratch;
   const std::vector<hostile::Case> cases = hostile::MakeCases(good, scratch.filePath("scratch.ora"));
   const auto layers = LayerBytes();
-  const std::vector<PlacedElement> elements = state.PlacedElements;
-  const float paintOpacity = state.PaintOpacity, zoom = state.Zoom;
+  const std::vector<PlacedElement> elements = state.Doc.PlacedElements;
+  const float paintOpacity = state.Doc.PaintOpacity, zoom = state.View.Zoom;
   const QString path = folder.filePath("hostile.ora");
   QFile(path).open(QIODevice::WriteOnly);
   const std::set<QString> files = FilesUnder(folder.path());
@@ -237,15 +283,15 @@ TEST_F(ProjectFlow, HostileProjectsAreRefusedInTheLanguageFilesWordsAndChangeNot
     EXPECT_EQ(dialogs.Log[1].Text, reason + "\nFile: " + path)
         << c.What << ": " << dialogs.Log[1].Text.toStdString();
     EXPECT_FALSE(restore->isVisible()) << c.What;
-    ASSERT_EQ(state.DocWidth, 120) << c.What;
+    ASSERT_EQ(state.Doc.DocWidth, 120) << c.What;
     EXPECT_EQ(LayerBytes(), layers) << c.What;
-    ASSERT_EQ(state.PlacedLast, 2) << c.What;
+    ASSERT_EQ(state.Doc.PlacedLast, 2) << c.What;
     for (size_t i = 0; i < elements.size(); ++i) {
-      EXPECT_TRUE(project::SameSavedElement(state.PlacedElements[i], elements[i])) << c.What;
-      EXPECT_EQ(state.PlacedElements[i].OwnPicture, elements[i].OwnPicture) << c.What;
+      EXPECT_TRUE(project::SameSavedElement(state.Doc.PlacedElements[i], elements[i])) << c.What;
+      EXPECT_EQ(state.Doc.PlacedElements[i].OwnPicture, elements[i].OwnPicture) << c.What;
     }
-    EXPECT_EQ(state.PaintOpacity, paintOpacity) << c.What;
-    EXPECT_EQ(state.Zoom, zoom) << c.What;
+    EXPECT_EQ(state.Doc.PaintOpacity, paintOpacity) << c.What;
+    EXPECT_EQ(state.View.Zoom, zoom) << c.What;
     EXPECT_TRUE(main->Edits().History().CanUndo()) << c.What << ": the history is kept";
     EXPECT_TRUE(main->Timer1->isActive()) << c.What;
   }
@@ -294,9 +340,9 @@ TEST_F(ProjectFlow, SavingOntoAFullOrReadOnlyDiskReportsTheErrorAndKeepsTheOlder
   ASSERT_FALSE(olderProject.isEmpty());
   ASSERT_FALSE(olderPicture.isEmpty());
   // The document changes, so that a save that got through would show.
-  for (int y = 0; y < 80; ++y) std::memset(state.PaintLayer.Pixel(0, y), 0xC0, 120 * 4);
-  state.PaintLayer.UploadTiles(false);
-  state.PaintOpacity = 0.5f;
+  for (int y = 0; y < 80; ++y) std::memset(state.Doc.PaintLayer.Pixel(0, y), 0xC0, 120 * 4);
+  state.Doc.PaintLayer.UploadTiles(false);
+  state.Doc.PaintOpacity = 0.5f;
 
   const struct {
     const char* fault;
@@ -349,9 +395,9 @@ TEST_F(ProjectFlow, BeforeAndAfterPutsTheAcceptedPhotoBesideTheFinishedPicture) 
   EXPECT_EQ(both.Picture.pixel(100, 70), both.Picture.pixel(220, 70)) << "untouched outside the body";
 
   QTest::keyPress(main, Qt::Key_Backslash);
-  EXPECT_TRUE(state.ShowingBefore);
+  EXPECT_TRUE(state.View.ShowingBefore);
   QTest::keyRelease(main, Qt::Key_Backslash);
-  EXPECT_FALSE(state.ShowingBefore);
+  EXPECT_FALSE(state.View.ShowingBefore);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using NoTextures = NoTileTextures;
 inline std::vector<std::vector<uint8_t>> AllLayerBytes(EditorState& state) {
   std::vector<std::vector<uint8_t>> bytes;
   for (LayerRole role : LayerCreationOrder)
-    for (std::span<const uint8_t> row : std::as_const(state.Layer(role).Rows))
+    for (std::span<const uint8_t> row : std::as_const(state.Doc.Layer(role).Rows))
       bytes.emplace_back(row.begin(), row.end());
   return bytes;
 }
@@ -29,12 +29,12 @@ struct SmallDocument {
 
   // 600 x 300: tiles of 256 with partial ones on the right and at the bottom.
   explicit SmallDocument(int32_t width = 600, int32_t height = 300, uint32_t seed = 1) {
-    State.LayerShared.Tiles = &Textures;
-    State.DocWidth = width;
-    State.DocHeight = height;
+    State.Doc.LayerShared.Tiles = &Textures;
+    State.Doc.DocWidth = width;
+    State.Doc.DocHeight = height;
     uint32_t noise = seed;
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = State.Layer(role);
+      TBuffor_Rysowania& layer = State.Doc.Layer(role);
       layer.SetSize(width, height);
       for (std::span<uint8_t> row : layer.Rows)
         for (uint8_t& byte : row) {

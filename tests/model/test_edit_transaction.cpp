@@ -17,7 +17,7 @@ TileMask Tiles(std::initializer_list<std::pair<int32_t, int32_t>> at) {
 }
 
 void ClearDirty(EditorState& state) {
-  for (LayerRole role : LayerCreationOrder) state.Layer(role).Dirty.fill(0);
+  for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).Dirty.fill(0);
 }
 
 struct Counted {
@@ -31,8 +31,8 @@ struct Counted {
   // A gesture that writes one pixel of the paint layer's first tile.
   void Stroke(uint8_t value) {
     edits.Begin("stroke");
-    edits.Touch(doc.State.PaintLayer, Tiles({{0, 0}}));
-    doc.State.PaintLayer.Pixel(10, 10)[0] = value;
+    edits.Touch(doc.State.Doc.PaintLayer, Tiles({{0, 0}}));
+    doc.State.Doc.PaintLayer.Pixel(10, 10)[0] = value;
     edits.End();
   }
 };
@@ -42,10 +42,10 @@ struct Counted {
 TEST(EditTransaction, TouchedTilesAreMarkedForTheTickAndNothingElse) {
   Counted c;
   c.edits.Begin("two tiles");
-  c.edits.Touch(c.doc.State.TintLayer, Tiles({{1, 0}, {2, 1}}));
+  c.edits.Touch(c.doc.State.Doc.TintLayer, Tiles({{1, 0}, {2, 1}}));
   c.edits.End();
   for (LayerRole role : LayerCreationOrder) {
-    const TBuffor_Rysowania& layer = c.doc.State.Layer(role);
+    const TBuffor_Rysowania& layer = c.doc.State.Doc.Layer(role);
     for (int32_t i = 0; i < 64; ++i) {
       const bool expected = role == LayerRole::Tint && (i == 1 || i == 1 * 8 + 2);
       EXPECT_EQ(layer.Dirty[i] != 0, expected) << "layer " << static_cast<int>(role) << " tile " << i;
@@ -53,7 +53,7 @@ TEST(EditTransaction, TouchedTilesAreMarkedForTheTickAndNothingElse) {
   }
   // A tile outside the layer's grid (600 x 300 has 3 x 2) is ignored, not kept.
   c.edits.Begin("outside");
-  c.edits.Touch(c.doc.State.TintLayer, Tiles({{5, 5}}));
+  c.edits.Touch(c.doc.State.Doc.TintLayer, Tiles({{5, 5}}));
   c.edits.End();
   EXPECT_EQ(c.edits.History().UndoName(), "two tiles");
 }
@@ -102,20 +102,20 @@ TEST(EditTransaction, CancelPutsBackTilesAndRecordsAndLeavesNothingToRedo) {
   Counted c;
   c.Stroke(7);
   const auto before = AllLayerBytes(c.doc.State);
-  const ColourChoice colour = c.doc.State.PaintColour;
+  const ColourChoice colour = c.doc.State.Doc.PaintColour;
   const uint64_t version = c.edits.Version();
 
   c.edits.Begin("cancelled");
   c.edits.TouchRecords();
   c.edits.TouchLayer(LayerRole::Selection);
-  c.doc.State.SelectionMask.Fill(0xFFFFFFFFu);
-  c.doc.State.PaintColour.Colour = 0x010203;
+  c.doc.State.Doc.SelectionMask.Fill(0xFFFFFFFFu);
+  c.doc.State.Doc.PaintColour.Colour = 0x010203;
   ClearDirty(c.doc.State);
   c.edits.Cancel();
 
   EXPECT_EQ(AllLayerBytes(c.doc.State), before);
-  EXPECT_EQ(c.doc.State.PaintColour.Colour, colour.Colour);
-  EXPECT_NE(c.doc.State.SelectionMask.Dirty[0], 0) << "the restored tiles go to the card again";
+  EXPECT_EQ(c.doc.State.Doc.PaintColour.Colour, colour.Colour);
+  EXPECT_NE(c.doc.State.Doc.SelectionMask.Dirty[0], 0) << "the restored tiles go to the card again";
   EXPECT_EQ(c.edits.Version(), version);
   EXPECT_EQ(c.changes, 1);
   EXPECT_FALSE(c.edits.Redo());
@@ -129,8 +129,8 @@ TEST(EditTransaction, TrimmedHistoryKeepsTheVersionOfWhatIsLeft) {
   EditTransaction edits(doc.State, 256 * 256 * 4 + 1024);
   auto stroke = [&](uint8_t value) {
     edits.Begin("stroke");
-    edits.Touch(doc.State.PaintLayer, Tiles({{0, 0}}));
-    doc.State.PaintLayer.Pixel(3, 3)[1] = value;
+    edits.Touch(doc.State.Doc.PaintLayer, Tiles({{0, 0}}));
+    doc.State.Doc.PaintLayer.Pixel(3, 3)[1] = value;
     edits.End();
   };
   stroke(1);

@@ -29,18 +29,18 @@ PlacedElement Element(int32_t group, ElementQuad corners) {
 class Picking : public ::testing::Test {
  protected:
   Picking() {
-    state.DocWidth = state.DocHeight = 2048;
-    state.ScrollRangeX = 1153;
-    state.ScrollRangeY = 1467;
-    state.ActiveElementGroup = GroupRims;
+    state.Doc.DocWidth = state.Doc.DocHeight = 2048;
+    state.View.ScrollRangeX = 1153;
+    state.View.ScrollRangeY = 1467;
+    state.Tools.ActiveElementGroup = GroupRims;
   }
   void Add(PlacedElement element) {
-    state.PlacedElements.push_back(element);
-    state.PlacedLast = static_cast<int32_t>(state.PlacedElements.size()) - 1;
+    state.Doc.PlacedElements.push_back(element);
+    state.Doc.PlacedLast = static_cast<int32_t>(state.Doc.PlacedElements.size()) - 1;
   }
   HoverChoice PickAt(int32_t x, int32_t y) {
-    state.MouseX = x;
-    state.MouseY = y;
+    state.Tools.MouseX = x;
+    state.Tools.MouseY = y;
     return PickHover(state, model::ViewTransform::FromState(state));
   }
 
@@ -98,7 +98,7 @@ TEST_F(Picking, LowestIndexOfTheActiveGroupWins) {
   unused.InUse = 0;
   Add(unused);
   Add(Element(GroupRims, Rect(500, 500, 600, 600)));
-  state.PlacedLast = 3;  // element 4 is beyond the live list
+  state.Doc.PlacedLast = 3;  // element 4 is beyond the live list
 
   EXPECT_EQ(PickAt(250, 250), (HoverChoice{1, 0, 1}));
   EXPECT_EQ(PickAt(350, 350), (HoverChoice{2, 0, 2}));
@@ -106,53 +106,53 @@ TEST_F(Picking, LowestIndexOfTheActiveGroupWins) {
   EXPECT_EQ(PickAt(50, 50), (HoverChoice{}));   // only the unused rim and the sticker
   EXPECT_EQ(PickAt(550, 550), (HoverChoice{}));  // beyond PlacedLast
 
-  state.ActiveElementGroup = GroupStickers;
+  state.Tools.ActiveElementGroup = GroupStickers;
   EXPECT_EQ(PickAt(250, 250), (HoverChoice{0, 0, 0}));
-  state.ActiveElementGroup = NoElementGroup;
+  state.Tools.ActiveElementGroup = NoElementGroup;
   EXPECT_EQ(PickAt(250, 250), (HoverChoice{}));
 }
 
 TEST_F(Picking, HeldButtonKeepsTheSelectionOrTakesTheFirstEntered) {
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));
   Add(Element(GroupRims, Rect(500, 100, 700, 300)));
-  state.MouseIsDown = true;
-  state.SelectedElement = 1;
-  state.SelectedCorner = 2;
+  state.Tools.MouseIsDown = true;
+  state.Tools.SelectedElement = 1;
+  state.Tools.SelectedCorner = 2;
   EXPECT_EQ(PickAt(150, 200), (HoverChoice{1, 2, -1}));  // kept, and no hover outline
-  state.SelectedElement = -1;
+  state.Tools.SelectedElement = -1;
   EXPECT_EQ(PickAt(150, 200), (HoverChoice{0, 2, 0}));
-  state.MouseIsDown = false;
-  state.SelectedElement = 1;
+  state.Tools.MouseIsDown = false;
+  state.Tools.SelectedElement = 1;
   EXPECT_EQ(PickAt(900, 900), (HoverChoice{-1, 2, -1}));  // released: hover decides again
 }
 
 TEST_F(Picking, NothingIsPickedDuringACapture) {
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));
-  state.Capturing = true;
+  state.View.Capturing = true;
   EXPECT_EQ(PickAt(150, 200), (HoverChoice{}));
-  state.ToolMode = model::ToolMode::ModeElementCorner;
+  state.Tools.ToolMode = model::ToolMode::ModeElementCorner;
   EXPECT_EQ(PickAt(100, 300), (HoverChoice{}));
 }
 
 TEST_F(Picking, PointerIsMappedThroughScrollAndCentring) {
   Add(Element(GroupRims, Rect(250, 250, 260, 260)));
-  state.ScrollX = 100;
-  state.ScrollY = 50;
+  state.View.ScrollX = 100;
+  state.View.ScrollY = 50;
   EXPECT_EQ(PickAt(153, 205).Element, 0);
   EXPECT_EQ(PickAt(255, 255).Element, -1);
 
   // A 640 x 480 document in the panel is centred at (128, 50), on whole pixels.
-  state.DocWidth = 640;
-  state.DocHeight = 480;
-  state.ScrollX = state.ScrollY = state.ScrollRangeX = state.ScrollRangeY = 0;
-  state.PlacedElements[0].Corners = Rect(0, 0, 10, 10);
+  state.Doc.DocWidth = 640;
+  state.Doc.DocHeight = 480;
+  state.View.ScrollX = state.View.ScrollY = state.View.ScrollRangeX = state.View.ScrollRangeY = 0;
+  state.Doc.PlacedElements[0].Corners = Rect(0, 0, 10, 10);
   EXPECT_EQ(PickAt(130, 55).Element, 0);
   EXPECT_EQ(PickAt(127, 55).Element, -1);
   EXPECT_EQ(PickAt(138, 55).Element, -1);
 }
 
 TEST_F(Picking, CornerHandlesAreCaughtWithinTheSameRadiusAtAnyZoom) {
-  state.ToolMode = model::ToolMode::ModeElementCorner;
+  state.Tools.ToolMode = model::ToolMode::ModeElementCorner;
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));  // corner 1 (bottom-left) at (100, 300)
   const struct {
     float Zoom;
@@ -171,19 +171,19 @@ TEST_F(Picking, CornerHandlesAreCaughtWithinTheSameRadiusAtAnyZoom) {
       {0.5f, 56, 156, {-1, 0, -1}},
   };
   for (const auto& c : cases) {
-    state.Zoom = c.Zoom;
+    state.View.Zoom = c.Zoom;
     EXPECT_EQ(PickAt(c.X, c.Y), c.Choice) << c.Zoom << " " << c.X << "," << c.Y;
   }
 }
 
 TEST_F(Picking, CornerOfTheLowerIndexAndThenTheLowerCornerWins) {
-  state.ToolMode = model::ToolMode::ModeElementCorner;
+  state.Tools.ToolMode = model::ToolMode::ModeElementCorner;
   Add(Element(GroupRims, Rect(100, 100, 300, 300)));
   Add(Element(GroupRims, Rect(300, 300, 500, 500)));  // its top-left corner sits on element 0's corner 2
   Add(Element(GroupRims, Rect(600, 600, 604, 604)));  // every corner within reach of its centre
   EXPECT_EQ(PickAt(301, 301), (HoverChoice{0, 2, -1}));
   EXPECT_EQ(PickAt(602, 602), (HoverChoice{2, 1, -1}));
   // Nothing caught: the corner number stays what it was.
-  state.SelectedCorner = 3;
+  state.Tools.SelectedCorner = 3;
   EXPECT_EQ(PickAt(900, 900), (HoverChoice{-1, 3, -1}));
 }

@@ -40,10 +40,10 @@ TEST(MirrorDocument, ElementsFollowTheGroupRule) {
   for (const auto& c : cases) {
     SmallDocument doc(c.Width, 300);
     EditTransaction history(doc.State);
-    doc.State.PlacedElements = {Element(c.Group, c.Before)};
-    doc.State.PlacedLast = 0;
+    doc.State.Doc.PlacedElements = {Element(c.Group, c.Before)};
+    doc.State.Doc.PlacedLast = 0;
     ASSERT_TRUE(MirrorDocument(doc.State, history));
-    const PlacedElement& mirrored = doc.State.PlacedElements[0];
+    const PlacedElement& mirrored = doc.State.Doc.PlacedElements[0];
     EXPECT_EQ(Xs(mirrored), c.After) << c.Width << " group " << c.Group;
     const PlacedElement original = Element(c.Group, c.Before);
     for (int k = 0; k < 4; ++k) {  // Y, U and V stay
@@ -52,15 +52,15 @@ TEST(MirrorDocument, ElementsFollowTheGroupRule) {
       EXPECT_EQ(mirrored.Corners[k].V, original.Corners[k].V);
     }
     ASSERT_TRUE(MirrorDocument(doc.State, history));
-    EXPECT_EQ(Xs(doc.State.PlacedElements[0]), c.Before) << "twice, " << c.Width << " group " << c.Group;
+    EXPECT_EQ(Xs(doc.State.Doc.PlacedElements[0]), c.Before) << "twice, " << c.Width << " group " << c.Group;
   }
 }
 
 TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
   SmallDocument doc(601, 300);
   EditorState& state = doc.State;
-  state.PlacedElements = {Element(GroupRims, {10, 20, 20, 10}), Element(GroupTrimsAndCaptions, {30, 60, 60, 30})};
-  state.PlacedLast = 1;
+  state.Doc.PlacedElements = {Element(GroupRims, {10, 20, 20, 10}), Element(GroupTrimsAndCaptions, {30, 60, 60, 30})};
+  state.Doc.PlacedLast = 1;
   EditTransaction history(state);
   const auto before = AllLayerBytes(state);
 
@@ -70,9 +70,9 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
   SmallDocument original(601, 300);
   for (int32_t x : {0, 1, 299, 300, 600})
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(state.PhotoLayer.Pixel(x, 0)[k], original.State.PhotoLayer.Pixel(600 - x, 0)[k]);
+      EXPECT_EQ(state.Doc.PhotoLayer.Pixel(x, 0)[k], original.State.Doc.PhotoLayer.Pixel(600 - x, 0)[k]);
   for (LayerRole role : LayerCreationOrder) {
-    const TBuffor_Rysowania& layer = state.Layer(role);
+    const TBuffor_Rysowania& layer = state.Doc.Layer(role);
     for (int32_t ty = 0; ty < layer.TilesDown; ++ty)
       for (int32_t tx = 0; tx < layer.TilesAcross; ++tx)
         EXPECT_EQ(layer.Dirty[ty * 8 + tx], 1) << static_cast<int>(role) << " " << tx << "," << ty;
@@ -83,19 +83,19 @@ TEST(MirrorDocument, TwiceRestoresEveryLayerAndOnceIsOneUndoStep) {
 
   ASSERT_TRUE(history.Undo());
   EXPECT_EQ(AllLayerBytes(state), before);
-  EXPECT_EQ(Xs(state.PlacedElements[1]), (std::array<float, 4>{30, 60, 60, 30}));
+  EXPECT_EQ(Xs(state.Doc.PlacedElements[1]), (std::array<float, 4>{30, 60, 60, 30}));
   EXPECT_FALSE(history.History().CanUndo());
   ASSERT_TRUE(history.Redo());
   EXPECT_EQ(AllLayerBytes(state), mirrored);
 
   ASSERT_TRUE(MirrorDocument(state, history));
   EXPECT_EQ(AllLayerBytes(state), before);
-  EXPECT_EQ(Xs(state.PlacedElements[0]), (std::array<float, 4>{10, 20, 20, 10}));
+  EXPECT_EQ(Xs(state.Doc.PlacedElements[0]), (std::array<float, 4>{10, 20, 20, 10}));
 }
 
 TEST(MirrorDocument, WithoutADocumentNothingHappens) {
   SmallDocument doc;
-  doc.State.DocWidth = 0;
+  doc.State.Doc.DocWidth = 0;
   EditTransaction history(doc.State);
   const auto before = AllLayerBytes(doc.State);
   EXPECT_FALSE(MirrorDocument(doc.State, history));

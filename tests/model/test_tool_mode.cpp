@@ -18,7 +18,7 @@ TEST(ToolMode, CodesAreTheCursorNumbersTheButtonsSet) {
       {ToolMode::ModePaint, 10},        {ToolMode::ModeErase, 11},        {ToolMode::ModeOutline, 12},
       {ToolMode::ModeTintOpacity, 21},  {ToolMode::ModePaintOpacity, 22}, {ToolMode::ModeElementMove, 30},
       {ToolMode::ModeElementColour, 31}, {ToolMode::ModeLower, 35},
-      {ToolMode::ModeFindBox, 36},
+      {ToolMode::ModeFindBox, 36},      {ToolMode::ModeWheelFit, 37},
   };
   for (const auto& c : cases) EXPECT_EQ(model::CodeOf(c.Mode), c.Code);
 }

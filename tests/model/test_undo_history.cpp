@@ -13,7 +13,7 @@ constexpr size_t TileBytes = 256 * 256 * 4;
 
 // What a tool does to one pixel after touching it.
 void Scribble(EditorState& state, LayerRole role, int32_t x, int32_t y) {
-  uint8_t* pixel = state.Layer(role).Pixel(x, y);
+  uint8_t* pixel = state.Doc.Layer(role).Pixel(x, y);
   for (int k = 0; k < 4; ++k) pixel[k] = static_cast<uint8_t>(pixel[k] ^ 0x5A);
 }
 
@@ -33,7 +33,7 @@ TEST(UndoHistory, MirroringEveryLayerUndoesAndRedoesToTheByte) {
   history.BeginStep("mirror");
   for (LayerRole role : LayerCreationOrder) {
     history.TouchWholeLayer(role);
-    doc.State.Layer(role).MirrorHorizontally();
+    doc.State.Doc.Layer(role).MirrorHorizontally();
   }
   history.EndStep();
   const auto after = AllLayerBytes(doc.State);
@@ -53,7 +53,7 @@ TEST(UndoHistory, PaddingAndMarginBytesComeBackToo) {
   // Pixels past the picture inside its last tiles, and the margin column and row beyond
   // the padded size, which the last tile column and row carry.
   SmallDocument doc;
-  const TBuffor_Rysowania& layer = doc.State.PaintLayer;
+  const TBuffor_Rysowania& layer = doc.State.Doc.PaintLayer;
   const std::pair<int32_t, int32_t> pixels[] = {
       {layer.PaddedWidth, layer.PaddedHeight}, {layer.PaddedWidth, 0}, {0, layer.PaddedHeight},
       {700, 400}, {595, 295}, {767, 511}};
@@ -119,7 +119,7 @@ TEST(UndoHistory, RectanglesReachEveryTileTheyCoverAndNoOther) {
     if (kept) {
       ASSERT_TRUE(history.Undo());
     }
-    EXPECT_EQ(DirtyTiles(doc.State.SelectionMask), c.Tiles) << c.X0 << "," << c.Y0 << " " << c.X1 << "," << c.Y1;
+    EXPECT_EQ(DirtyTiles(doc.State.Doc.SelectionMask), c.Tiles) << c.X0 << "," << c.Y0 << " " << c.X1 << "," << c.Y1;
   }
 }
 
@@ -131,14 +131,14 @@ TEST(UndoHistory, UndoAndRedoMarkOnlyTheRestoredTilesDirty) {
   history.TouchTile(LayerRole::Tint, 2, 0);
   history.EndStep();
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(DirtyTiles(doc.State.PhotoLayer), std::vector<int>{9});
-  EXPECT_EQ(DirtyTiles(doc.State.TintLayer), std::vector<int>{2});
-  EXPECT_TRUE(DirtyTiles(doc.State.PaintLayer).empty());
-  doc.State.PhotoLayer.Dirty.fill(0);
-  doc.State.TintLayer.Dirty.fill(0);
+  EXPECT_EQ(DirtyTiles(doc.State.Doc.PhotoLayer), std::vector<int>{9});
+  EXPECT_EQ(DirtyTiles(doc.State.Doc.TintLayer), std::vector<int>{2});
+  EXPECT_TRUE(DirtyTiles(doc.State.Doc.PaintLayer).empty());
+  doc.State.Doc.PhotoLayer.Dirty.fill(0);
+  doc.State.Doc.TintLayer.Dirty.fill(0);
   ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(DirtyTiles(doc.State.PhotoLayer), std::vector<int>{9});
-  EXPECT_EQ(DirtyTiles(doc.State.TintLayer), std::vector<int>{2});
+  EXPECT_EQ(DirtyTiles(doc.State.Doc.PhotoLayer), std::vector<int>{9});
+  EXPECT_EQ(DirtyTiles(doc.State.Doc.TintLayer), std::vector<int>{2});
 }
 
 TEST(UndoHistory, TheBoundDropsTheOldestStepsAndKeepsTheLatest) {
@@ -168,7 +168,7 @@ TEST(UndoHistory, TheBoundDropsTheOldestStepsAndKeepsTheLatest) {
   for (int step = 0; step < 2; ++step) {
     small.BeginStep("layer");
     small.TouchWholeLayer(LayerRole::Photo);
-    big.State.PhotoLayer.MirrorHorizontally();
+    big.State.Doc.PhotoLayer.MirrorHorizontally();
     small.EndStep();
   }
   ASSERT_TRUE(small.Undo());
@@ -239,7 +239,7 @@ TEST(UndoHistory, StepsThatCopiedNothingAreNotKept) {
   EXPECT_FALSE(history.Undo());
 
   // An empty layer has nothing to copy.
-  doc.State.SurroundLayer.Release();
+  doc.State.Doc.SurroundLayer.Release();
   history.BeginStep("released");
   history.TouchWholeLayer(LayerRole::Surround);
   history.TouchRect(LayerRole::Surround, 0, 0, 10, 10);
@@ -253,39 +253,39 @@ TEST(UndoHistory, RecordsAreCopiedWholeAndSwapped) {
   UndoHistory history(state);
   PlacedElement rim;
   rim.Corners[0].X = 10;
-  state.PlacedElements = {rim, rim};
-  state.PlacedLast = 1;
-  state.PaintOpacity = 1.0f;
-  state.TintColour.Colour = 0x123456;
+  state.Doc.PlacedElements = {rim, rim};
+  state.Doc.PlacedLast = 1;
+  state.Doc.PaintOpacity = 1.0f;
+  state.Doc.TintColour.Colour = 0x123456;
 
   history.BeginStep("delete and recolour");
   history.SaveRecords();
-  state.PlacedElements.erase(state.PlacedElements.begin());
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements.erase(state.Doc.PlacedElements.begin());
+  state.Doc.PlacedLast = 0;
   history.SaveRecords();  // a second save in the step keeps the first copy
-  state.PaintOpacity = 0.25f;
-  state.TintColour.Colour = 0xABCDEF;
-  state.LowerAmount = 0.5f;
+  state.Doc.PaintOpacity = 0.25f;
+  state.Doc.TintColour.Colour = 0xABCDEF;
+  state.Doc.LowerAmount = 0.5f;
   history.EndStep();
-  state.SelectedElement = 0;
+  state.Tools.SelectedElement = 0;
 
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedLast, 1);
-  ASSERT_EQ(state.PlacedElements.size(), 2u);
-  EXPECT_EQ(state.PlacedElements[0].Corners[0].X, 10.0f);
-  EXPECT_EQ(state.PaintOpacity, 1.0f);
-  EXPECT_EQ(state.TintColour.Colour, 0x123456u);
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_EQ(state.SelectedElement, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedElements.size(), 2u);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Corners[0].X, 10.0f);
+  EXPECT_EQ(state.Doc.PaintOpacity, 1.0f);
+  EXPECT_EQ(state.Doc.TintColour.Colour, 0x123456u);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Tools.SelectedElement, 0);
 
-  state.SelectedElement = 1;
+  state.Tools.SelectedElement = 1;
   ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(state.PlacedLast, 0);
-  EXPECT_EQ(state.PlacedElements.size(), 1u);
-  EXPECT_EQ(state.PaintOpacity, 0.25f);
-  EXPECT_EQ(state.TintColour.Colour, 0xABCDEFu);
-  EXPECT_EQ(state.LowerAmount, 0.5f);
-  EXPECT_EQ(state.SelectedElement, -1);  // element 1 is gone
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedElements.size(), 1u);
+  EXPECT_EQ(state.Doc.PaintOpacity, 0.25f);
+  EXPECT_EQ(state.Doc.TintColour.Colour, 0xABCDEFu);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.5f);
+  EXPECT_EQ(state.Tools.SelectedElement, -1);  // element 1 is gone
 }
 
 TEST(UndoHistory, AResizedLayerClearsTheHistoryInsteadOfUndoing) {
@@ -294,7 +294,7 @@ TEST(UndoHistory, AResizedLayerClearsTheHistoryInsteadOfUndoing) {
   history.BeginStep("stamp");
   history.TouchTile(LayerRole::Paint, 0, 0);
   history.EndStep();
-  doc.State.PaintLayer.SetSize(300, 600);  // the caller forgot Clear() on a new document
+  doc.State.Doc.PaintLayer.SetSize(300, 600);  // the caller forgot Clear() on a new document
   const auto now = AllLayerBytes(doc.State);
   EXPECT_FALSE(history.Undo());
   EXPECT_FALSE(history.CanUndo());
@@ -318,7 +318,7 @@ TEST(UndoHistory, UndoClosesAnOpenStepFirst) {
 TEST(UndoHistory, ASelfInverseChangeIsAppliedAgainAndTilesWrittenAfterItComeBackFirst) {
   SmallDocument doc;
   UndoHistory history(doc.State);
-  const auto mirrorPhoto = [](EditorState& state) { state.PhotoLayer.MirrorHorizontally(); };
+  const auto mirrorPhoto = [](EditorState& state) { state.Doc.PhotoLayer.MirrorHorizontally(); };
   const auto before = AllLayerBytes(doc.State);
   history.BeginStep("mirror then stamp");
   ASSERT_TRUE(history.ReapplyOnUndo(mirrorPhoto));
@@ -348,7 +348,7 @@ TEST(UndoHistory, ASelfInverseChangeIsAppliedAgainAndTilesWrittenAfterItComeBack
   mirrorPhoto(doc.State);
   history.EndStep();
   EXPECT_EQ(history.UndoName(), "mirror");
-  doc.State.PhotoLayer.SetSize(10, 10);
+  doc.State.Doc.PhotoLayer.SetSize(10, 10);
   EXPECT_FALSE(history.Undo());
   EXPECT_FALSE(history.CanUndo());
 }
@@ -359,26 +359,26 @@ TEST(UndoHistory, UndoKeepsAPreparedLoweringPrepared) {
   SmallDocument doc;
   EditorState& state = doc.State;
   UndoHistory history(state);
-  state.LowerAmount = -1.0f;
+  state.Doc.LowerAmount = -1.0f;
   history.BeginStep("element");
   history.SaveRecords();
-  state.PlacedLast = 0;
-  state.PlacedElements.resize(1);
+  state.Doc.PlacedLast = 0;
+  state.Doc.PlacedElements.resize(1);
   history.EndStep();
-  state.LowerAmount = 0.0f;  // prepared
+  state.Doc.LowerAmount = 0.0f;  // prepared
   history.BeginStep("lower");
   history.SaveRecords();
-  state.LowerAmount = 0.5f;
+  state.Doc.LowerAmount = 0.5f;
   history.EndStep();
 
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedLast, -1);
-  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(state.PlacedLast, 0);
-  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   ASSERT_TRUE(history.Redo());
-  EXPECT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.5f);
 }

@@ -277,31 +277,31 @@ TEST(ViewTransform, ElementMoveEdgeScrollReportsWhatTheRangeAllowed) {
 
 TEST(ViewTransform, StateRoundTripAndClosing) {
   EditorState state;
-  state.DocWidth = 2048;
-  state.DocHeight = 1000;
-  state.Zoom = 1.5f;
-  state.FitZoom = 0.4f;
-  state.ZoomStep = 3.0f;
-  state.ScrollRangeX = 2177;
-  state.ScrollRangeY = 919;
-  state.ScrollX = 2500;  // beyond the range: held at its end
-  state.ScrollY = 40;
+  state.Doc.DocWidth = 2048;
+  state.Doc.DocHeight = 1000;
+  state.View.Zoom = 1.5f;
+  state.View.FitZoom = 0.4f;
+  state.View.ZoomStep = 3.0f;
+  state.View.ScrollRangeX = 2177;
+  state.View.ScrollRangeY = 919;
+  state.View.ScrollX = 2500;  // beyond the range: held at its end
+  state.View.ScrollY = 40;
   ViewTransform view = ViewTransform::FromState(state);
   EXPECT_EQ(view.ScrollX.Value, 2177);
   view.ScrollBy(-177, 10);
   view.StoreInto(state);
-  EXPECT_EQ(state.ScrollX, 2000);
-  EXPECT_EQ(state.ScrollY, 50);
-  EXPECT_EQ(state.ScrollRangeX, 2177);
-  EXPECT_EQ(state.Zoom, 1.5f);
-  EXPECT_EQ(state.FitZoom, 0.4f);
-  EXPECT_EQ(state.ZoomStep, 3.0f);
-  EXPECT_EQ(state.ViewOffsetX, 0.0f);
+  EXPECT_EQ(state.View.ScrollX, 2000);
+  EXPECT_EQ(state.View.ScrollY, 50);
+  EXPECT_EQ(state.View.ScrollRangeX, 2177);
+  EXPECT_EQ(state.View.Zoom, 1.5f);
+  EXPECT_EQ(state.View.FitZoom, 0.4f);
+  EXPECT_EQ(state.View.ZoomStep, 3.0f);
+  EXPECT_EQ(state.View.ViewOffsetX, 0.0f);
 
   view.CloseDocument();
   view.StoreInto(state);
-  EXPECT_EQ(state.ScrollRangeX, 0);
-  EXPECT_EQ(state.ScrollRangeY, 0);
-  EXPECT_EQ(state.ScrollX, 0);
-  EXPECT_EQ(state.ScrollY, 0);
+  EXPECT_EQ(state.View.ScrollRangeX, 0);
+  EXPECT_EQ(state.View.ScrollRangeY, 0);
+  EXPECT_EQ(state.View.ScrollX, 0);
+  EXPECT_EQ(state.View.ScrollY, 0);
 }

@@ -75,10 +75,10 @@ TEST_F(Player, StartUpPlaysTheFirstFileAtTheSliderVolume) {
   Start(Tracks({"a.mp3", "b.mp3"}), 0.6f);
   EXPECT_EQ(audio.Log, (std::vector<std::string>{"device", "source a.mp3", "volume", "play"}));
   EXPECT_EQ(audio.Volumes, std::vector<float>{0.6f});
-  EXPECT_FLOAT_EQ(state.Volume, 0.6f);
-  EXPECT_EQ(state.TrackIndex, 0);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 0.6f);
+  EXPECT_EQ(state.Music.TrackIndex, 0);
   EXPECT_EQ(player.TrackLabel(), "1");
-  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(state.Music.MusicStopped);
   EXPECT_TRUE(audio.Playing());
 }
 
@@ -86,14 +86,14 @@ TEST_F(Player, PauseResumesWhereItStoppedAndStopRestarts) {
   Start(Tracks({"a.mp3"}));
   audio.Elapse(5);
   player.Pause();
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
   audio.Elapse(3);
   player.Play();
-  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(state.Music.MusicStopped);
   EXPECT_EQ(audio.Position, 5);
   audio.Elapse(2);
   player.Stop();
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
   player.Play();
   EXPECT_EQ(audio.Position, 0);
   EXPECT_TRUE(audio.Playing());
@@ -102,17 +102,17 @@ TEST_F(Player, PauseResumesWhereItStoppedAndStopRestarts) {
 TEST_F(Player, TheAdvanceMovesOnAfterTheEndButWaitsWhileStoppedOrPaused) {
   Start(Tracks({"a.mp3", "b.mp3", "c.mp3"}));
   player.Advance();  // still playing
-  EXPECT_EQ(state.TrackIndex, 0);
+  EXPECT_EQ(state.Music.TrackIndex, 0);
   for (auto halt : {&MusicPlayer::Stop, &MusicPlayer::Pause}) {
     (player.*halt)();
     for (int second = 0; second < 3; ++second) player.Advance();
-    EXPECT_EQ(state.TrackIndex, 0);
+    EXPECT_EQ(state.Music.TrackIndex, 0);
     EXPECT_FALSE(audio.Playing());
     player.Play();
   }
   audio.EndOfFile();
   player.Advance();
-  EXPECT_EQ(state.TrackIndex, 1);
+  EXPECT_EQ(state.Music.TrackIndex, 1);
   EXPECT_EQ(player.TrackLabel(), "2");
   EXPECT_TRUE(audio.Playing());
 }
@@ -123,13 +123,13 @@ TEST_F(Player, NextWrapsToTheFirstFileAndShowsOne) {
   EXPECT_EQ(player.TrackLabel(), "2");
   audio.Log.clear();
   player.Next();
-  EXPECT_EQ(state.TrackIndex, 0);
+  EXPECT_EQ(state.Music.TrackIndex, 0);
   EXPECT_EQ(player.TrackLabel(), "1");
   EXPECT_EQ(audio.Log, (std::vector<std::string>{"stop", "release", "source a.mp3", "volume", "play"}));
   // Next also plays after stop, and clears it.
   player.Stop();
   player.Next();
-  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(state.Music.MusicStopped);
   EXPECT_TRUE(audio.Playing());
 }
 
@@ -142,22 +142,22 @@ TEST_F(Player, ChooseFilesReplacesTheListAndCancelChangesNothing) {
   EXPECT_EQ(audio.Log, log);
   EXPECT_EQ(player.PlayList().size(), 3u);
   EXPECT_EQ(player.TrackLabel(), "2");
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
 
   const auto chosen = Tracks({"y.ogg", "x.flac"});
   player.ChooseFiles(chosen);
   EXPECT_EQ(player.PlayList(), chosen);  // the dialog's order
-  EXPECT_EQ(state.TrackIndex, 0);
+  EXPECT_EQ(state.Music.TrackIndex, 0);
   EXPECT_EQ(player.TrackLabel(), "1");
   EXPECT_EQ(audio.Log.back(), "play");
   EXPECT_EQ(audio.Log[audio.Log.size() - 3], "source y.ogg");
-  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(state.Music.MusicStopped);
 }
 
 TEST_F(Player, OneVolumeScaleForTheSliderNextAndChosenFiles) {
   Start(Tracks({"a.mp3", "b.mp3"}), music::VolumeAtOffset(65, 106));
   player.SetSliderVolume(music::VolumeAtOffset(30, 106));
-  EXPECT_FLOAT_EQ(state.Volume, 30.0f / 106.0f);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 30.0f / 106.0f);
   player.Next();
   player.ChooseFiles(Tracks({"c.mp3"}));
   EXPECT_EQ(audio.Volumes, (std::vector<float>{65.0f / 106.0f, 30.0f / 106.0f, 30.0f / 106.0f,
@@ -166,11 +166,11 @@ TEST_F(Player, OneVolumeScaleForTheSliderNextAndChosenFiles) {
   audio.Undecodable = {"d.mp3"};
   player.ChooseFiles(Tracks({"d.mp3", "e.mp3"}));
   player.SetSliderVolume(0.2f);
-  EXPECT_FLOAT_EQ(state.Volume, 30.0f / 106.0f);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 30.0f / 106.0f);
   player.Next();
   EXPECT_FLOAT_EQ(audio.Volumes.back(), 0.2f);
   player.Close();
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
   EXPECT_EQ(audio.Log.back(), "release device");
 }
 
@@ -272,7 +272,7 @@ TEST_P(SilentPlayer, RunsWithoutSoundAndEveryButtonIsHarmless) {
   EXPECT_FALSE(player.HasStream());
   EXPECT_EQ(player.TrackLabel(), "-");
   EXPECT_EQ(player.PlayList().size(), 1u);
-  EXPECT_FLOAT_EQ(state.Volume, 0.0f);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 0.0f);
   EXPECT_TRUE(audio.Volumes.empty());
   EXPECT_EQ(audio.Log.size(), GetParam().WithLibrary ? 1u : 0u);  // the device asked for, once
   int steps = 1;
@@ -295,7 +295,7 @@ TEST_F(Player, AnUndecodableFileStopsTheMusicThereAndNextMovesOn) {
   EXPECT_EQ(player.TrackLabel(), "1");  // the last file that played
   player.Advance();
   player.Play();
-  EXPECT_EQ(state.TrackIndex, 1);
+  EXPECT_EQ(state.Music.TrackIndex, 1);
   player.Next();
   EXPECT_EQ(player.TrackLabel(), "3");
   player.Next();  // a file that has gone since the list was made
@@ -309,7 +309,7 @@ TEST_F(Player, AnEmptyFolderShowsADashAndPlaysNothing) {
   EXPECT_EQ(player.TrackLabel(), "-");
   EXPECT_EQ(audio.Log, std::vector<std::string>{"device"});
   player.Next();
-  EXPECT_EQ(state.TrackIndex, -1);
+  EXPECT_EQ(state.Music.TrackIndex, -1);
 }
 
 }  // namespace

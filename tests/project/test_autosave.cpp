@@ -131,43 +131,43 @@ struct NoisyDocument {
   NoisyDocument(int32_t width, int32_t height) {
     doc.Open(width, height);
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = doc.state.Layer(role);
+      TBuffor_Rysowania& layer = doc.state.Doc.Layer(role);
       if (layer.IsEmpty()) continue;
       for (int32_t y = 0; y < height; ++y) Scribble(layer, y);
     }
-    doc.state.PlacedElements.resize(1);
-    doc.state.PlacedElements[0].Group = GroupRims;
-    doc.state.PlacedElements[0].PictureName = "rim02";
-    doc.state.PlacedLast = 0;
+    doc.state.Doc.PlacedElements.resize(1);
+    doc.state.Doc.PlacedElements[0].Group = GroupRims;
+    doc.state.Doc.PlacedElements[0].PictureName = "rim02";
+    doc.state.Doc.PlacedLast = 0;
   }
   void Scribble(TBuffor_Rysowania& layer, int32_t y) {
     for (int32_t x = 0; x < layer.Width * 4; ++x) layer.Pixel(0, y)[x] = static_cast<uint8_t>(random());
   }
   // An edit: a row of one layer, the tint colour, and a new version.
   void Edit(LayerRole role, int32_t y) {
-    Scribble(doc.state.Layer(role), y);
-    doc.state.TintOpacity += 0.125f;
+    Scribble(doc.state.Doc.Layer(role), y);
+    doc.state.Doc.TintOpacity += 0.125f;
     ++version;
   }
 };
 
 // Every layer of `document` as the editor's state holds it, and the records with it.
 void ExpectSameDocument(const ProjectDocument& document, const EditorState& state) {
-  ASSERT_EQ(document.Width, state.DocWidth);
-  ASSERT_EQ(document.Height, state.DocHeight);
-  const size_t rowBytes = static_cast<size_t>(state.DocWidth) * 4;
+  ASSERT_EQ(document.DocWidth, state.Doc.DocWidth);
+  ASSERT_EQ(document.DocHeight, state.Doc.DocHeight);
+  const size_t rowBytes = static_cast<size_t>(state.Doc.DocWidth) * 4;
   const std::vector<uint8_t> zero(rowBytes, 0);
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
-    const TBuffor_Rysowania& layer = state.Layer(LayerEntries[k].Role);
-    for (int32_t y = 0; y < state.DocHeight; ++y) {
+    const TBuffor_Rysowania& layer = state.Doc.Layer(LayerEntries[k].Role);
+    for (int32_t y = 0; y < state.Doc.DocHeight; ++y) {
       const uint8_t* expected = layer.IsEmpty() ? zero.data() : layer.Pixel(0, y);
       ASSERT_EQ(std::memcmp(LayerRow(document, k, y), expected, rowBytes), 0)
           << LayerEntries[k].Name << ", row " << y;
     }
   }
-  EXPECT_EQ(document.TintOpacity, state.TintOpacity);
-  ASSERT_EQ(document.Elements.size(), 1u);
-  EXPECT_TRUE(SameSavedElement(document.Elements[0], state.PlacedElements[0]));
+  EXPECT_EQ(document.TintOpacity, state.Doc.TintOpacity);
+  ASSERT_EQ(document.PlacedElements.size(), 1u);
+  EXPECT_TRUE(SameSavedElement(document.PlacedElements[0], state.Doc.PlacedElements[0]));
 }
 
 }  // namespace
@@ -207,8 +207,8 @@ TEST(AutosaveCopy, NothingIsCopiedWhileAnEditIsHalfWay) {
   copy.Start(noisy.version);
   ASSERT_FALSE(copy.Continue(state, noisy.version, false, 32 * 4));  // one row
   // A stroke in progress writes rows without a new version yet.
-  noisy.Scribble(noisy.doc.state.PhotoLayer, 0);
-  noisy.Scribble(noisy.doc.state.PhotoLayer, 5);
+  noisy.Scribble(noisy.doc.state.Doc.PhotoLayer, 0);
+  noisy.Scribble(noisy.doc.state.Doc.PhotoLayer, 5);
   for (int i = 0; i < 50; ++i) ASSERT_FALSE(copy.Continue(state, noisy.version, true, size_t{1} << 30));
   // It is ended: a new version, and the copy starts over.
   ++noisy.version;

@@ -24,10 +24,10 @@ namespace {
 QByteArray GoodProject(const QTemporaryDir& dir) {
   MemoryDocument doc;
   doc.Open(64, 48);
-  doc.state.SurroundLayer.SetSize(64, 48);
+  doc.state.Doc.SurroundLayer.SetSize(64, 48);
   std::mt19937 random(11);
   for (LayerRole role : LayerCreationOrder) {
-    TBuffor_Rysowania& layer = doc.state.Layer(role);
+    TBuffor_Rysowania& layer = doc.state.Doc.Layer(role);
     for (int32_t y = 0; y < 48; ++y)
       for (int32_t x = 0; x < 64 * 4; ++x) layer.Pixel(0, y)[x] = static_cast<uint8_t>(random());
   }
@@ -43,11 +43,11 @@ QByteArray GoodProject(const QTemporaryDir& dir) {
     EXPECT_TRUE(picture.save(path, "PNG"));
     element->OwnPicture = path.toStdString();
   }
-  doc.state.PlacedElements = {rim, sticker, caption};
-  doc.state.PlacedLast = 2;
-  doc.state.PaintOpacity = 1.0f;
-  doc.state.TintOpacity = 0.7f;
-  doc.state.LowerAmount = -1.0f;
+  doc.state.Doc.PlacedElements = {rim, sticker, caption};
+  doc.state.Doc.PlacedLast = 2;
+  doc.state.Doc.PaintOpacity = 1.0f;
+  doc.state.Doc.TintOpacity = 0.7f;
+  doc.state.Doc.LowerAmount = -1.0f;
   return BuildProject(TakeProject(doc.state), {});
 }
 
@@ -86,8 +86,8 @@ TEST(HostileProject, EveryHostileFileIsRefusedWithItsReasonWritingNothingInBound
     const LoadedProject loaded = ReadProject(path);
     EXPECT_EQ(loaded.Error, c.Expected) << c.What;
     if (c.Expected != ProjectError::None) {
-      EXPECT_EQ(loaded.Document.Width, 0) << c.What << ": nothing is handed back";
-      EXPECT_TRUE(loaded.Document.Elements.empty()) << c.What;
+      EXPECT_EQ(loaded.Document.DocWidth, 0) << c.What << ": nothing is handed back";
+      EXPECT_TRUE(loaded.Document.PlacedElements.empty()) << c.What;
       for (const auto& layer : loaded.Document.Layers) EXPECT_TRUE(layer.empty()) << c.What;
     }
   }

@@ -46,6 +46,13 @@ TEST(LayerPng, OursAndOtherWritersPicturesComeBackExactly) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
   const QByteArray oursRgb = EncodePng([&rgb](int32_t y) { return rgb.constScanLine(y); }, 301, 67, 3);
   EXPECT_EQ(QImage::fromData(oursRgb, "PNG").convertToFormat(QImage::Format_RGB888), rgb);
+  // Pure noise packs larger than it is: the packer's room must grow, not give up.
+  QImage noise(520, 260, QImage::Format_RGBA8888);
+  std::mt19937 random(9);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width() * 4; ++x) noise.scanLine(y)[x] = static_cast<uchar>(random());
+  const QByteArray oursNoise = EncodePng([&noise](int32_t y) { return noise.constScanLine(y); }, 520, 260, 4);
+  EXPECT_EQ(QImage::fromData(oursNoise, "PNG").convertToFormat(QImage::Format_RGBA8888), noise);
 
   const struct {
     const char* what;

@@ -37,6 +37,7 @@ PlacedElement Element(int32_t group, const char* picture, float x, float y) {
   // Corners that are not round numbers: a float written short would not come back.
   for (int c = 0; c < 4; ++c)
     element.Corners[c] = {x + c * 10.1f + 0.3333333f, y - c * 3.7f, c * 0.1f + 0.01f, 0.9f - c * 0.07f};
+  element.MatchLight = group % 2 == 0;
   return element;
 }
 
@@ -49,10 +50,10 @@ struct SavedDocument {
 
   SavedDocument(int32_t width = 300, int32_t height = 200) {
     doc.Open(width, height);
-    doc.state.SurroundLayer.SetSize(width, height);
+    doc.state.Doc.SurroundLayer.SetSize(width, height);
     std::mt19937 random(7);
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = doc.state.Layer(role);
+      TBuffor_Rysowania& layer = doc.state.Doc.Layer(role);
       for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width * 4; ++x) layer.Pixel(0, y)[x] = static_cast<uint8_t>(random());
     }
@@ -69,24 +70,24 @@ struct SavedDocument {
       return file.fileName().toStdString();
     };
     EditorState& s = doc.state;
-    s.PlacedElements = {Element(GroupRims, "rim07", 10, 20), Element(GroupStickers, "", 50, 60),
+    s.Doc.PlacedElements = {Element(GroupRims, "rim07", 10, 20), Element(GroupStickers, "", 50, 60),
                         Element(GroupTrimsAndCaptions, "", 90, 100), Element(GroupFuelCaps, "cap", 1, 1)};
-    s.PlacedElements[1].OwnPicture = store("sticker.png", stickerPng);
-    s.PlacedElements[2].OwnPicture = store("caption.png", captionPng);
-    s.PlacedLast = 2;  // the fourth entry is beyond the live list
-    s.PaintColour = {0x00AABBCC, 9, 8, 7, 100, 12, 13};
-    s.TintColour = {0x00010203, 4, 5, 6, 200, 14, 15};
-    s.PaintOpacity = 0.8125f;
-    s.TintOpacity = 0.7f;
-    s.LowerAmount = 0.3333f;
-    s.LowerMaskDirty = true;
-    s.PaintMaskActive = true;
-    s.Finish = PaintFinish::Metallic;
-    s.TintGraded = true;
-    s.Zoom = 0.61f;
-    s.FitZoom = 0.5f;
-    s.ScrollX = 12;
-    s.ScrollY = 34;
+    s.Doc.PlacedElements[1].OwnPicture = store("sticker.png", stickerPng);
+    s.Doc.PlacedElements[2].OwnPicture = store("caption.png", captionPng);
+    s.Doc.PlacedLast = 2;  // the fourth entry is beyond the live list
+    s.Doc.PaintColour = {0x00AABBCC, 9, 8, 7, 100, 12, 13};
+    s.Doc.TintColour = {0x00010203, 4, 5, 6, 200, 14, 15};
+    s.Doc.PaintOpacity = 0.8125f;
+    s.Doc.TintOpacity = 0.7f;
+    s.Doc.LowerAmount = 0.3333f;
+    s.Doc.LowerMaskDirty = true;
+    s.Doc.PaintMaskActive = true;
+    s.Doc.Finish = PaintFinish::Metallic;
+    s.Doc.TintGraded = true;
+    s.View.Zoom = 0.61f;
+    s.View.FitZoom = 0.5f;
+    s.View.ScrollX = 12;
+    s.View.ScrollY = 34;
   }
 
   QString Save(const QImage& merged = {}) {
@@ -105,8 +106,8 @@ TEST(ProjectFile, OpeningRestoresEveryLayerByteForByteAndEveryElement) {
 
   MemoryDocument other;
   other.Open(5, 5);
-  other.state.PlacedElements.resize(9);
-  other.state.PlacedLast = 8;
+  other.state.Doc.PlacedElements.resize(9);
+  other.state.Doc.PlacedLast = 8;
   QTemporaryDir pictures;
   ApplyProject(other.state, loaded.Document, [&](size_t i, const QByteArray& png) {
     QFile file(pictures.filePath(QString::number(i) + ".png"));
@@ -116,40 +117,40 @@ TEST(ProjectFile, OpeningRestoresEveryLayerByteForByteAndEveryElement) {
   });
 
   const EditorState &a = saved.doc.state, &b = other.state;
-  ASSERT_EQ(b.DocWidth, 300);
-  ASSERT_EQ(b.DocHeight, 200);
+  ASSERT_EQ(b.Doc.DocWidth, 300);
+  ASSERT_EQ(b.Doc.DocHeight, 200);
   for (LayerRole role : LayerCreationOrder) {
-    const TBuffor_Rysowania &from = a.Layer(role), &to = b.Layer(role);
+    const TBuffor_Rysowania &from = a.Doc.Layer(role), &to = b.Doc.Layer(role);
     ASSERT_EQ(to.Width, 300);
     for (int32_t y = 0; y < 200; ++y)
       ASSERT_EQ(0, std::memcmp(from.Pixel(0, y), to.Pixel(0, y), 300 * 4))
           << "layer " << static_cast<int>(role) << " row " << y;
   }
-  ASSERT_EQ(b.PlacedLast, 2);
-  ASSERT_EQ(b.PlacedElements.size(), 3u);
+  ASSERT_EQ(b.Doc.PlacedLast, 2);
+  ASSERT_EQ(b.Doc.PlacedElements.size(), 3u);
   for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(SameSavedElement(a.PlacedElements[i], b.PlacedElements[i])) << "element " << i;
-  EXPECT_TRUE(b.PlacedElements[0].OwnPicture.empty());
+    EXPECT_TRUE(SameSavedElement(a.Doc.PlacedElements[i], b.Doc.PlacedElements[i])) << "element " << i;
+  EXPECT_TRUE(b.Doc.PlacedElements[0].OwnPicture.empty());
   const auto contents = [](const std::string& path) {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   };
-  EXPECT_EQ(contents(b.PlacedElements[1].OwnPicture), saved.stickerPng);
-  EXPECT_EQ(contents(b.PlacedElements[2].OwnPicture), saved.captionPng);
+  EXPECT_EQ(contents(b.Doc.PlacedElements[1].OwnPicture), saved.stickerPng);
+  EXPECT_EQ(contents(b.Doc.PlacedElements[2].OwnPicture), saved.captionPng);
 
-  EXPECT_EQ(std::memcmp(&a.PaintColour, &b.PaintColour, sizeof(ColourChoice)), 0);
-  EXPECT_EQ(std::memcmp(&a.TintColour, &b.TintColour, sizeof(ColourChoice)), 0);
-  EXPECT_EQ(b.PaintOpacity, a.PaintOpacity);
-  EXPECT_EQ(b.TintOpacity, a.TintOpacity);
-  EXPECT_EQ(b.LowerAmount, a.LowerAmount);
-  EXPECT_TRUE(b.LowerMaskDirty);
-  EXPECT_TRUE(b.PaintMaskActive);
-  EXPECT_EQ(b.Finish, PaintFinish::Metallic);
-  EXPECT_TRUE(b.TintGraded);
-  EXPECT_EQ(b.Zoom, a.Zoom);
-  EXPECT_EQ(b.FitZoom, a.FitZoom);
-  EXPECT_EQ(b.ScrollX, 12);
-  EXPECT_EQ(b.ScrollY, 34);
+  EXPECT_EQ(std::memcmp(&a.Doc.PaintColour, &b.Doc.PaintColour, sizeof(ColourChoice)), 0);
+  EXPECT_EQ(std::memcmp(&a.Doc.TintColour, &b.Doc.TintColour, sizeof(ColourChoice)), 0);
+  EXPECT_EQ(b.Doc.PaintOpacity, a.Doc.PaintOpacity);
+  EXPECT_EQ(b.Doc.TintOpacity, a.Doc.TintOpacity);
+  EXPECT_EQ(b.Doc.LowerAmount, a.Doc.LowerAmount);
+  EXPECT_TRUE(b.Doc.LowerMaskDirty);
+  EXPECT_TRUE(b.Doc.PaintMaskActive);
+  EXPECT_EQ(b.Doc.Finish, PaintFinish::Metallic);
+  EXPECT_TRUE(b.Doc.TintGraded);
+  EXPECT_EQ(b.View.Zoom, a.View.Zoom);
+  EXPECT_EQ(b.View.FitZoom, a.View.FitZoom);
+  EXPECT_EQ(b.View.ScrollX, 12);
+  EXPECT_EQ(b.View.ScrollY, 34);
 }
 
 TEST(ProjectFile, FollowsTheOpenRasterLayout) {
@@ -240,20 +241,20 @@ struct SmallScene {
 
   SmallScene() {
     doc.Open(W, H);
-    doc.state.SurroundLayer.SetSize(W, H);
+    doc.state.Doc.SurroundLayer.SetSize(W, H);
     EditorState& s = doc.state;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
-        uint8_t* photo = s.PhotoLayer.Pixel(x, y);
+        uint8_t* photo = s.Doc.PhotoLayer.Pixel(x, y);
         photo[0] = static_cast<uint8_t>(40 * x), photo[1] = static_cast<uint8_t>(60 * y), photo[2] = 90;
         photo[3] = PhotoAlpha[x];
         const uint8_t paint[4] = {200, 30, 40, static_cast<uint8_t>(255 - 85 * y)};
-        std::memcpy(s.PaintLayer.Pixel(x, y), paint, 4);
+        std::memcpy(s.Doc.PaintLayer.Pixel(x, y), paint, 4);
         const uint8_t tint[4] = {0, 0, 90, static_cast<uint8_t>(y == 0 ? 150 : 0)};
-        std::memcpy(s.TintLayer.Pixel(x, y), tint, 4);
+        std::memcpy(s.Doc.TintLayer.Pixel(x, y), tint, 4);
       }
-    s.PaintOpacity = 0.8f;
-    s.TintOpacity = 0.7f;
+    s.Doc.PaintOpacity = 0.8f;
+    s.Doc.TintOpacity = 0.7f;
     // The sticker lies on row 3, where there is no paint, so that its cut alone decides.
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 4; ++x) sticker.setPixelColor(x, y, QColor(10, 250, 10, y == 2 ? 255 - 40 * x : 0));
@@ -265,8 +266,8 @@ struct SmallScene {
     PlacedElement rimElement;
     rimElement.Group = GroupRims;
     rimElement.PictureName = "rim07";
-    s.PlacedElements = {rimElement, stickerElement};  // the rim first, yet drawn last
-    s.PlacedLast = 1;
+    s.Doc.PlacedElements = {rimElement, stickerElement};  // the rim first, yet drawn last
+    s.Doc.PlacedLast = 1;
   }
 
   ProjectDocument Document() const {
@@ -279,16 +280,18 @@ struct SmallScene {
   double Drawn(int x, int y, int c) const {
     const EditorState& s = doc.state;
     const auto over = [](double to, double from, double alpha) { return from * alpha + to * (1 - alpha); };
-    const uint8_t* photo = s.PhotoLayer.Pixel(x, y);
+    const uint8_t* photo = s.Doc.PhotoLayer.Pixel(x, y);
     double v = photo[c];
-    v = over(v, s.PaintLayer.Pixel(x, y)[c], s.PaintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.8 * 255) / 255);
+    v = over(v, s.Doc.PaintLayer.Pixel(x, y)[c],
+             s.Doc.PaintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.8 * 255) / 255);
     if (x >= 1 && x < 5 && y >= 1 && y < 4) {
       const QColor p = sticker.pixelColor(x - 1, y - 1);
       const int channel[3] = {p.red(), p.green(), p.blue()};
       v = over(v, channel[c], p.alpha() / 255.0 * 200 / 255);
     }
     v = over(v, photo[c], photo[3] / 255.0);
-    v = over(v, s.TintLayer.Pixel(x, y)[c], s.TintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.7 * 255) / 255);
+    v = over(v, s.Doc.TintLayer.Pixel(x, y)[c],
+             s.Doc.TintLayer.Pixel(x, y)[3] / 255.0 * std::nearbyint(0.7 * 255) / 255);
     if (x >= 3 && y >= 2) {
       const QColor p = rim.pixelColor(x - 3, y - 2);
       const int channel[3] = {p.red(), p.green(), p.blue()};
@@ -357,11 +360,11 @@ QByteArray RecordOfVersion(QByteArray record, int version) {
 void ExpectRecalledPaintColours(const ProjectDocument& loaded, const EditorState& saved) {
   size_t k = 0;
   while (LayerEntries[k].Role != LayerRole::PaintColours) ++k;
-  const uint32_t c = saved.PaintColour.Colour;
-  for (int32_t y = 0; y < saved.DocHeight; ++y)
-    for (int32_t x = 0; x < saved.DocWidth; ++x) {
+  const uint32_t c = saved.Doc.PaintColour.Colour;
+  for (int32_t y = 0; y < saved.Doc.DocHeight; ++y)
+    for (int32_t x = 0; x < saved.Doc.DocWidth; ++x) {
       const uint8_t* got = LayerRow(loaded, k, y) + 4 * x;
-      const bool painted = saved.PaintLayer.Pixel(x, y)[3] != 0;
+      const bool painted = saved.Doc.PaintLayer.Pixel(x, y)[3] != 0;
       const uint8_t want[4] = {static_cast<uint8_t>(painted ? c : 0), static_cast<uint8_t>(painted ? c >> 8 : 0),
                                static_cast<uint8_t>(painted ? c >> 16 : 0), static_cast<uint8_t>(painted ? 255 : 0)};
       ASSERT_EQ(0, std::memcmp(got, want, 4)) << x << "," << y;
@@ -379,7 +382,7 @@ TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
   const EditorState& s = saved.doc.state;
   const auto layerPng = [&](LayerRole role) {
     QImage picture(40, 30, QImage::Format_RGBA8888);
-    for (int y = 0; y < 30; ++y) std::memcpy(picture.scanLine(y), s.Layer(role).Pixel(0, y), 40 * 4);
+    for (int y = 0; y < 30; ++y) std::memcpy(picture.scanLine(y), s.Doc.Layer(role).Pixel(0, y), 40 * 4);
     return PngBytes(picture);
   };
   QByteArray stack =
@@ -404,7 +407,7 @@ TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     if (LayerEntries[k].Since > 1) continue;
     for (int32_t y = 0; y < 30; ++y)
-      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
+      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Doc.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
           << LayerEntries[k].Name << " row " << y;
   }
   ExpectRecalledPaintColours(loaded.Document, s);
@@ -431,7 +434,7 @@ TEST(ProjectFile, AProjectFromBeforeTheFinishesOpensInTheDesignedPaint) {
   for (size_t k = 0; k < LayerEntries.size(); ++k) {
     if (LayerEntries[k].Since > 2) continue;
     for (int32_t y = 0; y < 30; ++y)
-      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
+      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Doc.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
           << LayerEntries[k].Name << " row " << y;
   }
   ExpectRecalledPaintColours(loaded.Document, s);
@@ -440,6 +443,27 @@ TEST(ProjectFile, AProjectFromBeforeTheFinishesOpensInTheDesignedPaint) {
   Drop(entries, "data/paint-colours.png");
   ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok);
   EXPECT_EQ(ReadProject(path).Error, ProjectError::MissingLayer);
+}
+
+TEST(ProjectFile, ElementsOfARecordThatDoesNotSayHowTheyAreLitKeepTheirOwnColours) {
+  SavedDocument saved(40, 30);
+  std::vector<ZipEntryOut> entries = EntriesOf(saved.Save());
+  QByteArray& record = Named(entries, OwnRecordEntry).Data;
+  ASSERT_EQ(record.count(" match-light=\"1\""), 1);  // the rim; the sticker and caption are off
+  record.replace(" match-light=\"1\"", "").replace(" match-light=\"0\"", "");
+  const QString path = saved.dir.filePath("before.ora");
+  ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok);
+
+  const LoadedProject loaded = ReadProject(path);
+  ASSERT_EQ(loaded.Error, ProjectError::None);
+  ASSERT_EQ(loaded.Document.PlacedElements.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const PlacedElement& element = loaded.Document.PlacedElements[i];
+    EXPECT_FALSE(element.MatchLight) << i;
+    PlacedElement lit = saved.doc.state.Doc.PlacedElements[i];
+    lit.MatchLight = false;
+    EXPECT_TRUE(SameSavedElement(element, lit)) << i;
+  }
 }
 
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithTheirReason) {

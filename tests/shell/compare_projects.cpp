@@ -45,17 +45,17 @@ int main(int argc, char** argv) {
     }
   }
   const project::ProjectDocument &a = loaded[0].Document, &b = loaded[1].Document;
-  if (a.Width != b.Width || a.Height != b.Height) {
-    std::fprintf(stderr, "differs: size %dx%d against %dx%d\n", a.Width, a.Height, b.Width, b.Height);
+  if (a.DocWidth != b.DocWidth || a.DocHeight != b.DocHeight) {
+    std::fprintf(stderr, "differs: size %dx%d against %dx%d\n", a.DocWidth, a.DocHeight, b.DocWidth, b.DocHeight);
     return 1;
   }
-  const size_t rowBytes = static_cast<size_t>(a.Width) * 4;
+  const size_t rowBytes = static_cast<size_t>(a.DocWidth) * 4;
   if (edited) {
     for (LayerRole role : {LayerRole::Selection, LayerRole::Paint, LayerRole::Tint}) {
       size_t k = 0;
       while (project::LayerEntries[k].Role != role) ++k;
       bool drawn = false;
-      for (int32_t y = 0; y < a.Height && !drawn; ++y)
+      for (int32_t y = 0; y < a.DocHeight && !drawn; ++y)
         for (size_t x = 3; x < rowBytes && !drawn; x += 4) drawn = project::LayerRow(a, k, y)[x] != 0;
       if (!drawn) {
         std::fprintf(stderr, "%s: nothing drawn in layer \"%s\"\n", argv[1], project::LayerEntries[k].Name);
@@ -65,18 +65,18 @@ int main(int argc, char** argv) {
   }
   for (size_t k = 0; k < project::LayerEntries.size(); ++k) {
     int32_t rows = 0;
-    for (int32_t y = 0; y < a.Height; ++y)
+    for (int32_t y = 0; y < a.DocHeight; ++y)
       if (std::memcmp(project::LayerRow(a, k, y), project::LayerRow(b, k, y), rowBytes) != 0) ++rows;
     if (rows > 0) {
       std::fprintf(stderr, "differs: layer \"%s\" in %d rows\n", project::LayerEntries[k].Name, rows);
       ++differences;
     }
   }
-  if (a.Elements.size() != b.Elements.size()) {
+  if (a.PlacedElements.size() != b.PlacedElements.size()) {
     Differ("the number of placed elements");
   } else {
-    for (size_t i = 0; i < a.Elements.size(); ++i)
-      if (!project::SameSavedElement(a.Elements[i], b.Elements[i]) || a.OwnPictures[i] != b.OwnPictures[i])
+    for (size_t i = 0; i < a.PlacedElements.size(); ++i)
+      if (!project::SameSavedElement(a.PlacedElements[i], b.PlacedElements[i]) || a.OwnPictures[i] != b.OwnPictures[i])
         Differ("a placed element");
   }
   if (!SameColour(a.PaintColour, b.PaintColour)) Differ("paint colour");

@@ -68,7 +68,7 @@ TEST_F(AutosaveAtStart, AnswersYesAndNoAndAFileThatCannotBeOpenedNeverLoseIt) {
     // The error goes on to name the file; its first line is the reason.
     for (QString& text : asked) text = text.section('\n', 0, 0);
     EXPECT_EQ(asked, c.asked);
-    EXPECT_EQ(state.DocWidth, 0) << "something was opened";
+    EXPECT_EQ(state.Doc.DocWidth, 0) << "something was opened";
     EXPECT_FALSE(QFile::exists(Folder() + "/" + project::AutosaveFileName))
         << "the next start would ask again";
     const QStringList kept = Kept();

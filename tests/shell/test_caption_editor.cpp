@@ -36,7 +36,7 @@ class CaptionEditor : public AppFixture {
     main->AcceptPhoto(QImage(400, 300, QImage::Format_RGB888));
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "MA") Click(button);  // the caption group
-    ASSERT_EQ(state.ActiveElementGroup, GroupTrimsAndCaptions);
+    ASSERT_EQ(state.Tools.ActiveElementGroup, GroupTrimsAndCaptions);
   }
 
   void Open() {
@@ -88,19 +88,19 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   // At zoom 2 the 400 x 300 photo overhangs the panel only downwards: it is scrolled
   // that way and centred across, between two bands of the centring offset.
   main->ZoomOneToOne();
-  state.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+  state.View.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
   main->ZoomIn();
-  ASSERT_EQ(state.Zoom, 2.0f);
+  ASSERT_EQ(state.View.Zoom, 2.0f);
   main->ScrollBarY->setValue(4);
-  ASSERT_EQ(state.ScrollY, 4);
+  ASSERT_EQ(state.View.ScrollY, 4);
   main->Timer1Timer();
-  ASSERT_EQ(state.ScrollRangeX, 0);
-  ASSERT_GT(state.ViewOffsetX, 0.0f);
+  ASSERT_EQ(state.View.ScrollRangeX, 0);
+  ASSERT_GT(state.View.ViewOffsetX, 0.0f);
   Click(editor->ButtonImage1);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  ASSERT_EQ(state.PlacedLast, 0);
-  const PlacedElement placed = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  const PlacedElement placed = state.Doc.PlacedElements[0];
   EXPECT_EQ(placed.Group, GroupTrimsAndCaptions);
   EXPECT_EQ(placed.Alpha, 255);
   EXPECT_EQ(placed.Colour.Colour, 0xFFFFFFu);  // white until recoloured
@@ -116,8 +116,8 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   // The caption's corner table: a quarter of the text's extent each way on screen from
   // the middle, showing the extent centred in the 512 x 512 bitmap. Across, the whole
   // width of the photo is seen; down, the panel's height from the scroll position.
-  const double w = fit.Width, h = fit.Height, zoom = state.Zoom;
-  const double midX = 200, midY = (4 + state.ViewHeight / 2.0) / zoom;
+  const double w = fit.Width, h = fit.Height, zoom = state.View.Zoom;
+  const double midX = 200, midY = (4 + state.View.ViewHeight / 2.0) / zoom;
   const double left = midX - w / 4 / zoom, right = midX + w / 4 / zoom;
   const double lower = midY + h / 4 / zoom, upper = midY - h / 4 / zoom;
   const double u0 = (256 - w / 2) / 512, u1 = (256 + w / 2) / 512;
@@ -138,20 +138,20 @@ TEST_F(CaptionEditor, OkPlacesTheTypedTextInThePickedFontAsOneUndoStep) {
   EXPECT_GT(inked, 1000);
 
   Undo();
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   Redo();
-  ASSERT_EQ(state.PlacedLast, 0);
-  EXPECT_EQ(state.PlacedElements[0].Texture, placed.Texture);
-  EXPECT_EQ(state.PlacedElements[0].Corners[2].X, placed.Corners[2].X);
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, placed.Texture);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Corners[2].X, placed.Corners[2].X);
 
   // The next opening starts from the text and font of this one.
   Open();
   EXPECT_EQ(editor->Edit1->text(), "Rally");
   EXPECT_EQ(editor->ComboBox1->currentText(), family);
   Click(editor->ButtonImage1);
-  EXPECT_EQ(state.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedLast, 1);
   Undo();
-  EXPECT_EQ(state.PlacedLast, 0);  // one step per caption
+  EXPECT_EQ(state.Doc.PlacedLast, 0);  // one step per caption
 }
 
 TEST_F(CaptionEditor, CancelAndClosingPlaceNothingAndHandTheEditorBack) {
@@ -160,14 +160,14 @@ TEST_F(CaptionEditor, CancelAndClosingPlaceNothingAndHandTheEditorBack) {
   Click(editor->ButtonImage2);
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_FALSE(main->Edits().History().CanUndo());
 
   Open();
   editor->close();
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
@@ -178,13 +178,13 @@ TEST_F(CaptionEditor, OkWithoutTextPlacesNothingAndStaysOpen) {
     Click(editor->ButtonImage1);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(main->isEnabled());
-    EXPECT_EQ(state.PlacedLast, -1);
+    EXPECT_EQ(state.Doc.PlacedLast, -1);
     EXPECT_FALSE(main->Edits().History().CanUndo());
   }
   EXPECT_EQ(editor->Edit1->placeholderText(), "Type here");
   Type("x");
   Click(editor->ButtonImage1);
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
 }
 
 TEST_F(CaptionEditor, TheFontListNamesEveryFamilyOnceEachInItsOwnLetters) {

@@ -31,12 +31,12 @@ class ColourChooser : public AppFixture {
     main->AcceptPhoto(QImage(40, 30, QImage::Format_RGB888));
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "MP") Click(button);  // the tint group
-    ASSERT_EQ(state.ChooserColour, &state.TintColour);
+    ASSERT_EQ(state.Tools.ChooserColour, &state.Doc.TintColour);
   }
 
   // The tint group's fourth tool opens the chooser on the tint colour.
   void Open(const ColourChoice& stored) {
-    state.TintColour = stored;
+    state.Doc.TintColour = stored;
     Click(main->ToolSlots()[3]);
     ASSERT_TRUE(chooser->isVisible());
     ASSERT_FALSE(main->isEnabled());
@@ -115,7 +115,7 @@ TEST_F(ColourChooser, AHueDragAndAFieldClickThenOkStoreThatColourAndHandTheEdito
   EXPECT_EQ(ShownSwatch(), picked);
   Click(chooser->ButtonImage1);
 
-  const ColourChoice& tint = state.TintColour;
+  const ColourChoice& tint = state.Doc.TintColour;
   EXPECT_EQ(tint.Colour, picked);
   EXPECT_EQ(cf::Rgb({tint.HueRed, tint.HueGreen, tint.HueBlue}), hue);
   EXPECT_EQ(tint.HueRow, 166);
@@ -124,7 +124,7 @@ TEST_F(ColourChooser, AHueDragAndAFieldClickThenOkStoreThatColourAndHandTheEdito
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_TRUE(main->isEnabled());
   // The editor's answer refilled the tint with the stored colour.
-  const uint8_t* p = state.TintLayer.Pixel(5, 5);
+  const uint8_t* p = state.Doc.TintLayer.Pixel(5, 5);
   EXPECT_EQ(cf::Pack({p[0], p[1], p[2]}), picked);
 }
 
@@ -157,10 +157,10 @@ TEST_F(ColourChooser, CancelAndClosingLeaveTheColourButHandTheEditorBack) {
       chooser->close();
     else
       Click(chooser->ButtonImage2);
-    EXPECT_EQ(state.TintColour.Colour, stored.Colour);
-    EXPECT_EQ(state.TintColour.HueRow, 0);
-    EXPECT_EQ(state.TintColour.FieldX, 30);
-    EXPECT_EQ(state.TintColour.FieldY, 30);
+    EXPECT_EQ(state.Doc.TintColour.Colour, stored.Colour);
+    EXPECT_EQ(state.Doc.TintColour.HueRow, 0);
+    EXPECT_EQ(state.Doc.TintColour.FieldX, 30);
+    EXPECT_EQ(state.Doc.TintColour.FieldY, 30);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(main->isEnabled());
   }

@@ -31,7 +31,7 @@ class DocumentAutosaveTest : public ::testing::Test {
   void SetUp() override {
     Clock::SetSource([this] { return now; });
     doc.Open(40, 30);
-    for (int32_t y = 0; y < 30; ++y) doc.state.PaintLayer.Pixel(0, y)[3] = static_cast<uint8_t>(y + 1);
+    for (int32_t y = 0; y < 30; ++y) doc.state.Doc.PaintLayer.Pixel(0, y)[3] = static_cast<uint8_t>(y + 1);
   }
   void TearDown() override { Clock::SetSource(nullptr); }
 
@@ -54,7 +54,7 @@ class DocumentAutosaveTest : public ::testing::Test {
     return loaded.Document.TintOpacity;
   }
   void Edit(float tint) {
-    doc.state.TintOpacity = tint;
+    doc.state.Doc.TintOpacity = tint;
     ++version;
   }
 
@@ -81,7 +81,7 @@ TEST_F(DocumentAutosaveTest, WritesWhenDueKeepsTheLatestEditAndGoesWithThePictur
   ASSERT_TRUE(QFileInfo::exists(File()));
   EXPECT_EQ(SavedTintOpacity(), 0.25f);
   const project::LoadedProject loaded = project::ReadProject(File());
-  EXPECT_EQ(loaded.Document.Width, 40);
+  EXPECT_EQ(loaded.Document.DocWidth, 40);
   EXPECT_EQ(project::LayerRow(loaded.Document, 3, 29)[3], 30) << "the paint layer's pixels";
 
   // Editing goes on: the next write waits for the interval, then holds the last edit.
@@ -95,12 +95,12 @@ TEST_F(DocumentAutosaveTest, WritesWhenDueKeepsTheLatestEditAndGoesWithThePictur
   EXPECT_EQ(SavedTintOpacity(), 0.75f);
 
   // Closing the picture is an edit that leaves no document: nothing is left to recover.
-  doc.state.DocWidth = doc.state.DocHeight = 0;
+  doc.state.Doc.DocWidth = doc.state.Doc.DocHeight = 0;
   ++version;
   TickAt(*keeper, first + project::AutosavePolicy::IntervalMs + 10);
   EXPECT_FALSE(QFileInfo::exists(File()));
   // Undoing the close brings it back, and with it the autosave.
-  doc.state.DocWidth = 40, doc.state.DocHeight = 30;
+  doc.state.Doc.DocWidth = 40, doc.state.Doc.DocHeight = 30;
   --version;
   TickAt(*keeper, first + 3 * project::AutosavePolicy::IntervalMs);
   TickAt(*keeper, first + 3 * project::AutosavePolicy::IntervalMs + project::AutosavePolicy::SoonMs);

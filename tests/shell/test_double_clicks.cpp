@@ -174,13 +174,13 @@ class DoubleClicks : public AppFixture {
     main->Dispatch().CancelTool();
     main->AcceptPhoto(Photo(600, 400));
     // A new photo keeps the placed elements; each case starts without any.
-    state.PlacedElements.clear();
-    state.PlacedLast = -1;
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
     main->Timer1Timer();
   }
   QPoint DocumentToPanel(QPointF document) const {
-    return {static_cast<int>(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX),
-            static_cast<int>(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY)};
+    return {static_cast<int>(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX),
+            static_cast<int>(document.y() * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY)};
   }
   QPoint PanelToScreen(QPoint panel) const { return main->Panel1View->mapToGlobal(panel); }
   QPoint DocumentToScreen(QPointF document) const { return PanelToScreen(DocumentToPanel(document)); }
@@ -205,13 +205,13 @@ class DoubleClicks : public AppFixture {
   QByteArray Document() {
     QByteArray bytes;
     for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
+      const TBuffor_Rysowania& layer = state.Doc.Layer(role);
       for (int y = 0; y < layer.Height; ++y)
         bytes.append(reinterpret_cast<const char*>(layer.Pixel(0, y)), 4 * layer.Width);
     }
-    bytes += Bytes(state.PlacedLast);
-    for (int i = 0; i <= state.PlacedLast; ++i)
-      for (const ElementCorner& c : state.PlacedElements[i].Corners) bytes += Bytes(c.X, c.Y);
+    bytes += Bytes(state.Doc.PlacedLast);
+    for (int i = 0; i <= state.Doc.PlacedLast; ++i)
+      for (const ElementCorner& c : state.Doc.PlacedElements[i].Corners) bytes += Bytes(c.X, c.Y);
     return bytes;
   }
   // Every step the clicks made undone; the arrangement itself is no step.
@@ -255,8 +255,8 @@ TEST_F(DoubleClicks, TheSecondOfTwoQuickClicksOnThePictureStampsAsTheFirst) {
                 [&] {
                   NewDocument();
                   Group("ML");
-                  for (int y = 0; y < state.PaintLayer.Height; ++y)
-                    for (int x = 0; x < state.PaintLayer.Width; ++x) state.PaintLayer.Pixel(x, y)[3] = 255;
+                  for (int y = 0; y < state.Doc.PaintLayer.Height; ++y)
+                    for (int x = 0; x < state.Doc.PaintLayer.Width; ++x) state.Doc.PaintLayer.Pixel(x, y)[3] = 255;
                   Slot(7);
                   const QPoint at = DocumentToScreen(spot);
                   return Gesture{at, at};
@@ -287,7 +287,7 @@ TEST_F(DoubleClicks, TheSecondOfTwoQuickClicksOnTheStickersActsAsTheFirst) {
                   NewDocument();
                   const QPoint at = DocumentToPanel(centre);
                   StickersAt({at, at + QPoint(33, 0)});  // a column apart
-                  const PlacedElement &first = state.PlacedElements[0], &second = state.PlacedElements[1];
+                  const PlacedElement &first = state.Doc.PlacedElements[0], &second = state.Doc.PlacedElements[1];
                   const double y = spot.y();
                   const QPoint a = DocumentToScreen({Right(first) - 1.5, y});
                   const QPoint b = DocumentToScreen({Left(second) + 1.5, y});
@@ -314,22 +314,22 @@ TEST_F(DoubleClicks, AQuickSecondClickOnTheLastPointFinishesTheOutlineAsTheClosi
   NewDocument();
   Group("ZL");
   Slot(2);  // add to the body selection
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
   main->Edits().Restart();
   const QByteArray before = Document();
-  const uint8_t outside = state.SelectionMask.Pixel(30, 30)[3];
+  const uint8_t outside = state.Doc.SelectionMask.Pixel(30, 30)[3];
   const QPoint first = DocumentToScreen({100, 80}), second = DocumentToScreen({500, 100}),
                last = DocumentToScreen({300, 350});
 
   ASSERT_EQ(OneClick(first), 0);
   ASSERT_EQ(OneClick(second), 0);
   ASSERT_EQ(TwoClicks({last, last}, QuickGapMs), 1);
-  EXPECT_EQ(state.OutlineCount, 0);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);  // armed for the next polygon
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);  // armed for the next polygon
   EXPECT_TRUE(dialogs.Log.empty());                   // finished without asking
   const QByteArray byDoubleClick = Document();
-  EXPECT_GT(state.SelectionMask.Pixel(300, 180)[3], 250);
-  EXPECT_EQ(state.SelectionMask.Pixel(30, 30)[3], outside);
+  EXPECT_GT(state.Doc.SelectionMask.Pixel(300, 180)[3], 250);
+  EXPECT_EQ(state.Doc.SelectionMask.Pixel(30, 30)[3], outside);
   main->Undo();  // one step
   EXPECT_EQ(Document(), before);
 
@@ -338,7 +338,7 @@ TEST_F(DoubleClicks, AQuickSecondClickOnTheLastPointFinishesTheOutlineAsTheClosi
   dialogs.Answers.push_back(DialogAnswer::Yes);
   ASSERT_EQ(OneClick(first), 0);
   ASSERT_EQ(dialogs.Log.size(), 1u);
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   EXPECT_EQ(Document(), byDoubleClick);
 }
 

@@ -79,8 +79,8 @@ class ElementChooser : public AppFixture {
     Click(chooser->Image3);
     Click(chooser->ButtonImage1);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_GE(state.PlacedLast, 0);
-    return state.PlacedElements[std::max(state.PlacedLast, 0)];
+    EXPECT_GE(state.Doc.PlacedLast, 0);
+    return state.Doc.PlacedElements[std::max(state.Doc.PlacedLast, 0)];
   }
   static QPointF Centre(const PlacedElement& element) {
     QPointF sum;
@@ -90,8 +90,10 @@ class ElementChooser : public AppFixture {
   // The panel pixel showing a document point, with the offsets the tick decides.
   QPoint PanelPointOf(QPointF document) {
     main->Timer1Timer();
-    return {static_cast<int>(std::lround(document.x() * state.Zoom - state.ScrollX + state.ViewOffsetX)),
-            static_cast<int>(std::lround(document.y() * state.Zoom - state.ScrollY + state.ViewOffsetY))};
+    return {static_cast<int>(
+                std::lround(document.x() * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX)),
+            static_cast<int>(
+                std::lround(document.y() * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY))};
   }
   // The pointer rests at `from` for a tick (which picks the element under it), presses,
   // moves along `path` and comes up at its end.
@@ -133,10 +135,10 @@ TEST_F(ElementChooser, ScrollChooseAndPlaceThenUndoRemovesTheElement) {
   Click(chooser->ButtonImage1);
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  ASSERT_EQ(state.PlacedLast, 0);
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
   const CataloguePicture& picture = state.Catalogue[0].Pictures[5];
   EXPECT_TRUE(picture.Loaded);
-  const PlacedElement element = state.PlacedElements[0];
+  const PlacedElement element = state.Doc.PlacedElements[0];
   EXPECT_EQ(element.Group, GroupRims);
   EXPECT_EQ(element.Texture, picture.Texture);
   EXPECT_GT(element.Texture, 0);
@@ -151,15 +153,15 @@ TEST_F(ElementChooser, ScrollChooseAndPlaceThenUndoRemovesTheElement) {
   EXPECT_EQ(chooser->Label1->text(), "7");
   Click(chooser->ButtonImage3);
   Click(chooser->ButtonImage1);
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements[1].Texture, element.Texture);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, element.Texture);
 
   main->Undo();
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   main->Undo();
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   main->Redo();
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_TRUE(dialogs.Log.empty());
 }
 
@@ -175,7 +177,7 @@ TEST_F(ElementChooser, AnUnreadablePictureIsReportedAndTheChooserStaysOpen) {
   EXPECT_TRUE(dialogs.Log[0].Text.endsWith("f2.png"));
   EXPECT_TRUE(chooser->isVisible());
   EXPECT_FALSE(main->isEnabled());
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_FALSE(state.Catalogue[2].Pictures[1].Loaded);
 
   // Cells past a short group's end show nothing, and OK there places nothing.
@@ -184,7 +186,7 @@ TEST_F(ElementChooser, AnUnreadablePictureIsReportedAndTheChooserStaysOpen) {
   EXPECT_EQ(chooser->Label1->text(), "");
   Click(chooser->ButtonImage1);
   EXPECT_TRUE(chooser->isVisible());
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 
   Click(chooser->ButtonImage2);  // CANCEL hands the editor back
   EXPECT_FALSE(chooser->isVisible());
@@ -202,7 +204,7 @@ TEST_F(ElementChooser, AGroupTheCatalogueLacksShowsNothingAndClosingHandsTheEdit
   EXPECT_EQ(chooser->Scroll().TopIndex(), 0);
   Click(chooser->ButtonImage1);
   EXPECT_TRUE(chooser->isVisible());
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 
   // Dragging the background moves the window; closing it answers the editor.
   const QPoint before = chooser->pos();
@@ -236,23 +238,23 @@ TEST_F(ElementChooser, OkPlacesTheElementInTheMiddleOfWhatIsSeenOfThePhoto) {
     Accept(c.width, c.height);
     if (c.zoom != Case::Fitted) main->ZoomOneToOne();
     if (c.zoom == Case::Two) {
-      state.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
+      state.View.ZoomStep = 50;  // the hidden "+" after a zoom drag that far: 1 + 50 x 0.02
       main->ZoomIn();
-      ASSERT_EQ(state.Zoom, 2.0f);
+      ASSERT_EQ(state.View.Zoom, 2.0f);
     }
     main->ScrollBarX->setValue(c.scrollX);
     main->ScrollBarY->setValue(c.scrollY);
-    ASSERT_EQ(state.ScrollX, c.scrollX);
-    ASSERT_EQ(state.ScrollY, c.scrollY);
+    ASSERT_EQ(state.View.ScrollX, c.scrollX);
+    ASSERT_EQ(state.View.ScrollY, c.scrollY);
     main->Timer1Timer();
-    if (c.zoom == Case::Fitted) ASSERT_NE(state.ViewOffsetX, 0.0f);
+    if (c.zoom == Case::Fitted) ASSERT_NE(state.View.ViewOffsetX, 0.0f);
 
     const PlacedElement rim = PlaceRim();
     EXPECT_NEAR(Centre(rim).x(), c.centre.x(), 0.01);
     EXPECT_NEAR(Centre(rim).y(), c.centre.y(), 0.01);
     // Half the 256 x 256 useful area on screen, whatever the zoom.
-    EXPECT_NEAR((rim.Corners[1].X - rim.Corners[0].X) * state.Zoom, 128, 0.01);
-    EXPECT_NEAR((rim.Corners[0].Y - rim.Corners[3].Y) * state.Zoom, 128, 0.01);
+    EXPECT_NEAR((rim.Corners[1].X - rim.Corners[0].X) * state.View.Zoom, 128, 0.01);
+    EXPECT_NEAR((rim.Corners[0].Y - rim.Corners[3].Y) * state.View.Zoom, 128, 0.01);
   }
 }
 
@@ -293,18 +295,18 @@ TEST_F(ElementChooser, APressOnTheDiagonalThroughTheRimsCentreGrabsIt) {
     const QPointF on(c0.X + (c2.X - c0.X) * c.along, c0.Y + (c2.Y - c0.Y) * c.along);
     const QPoint from = PanelPointOf(on);
     // The press lands exactly on the diagonal.
-    ASSERT_EQ((from.x() - state.ViewOffsetX) / state.Zoom, on.x());
-    ASSERT_EQ((from.y() - state.ViewOffsetY) / state.Zoom, on.y());
+    ASSERT_EQ((from.x() - state.View.ViewOffsetX) / state.View.Zoom, on.x());
+    ASSERT_EQ((from.y() - state.View.ViewOffsetY) / state.View.Zoom, on.y());
     DragOnPanel(from, {from + QPoint(5, 5), from + QPoint(10, 10), from + QPoint(20, 10)});
-    const PlacedElement& now = state.PlacedElements[0];
+    const PlacedElement& now = state.Doc.PlacedElements[0];
     bool changed = false;
     for (int k = 0; k < 4; ++k)
       changed = changed || now.Corners[k].X != placed.Corners[k].X || now.Corners[k].Y != placed.Corners[k].Y;
     EXPECT_TRUE(changed);
     main->Undo();
     for (int k = 0; k < 4; ++k) {
-      EXPECT_EQ(state.PlacedElements[0].Corners[k].X, placed.Corners[k].X);
-      EXPECT_EQ(state.PlacedElements[0].Corners[k].Y, placed.Corners[k].Y);
+      EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].X, placed.Corners[k].X);
+      EXPECT_EQ(state.Doc.PlacedElements[0].Corners[k].Y, placed.Corners[k].Y);
     }
   }
 }

@@ -66,27 +66,23 @@ class FindCarPanel : public AppFixture {
     AppFixture::SetUp();
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool is not installed";
     WriteLang("[Strings]\nBlad=Error\n");
-    formBack = std::make_unique<TFormBack>(state, services);
-    formBack->StartTimerTimer();
+    ASSERT_NO_FATAL_FAILURE(StartActiveMainEditor());
     main = formBack->MainEditor();
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     main->AcceptPhoto(CarPhoto());
     for (TButtonImage* button : main->findChildren<TButtonImage*>())
       if (button->Caption() == "ZL") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(main->ButtonImage19->isVisible()) << "slot 5 of the body group has a button";
     QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(state.ToolMode, ToolMode::ModeFindBox);
-    ASSERT_EQ(state.OutlineTarget, &state.SelectionMask);
+    ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeFindBox);
+    ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.SelectionMask);
     // The render tick centres the new picture in the panel, and the window manager has
     // placed its frame: the screen position of a document point holds from then on.
     QTest::qWait(300);
   }
 
   QPoint PanelPointOf(int x, int y) const {
-    return {static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
-            static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
+    return {static_cast<int>(x * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX + 0.5f),
+            static_cast<int>(y * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY + 0.5f)};
   }
 
   QPoint OnScreen(QPoint document) const {
@@ -108,8 +104,8 @@ class FindCarPanel : public AppFixture {
 
   std::vector<uint8_t> SelectionAlpha() const {
     std::vector<uint8_t> alpha;
-    for (int y = 0; y < state.DocHeight; ++y)
-      for (int x = 0; x < state.DocWidth; ++x) alpha.push_back(state.SelectionMask.Pixel(x, y)[3]);
+    for (int y = 0; y < state.Doc.DocHeight; ++y)
+      for (int x = 0; x < state.Doc.DocWidth; ++x) alpha.push_back(state.Doc.SelectionMask.Pixel(x, y)[3]);
     return alpha;
   }
 
@@ -126,10 +122,10 @@ TEST_F(FindCarPanel, ABoxAroundTheCarSelectsItsBodyAsOneUndoStep) {
   const std::vector<uint8_t> after = SelectionAlpha();
   EXPECT_GE(vision::IntersectionOverUnion(after, CarMask()), 0.93);
   // A polygon's softened inside ends at 254 after one pass, and so does the found shape.
-  EXPECT_EQ(state.SelectionMask.Pixel(240, 190)[3], 254) << "the body's middle";
-  EXPECT_EQ(state.SelectionMask.Pixel(20, 20)[3], 0) << "the ground outside the box";
+  EXPECT_EQ(state.Doc.SelectionMask.Pixel(240, 190)[3], 254) << "the body's middle";
+  EXPECT_EQ(state.Doc.SelectionMask.Pixel(20, 20)[3], 0) << "the ground outside the box";
   EXPECT_FALSE(main->ImageProcess->isVisible()) << "the busy picture goes with the search";
-  EXPECT_FALSE(state.FindBoxShown);
+  EXPECT_FALSE(state.Tools.FindBoxShown);
 
   ASSERT_TRUE(main->Edits().History().CanUndo());
   main->Undo();
@@ -146,20 +142,20 @@ TEST_F(FindCarPanel, EscapeOrTheRightButtonDuringTheSearchChangeNothing) {
   for (const QStringList& cancel : {QStringList{"key", "Escape"}, QStringList{"click", "3"}}) {
     SCOPED_TRACE(cancel.join(' ').toStdString());
     QTest::mouseClick(main->ButtonImage19, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(state.ToolMode, ToolMode::ModeFindBox);
+    ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeFindBox);
     bool busyShown = false;
     QTimer busyWatch;
     QObject::connect(&busyWatch, &QTimer::timeout, [&] { busyShown |= main->ImageProcess->isVisible(); });
     busyWatch.start(5);
     DragBox({40, 70}, {440, 290}, cancel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.ToolMode == ToolMode::ModeNone; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.Tools.ToolMode == ToolMode::ModeNone; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !main->ImageProcess->isVisible(); }, 20000));
     QTest::qWait(200);
 
     EXPECT_TRUE(busyShown) << "the busy picture shows while the search runs";
     EXPECT_TRUE(SelectionAlpha() == before);
     EXPECT_FALSE(main->Edits().History().CanUndo());
-    EXPECT_FALSE(state.FindBoxShown);
+    EXPECT_FALSE(state.Tools.FindBoxShown);
   }
 }
 

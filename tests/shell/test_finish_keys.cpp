@@ -29,7 +29,7 @@ class FinishKeys : public AppFixture {
     QImage photo(320, 200, QImage::Format_RGB888);
     photo.fill(QColor(40, 40, 50));
     main->AcceptPhoto(photo);
-    state.TintOpacity = 0.7f;  // what opening the photo sets
+    state.Doc.TintOpacity = 0.7f;  // what opening the photo sets
   }
 
   void Group(const char* caption) {
@@ -53,16 +53,16 @@ class FinishKeys : public AppFixture {
 
 TEST_F(FinishKeys, FInThePaintGroupCyclesTheFinishAsStepsTheHintNamesAndUndoTakesBack) {
   Group("ML");
-  ASSERT_EQ(state.CurrentGroup, "LAKIEROWANIE");
+  ASSERT_EQ(state.Tools.CurrentGroup, "LAKIEROWANIE");
   EXPECT_TRUE(HintSays("finish classic"));
   Type({"f"});
-  EXPECT_EQ(state.Finish, PaintFinish::Gloss);
+  EXPECT_EQ(state.Doc.Finish, PaintFinish::Gloss);
   EXPECT_TRUE(HintSays("finish gloss"));
   Type({"f"});
-  EXPECT_EQ(state.Finish, PaintFinish::Metallic);
+  EXPECT_EQ(state.Doc.Finish, PaintFinish::Metallic);
   EXPECT_EQ(services.Settings->Text(tools::FinishSetting, ""), "METALLIC");
   Type({"ctrl+z"});
-  EXPECT_EQ(state.Finish, PaintFinish::Gloss);
+  EXPECT_EQ(state.Doc.Finish, PaintFinish::Gloss);
   EXPECT_TRUE(HintSays("finish gloss"));
 
   // The colour chooser on the paint colour names the finish; on the tint colour it does not.
@@ -85,25 +85,25 @@ TEST_F(FinishKeys, FInThePaintGroupCyclesTheFinishAsStepsTheHintNamesAndUndoTake
 
 TEST_F(FinishKeys, ADigitInTheTintGroupFitsFilmOfThatGradeAndTheHintShowsIt) {
   Group("MP");
-  ASSERT_EQ(state.CurrentGroup, "PRZYCIEMNIANIE");
+  ASSERT_EQ(state.Tools.CurrentGroup, "PRZYCIEMNIANIE");
   EXPECT_TRUE(HintSays("about VLT 9 %"));
   Type({"3"});
-  EXPECT_TRUE(state.TintGraded);
-  EXPECT_FLOAT_EQ(state.TintOpacity, 0.65f);
+  EXPECT_TRUE(state.Doc.TintGraded);
+  EXPECT_FLOAT_EQ(state.Doc.TintOpacity, 0.65f);
   EXPECT_TRUE(HintSays("VLT 35 %"));
   EXPECT_EQ(services.Settings->Number(tools::FilmGradeSetting, -1), 35);
   Type({"5"});
   EXPECT_TRUE(HintSays("VLT 5 %"));
   Type({"ctrl+z", "ctrl+z"});
-  EXPECT_FALSE(state.TintGraded);
-  EXPECT_FLOAT_EQ(state.TintOpacity, 0.7f);
+  EXPECT_FALSE(state.Doc.TintGraded);
+  EXPECT_FLOAT_EQ(state.Doc.TintOpacity, 0.7f);
   EXPECT_TRUE(HintSays("about VLT 9 %"));
   // F means nothing here, the digits nothing in the paint group.
   Type({"f"});
-  EXPECT_EQ(state.Finish, PaintFinish::Classic);
+  EXPECT_EQ(state.Doc.Finish, PaintFinish::Classic);
   Group("ML");
   Type({"2"});
-  EXPECT_FALSE(state.TintGraded);
+  EXPECT_FALSE(state.Doc.TintGraded);
 }
 
 }  // namespace

@@ -45,18 +45,18 @@ class LoweringView : public AppFixture {
       for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : Background);
     main->AcceptPhoto(photo);
     // What opening a photo resets.
-    state.LowerAmount = -1.0f;
-    state.PaintOpacity = 1.0f;
-    state.TintOpacity = 0.7f;
+    state.Doc.LowerAmount = -1.0f;
+    state.Doc.PaintOpacity = 1.0f;
+    state.Doc.TintOpacity = 0.7f;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         const uint8_t body = InBody(x, y) ? 255 : 0;
-        state.SelectionMask.Pixel(x, y)[3] = body;
-        state.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
+        state.Doc.SelectionMask.Pixel(x, y)[3] = body;
+        state.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - body);
       }
-    state.GLWindowHandle->MakeCurrent();
-    state.SelectionMask.UploadTiles(false);
-    state.PhotoLayer.UploadTiles(false);
+    services.GLView.GLWindowHandle->MakeCurrent();
+    state.Doc.SelectionMask.UploadTiles(false);
+    state.Doc.PhotoLayer.UploadTiles(false);
   }
 
   TButtonImage* GroupButton(const char* caption) {
@@ -99,8 +99,8 @@ class LoweringView : public AppFixture {
   }
 
   QPoint PanelPointOf(int x, int y) const {
-    return {static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
-            static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
+    return {static_cast<int>(x * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX + 0.5f),
+            static_cast<int>(y * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY + 0.5f)};
   }
   void ClickDocument(int x, int y, bool twice = false) {
     const QPoint p = PanelPointOf(x, y);
@@ -130,14 +130,14 @@ QColor Nearest(const QColor& c) {
 
 TEST_F(LoweringView, TheFirstFinalViewIsUnloweredAndTheSavedPictureFollowsTheDrag) {
   Click(GroupButton("KN"));
-  ASSERT_EQ(state.CurrentGroup, "KONIEC");
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+  ASSERT_EQ(state.Tools.CurrentGroup, "KONIEC");
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), Alpha(state.Doc.SelectionMask));
   EXPECT_TRUE(main->isEnabled());
   EXPECT_FALSE(main->ImageProcess->isVisible());
-  EXPECT_EQ(state.OutlineTarget, &state.SnapshotLayer);
-  EXPECT_TRUE(state.OutlineAlphaOnly);
-  EXPECT_EQ(state.ActiveElementGroup, -1);
+  EXPECT_EQ(state.Tools.OutlineTarget, &state.Doc.SnapshotLayer);
+  EXPECT_TRUE(state.Tools.OutlineAlphaOnly);
+  EXPECT_EQ(state.Tools.ActiveElementGroup, -1);
 
   const QImage unlowered = SaveFinal("flat.jpg");
   ASSERT_EQ(unlowered.size(), QSize(W, H));
@@ -146,16 +146,16 @@ TEST_F(LoweringView, TheFirstFinalViewIsUnloweredAndTheSavedPictureFollowsTheDra
 
   Click(GroupButton("OBNI"));
   ClickSlot(1);
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeLower);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeLower);
   DragPanel(100, 300);
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   DragPanel(300, 20);  // further up than the amount allows
-  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   DragPanel(50, 250);
-  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  ASSERT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
 
   Click(GroupButton("KN"));
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   const QImage lowered = SaveFinal("lowered.jpg");
   ASSERT_EQ(lowered.size(), QSize(W, H));
   // 0.5 x 260 / 5 = 26 document rows lower.
@@ -175,25 +175,25 @@ TEST_F(LoweringView, LoweringAgainAfterPaintingShowsThePaintAndKeepsTheAmount) {
   Click(GroupButton("OBNI"));
   ClickSlot(1);
   DragPanel(100, 300);
-  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  ASSERT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
 
   Click(GroupButton("ML"));
   for (int y = BodyTop; y < BodyBottom; ++y)
     for (int x = BodyLeft; x < BodyRight; ++x) {
-      uint8_t* p = state.PaintLayer.Pixel(x, y);
+      uint8_t* p = state.Doc.PaintLayer.Pixel(x, y);
       p[0] = static_cast<uint8_t>(Paint.red());
       p[1] = static_cast<uint8_t>(Paint.green());
       p[2] = static_cast<uint8_t>(Paint.blue());
       p[3] = 255;
     }
   for (int ty = 0; ty < 2; ++ty)
-    for (int tx = 0; tx < 2; ++tx) state.PaintLayer.MarkTileDirty(tx, ty);
+    for (int tx = 0; tx < 2; ++tx) state.Doc.PaintLayer.MarkTileDirty(tx, ty);
 
   Click(GroupButton("OBNI"));
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
-  const uint8_t* p = state.SnapshotLayer.Pixel(150, 120);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
+  const uint8_t* p = state.Doc.SnapshotLayer.Pixel(150, 120);
   EXPECT_EQ(QColor(p[0], p[1], p[2]), Paint);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), Alpha(state.Doc.SelectionMask));
 
   Click(GroupButton("KN"));
   const QImage lowered = SaveFinal("painted.jpg");
@@ -202,46 +202,46 @@ TEST_F(LoweringView, LoweringAgainAfterPaintingShowsThePaintAndKeepsTheAmount) {
 
 TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurroundings) {
   Click(GroupButton("OBNI"));
-  const std::vector<uint8_t> body = Alpha(state.SnapshotLayer), surround = Alpha(state.SurroundLayer);
+  const std::vector<uint8_t> body = Alpha(state.Doc.SnapshotLayer), surround = Alpha(state.Doc.SurroundLayer);
   ClickSlot(1);
   DragPanel(100, 300);
-  ASSERT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  ASSERT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   main->Undo();
-  EXPECT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   main->Redo();
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
 
   // A triangle added to the body below it: the surroundings follow before the next drag.
   ClickSlot(2);
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
-  EXPECT_TRUE(state.LowerMaskDirty);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
+  EXPECT_TRUE(state.Doc.LowerMaskDirty);
   ClickDocument(120, 170);
   ClickDocument(180, 170);
   ClickDocument(150, 220, true);
-  EXPECT_GT(state.SnapshotLayer.Pixel(150, 185)[3], 250);
-  EXPECT_EQ(state.SelectionMask.Pixel(150, 185)[3], 0);
-  const uint8_t* shade = state.SnapshotLayer.Pixel(150, 185);
+  EXPECT_GT(state.Doc.SnapshotLayer.Pixel(150, 185)[3], 250);
+  EXPECT_EQ(state.Doc.SelectionMask.Pixel(150, 185)[3], 0);
+  const uint8_t* shade = state.Doc.SnapshotLayer.Pixel(150, 185);
   EXPECT_EQ(QColor(shade[0], shade[1], shade[2]), Background) << "only the mask changes";
-  EXPECT_EQ(state.SurroundLayer.Pixel(150, 185)[3], 255) << "not yet";
+  EXPECT_EQ(state.Doc.SurroundLayer.Pixel(150, 185)[3], 255) << "not yet";
   ClickSlot(1);
-  EXPECT_FALSE(state.LowerMaskDirty);
-  EXPECT_EQ(state.SurroundLayer.Pixel(150, 185)[3], 0);
-  const std::vector<uint8_t> edited = Alpha(state.SnapshotLayer), editedSurround = Alpha(state.SurroundLayer);
+  EXPECT_FALSE(state.Doc.LowerMaskDirty);
+  EXPECT_EQ(state.Doc.SurroundLayer.Pixel(150, 185)[3], 0);
+  const std::vector<uint8_t> edited = Alpha(state.Doc.SnapshotLayer), editedSurround = Alpha(state.Doc.SurroundLayer);
 
   ClickSlot(4);
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
-  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), surround);
   for (TButtonImage* slot : main->ToolSlots()) EXPECT_FALSE(slot->ButtonState());
   EXPECT_TRUE(main->isEnabled());
 
   main->Undo();
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), edited);
-  EXPECT_EQ(Alpha(state.SurroundLayer), editedSurround);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), edited);
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), editedSurround);
   main->Redo();
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(PlayerStrip, PlaysTheMusicFolderInNameOrderAndTheButtonsDriveIt) {
   m->Timer2Timer();  // the file ended: around to the first
   EXPECT_EQ(m->Label2->text(), "1");
   Click(m->ButtonImage2);  // stop
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
   EXPECT_EQ(audio.Log.back(), "reset");
 }
 
@@ -81,12 +81,12 @@ TEST_F(PlayerStrip, TheSliderSetsTheThumbOffsetOverTheBarWidth) {
   QTest::mousePress(m->Image1, Qt::LeftButton, {}, QPoint(37, 5));
   QTest::mouseRelease(m->Image1, Qt::LeftButton, {}, QPoint(37, 5));
   EXPECT_EQ(m->Image2->x(), barLeft + 30);
-  EXPECT_FLOAT_EQ(state.Volume, 30.0f / 106.0f);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 30.0f / 106.0f);
   // Dragging the thumb past the bar's end stops at offset 99.
   QTest::mousePress(m->Image2, Qt::LeftButton, {}, QPoint(7, 7));
   DragOver(m->Image2, barLeft + 200, 85);
   EXPECT_EQ(m->Image2->x(), barLeft + 99);
-  EXPECT_FLOAT_EQ(state.Volume, 99.0f / 106.0f);
+  EXPECT_FLOAT_EQ(state.Music.Volume, 99.0f / 106.0f);
   DragOver(m->Image1, barLeft + 17, 85);
   EXPECT_EQ(m->Image2->x(), barLeft + 10);
   // The next file plays at the same volume as the drag left.
@@ -99,11 +99,11 @@ TEST_F(PlayerStrip, ChooseFilesListsEveryKindAndCancelKeepsTheList) {
   AddMusic("a.mp3");
   Start();
   TMainEditor* m = Editor();
-  state.OutlineClosed = false;
-  state.OutlineCount = 3;
+  state.Tools.OutlineClosed = false;
+  state.Tools.OutlineCount = 3;
   Click(m->ButtonImage5);  // cancelled
-  EXPECT_TRUE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_TRUE(state.Tools.OutlineClosed);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   ASSERT_EQ(dialogs.Filters.size(), 1u);
   EXPECT_EQ(dialogs.Filters[0], "*.mp3;*.ogg;*.flac|*.mp3;*.ogg;*.flac");
   EXPECT_EQ(Listed(), QStringList{"a.mp3"});

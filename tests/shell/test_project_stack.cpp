@@ -29,7 +29,7 @@ class ProjectStack : public PhotoJourney {
   // Brush strokes row after row, reaching beyond the body on every side.
   void PaintOver(QRect area) {
     Slot(4);
-    ASSERT_EQ(state.ToolMode, model::ToolMode::ModePaint);
+    ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModePaint);
     for (int y = area.top(); y < area.bottom(); y += 12)
       Drag({PanelPointOf(QPointF(area.left(), y)), PanelPointOf(QPointF(area.right(), y))});
   }
@@ -61,7 +61,7 @@ class ProjectStack : public PhotoJourney {
     const ora::Composed composed = ora::Compose(path);
     EXPECT_FALSE(composed.Picture.isNull()) << stem.toStdString();
     EXPECT_TRUE(composed.Missing.empty()) << composed.Missing.front();
-    EXPECT_EQ(composed.Merged.size(), QSize(state.DocWidth, state.DocHeight));
+    EXPECT_EQ(composed.Merged.size(), QSize(state.Doc.DocWidth, state.Doc.DocHeight));
     composed.Picture.save(folder.filePath(stem + "-composed.png"));
     if (qEnvironmentVariableIsSet("RESTYLER_KEEP_PROJECTS")) {
       QFile::copy(path, QString::fromUtf8(qgetenv("RESTYLER_KEEP_PROJECTS")) + "/" + stem + ".ora");
@@ -75,7 +75,7 @@ TEST_F(ProjectStack, EverySavedStageComposesInAnotherEditorToItsMergedPicture) {
   TRestoreForm* retouch = OpenSample();
   Click(retouch->ButtonImage3);
   ASSERT_FALSE(retouch->isVisible());
-  ASSERT_EQ(state.DocWidth, 1024);
+  ASSERT_EQ(state.Doc.DocWidth, 1024);
 
   // The body outlined and painted cyan well beyond its outline: only the body takes it.
   Group("ZL");
@@ -93,7 +93,7 @@ TEST_F(ProjectStack, EverySavedStageComposesInAnotherEditorToItsMergedPicture) {
 
   // The rim made smaller and put on the front wheel, so that it hides nothing else.
   PlaceFirstRim();
-  const QPointF placedAt = Centre(state.PlacedElements[0]) + QPointF(4, 3);
+  const QPointF placedAt = Centre(state.Doc.PlacedElements[0]) + QPointF(4, 3);
   Slot(3);
   Drag({PanelPointOf(placedAt), PanelPointOf(placedAt) + QPoint(-40, 40)});
   Slot(2);
@@ -102,34 +102,34 @@ TEST_F(ProjectStack, EverySavedStageComposesInAnotherEditorToItsMergedPicture) {
   Slot(1);
   ASSERT_TRUE(formBack->NapisEditor()->isVisible());
   Click(formBack->NapisEditor()->ButtonImage1);
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
   EXPECT_LT(SavedStackDifference("rim-and-caption"), 1.0);
 
   // Half on the body, half on the windows above it: only the lower half shows.
   Group("MN");
   DropSticker(QPointF(700, 290));
-  ASSERT_EQ(state.PlacedLast, 2);
+  ASSERT_EQ(state.Doc.PlacedLast, 2);
   EXPECT_LT(SavedStackDifference("sticker"), 1.0);
 
   Group("OBNI");
   Slot(1);
   Drag({{400, 100}, {400, 300}});
-  ASSERT_GT(state.LowerAmount, 0.3f);
+  ASSERT_GT(state.Doc.LowerAmount, 0.3f);
   EXPECT_LT(SavedStackDifference("lowered"), 1.0);
   Group("KN");
   EXPECT_LT(SavedStackDifference("final"), 1.0);
 
   // The last file opens again as the document it was saved from.
   const std::vector<std::vector<uint8_t>> layers = LayerBytes();
-  const std::vector<PlacedElement> elements(state.PlacedElements.begin(), state.PlacedElements.begin() + 3);
+  const std::vector<PlacedElement> elements(state.Doc.PlacedElements.begin(), state.Doc.PlacedElements.begin() + 3);
   main->ClosePicture();
-  ASSERT_EQ(state.DocWidth, 0);
+  ASSERT_EQ(state.Doc.DocWidth, 0);
   dialogs.Files.push_back(folder.filePath("final.ora"));
   main->OpenPhoto();
-  ASSERT_EQ(state.DocWidth, 1024);
+  ASSERT_EQ(state.Doc.DocWidth, 1024);
   EXPECT_TRUE(LayerBytes() == layers) << "a layer changed on the way";
-  ASSERT_EQ(state.PlacedLast, 2);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(project::SameSavedElement(state.PlacedElements[i], elements[i])) << i;
+  ASSERT_EQ(state.Doc.PlacedLast, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(project::SameSavedElement(state.Doc.PlacedElements[i], elements[i])) << i;
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ TEST_F(RenderTick, AnIdleTickDrawsNothingButKeepsTheInterval) {
     EXPECT_FALSE(Tick());
     EXPECT_EQ(main->Timer1->interval(), 50);
   }
-  state.MouseX = 300;
+  state.Tools.MouseX = 300;
   EXPECT_TRUE(Tick()) << "the pointer moved over the panel";
   EXPECT_FALSE(Tick());
-  state.CurrentGroup = "ZAZNACZANIE";
+  state.Tools.CurrentGroup = "ZAZNACZANIE";
   EXPECT_TRUE(Tick());
   EXPECT_TRUE(Tick()) << "the selection pulses";
 }

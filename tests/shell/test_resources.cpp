@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CursorTable.h"
+#include "Cursors.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct ToolRange {
 };
 const ToolRange kToolRanges[] = {
     {"ZDJECIE", 4},  {"ZAZNACZANIE", 6}, {"LAKIEROWANIE", 10}, {"PRZYCIEMNIANIE", 8},
-    {"FELGI", 8},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
+    {"FELGI", 9},    {"NAKLEJKI", 10},   {"BREWKI", 10},      {"HALOGENY", 10},
     {"KLAMKI", 10},  {"WLEWY", 10},      {"NADKOLA", 10},     {"NAPISY", 9},
     {"OBNI", 5},     {"KONIEC", 6},
 };
@@ -62,6 +63,7 @@ std::vector<Picture> PicturesTheWindowsAskFor() {
   AddSkin(table, "RES_PALETA_", {"UP", "DOWN"}, QSize(31, 28));
   AddSkin(table, "RES_RESTOREMAIN_", {"ZOOMIN", "ZOOMOUT", "DONE", "UNDO"}, QSize(62, 33));
   AddSkin(table, "RES_RESTOREMAIN_", {"SHAPE"}, QSize(62, 33), {"ON", "OFF"});
+  AddSkin(table, "RES_RESTOREMAIN_", {"TEXTURE"}, QSize(84, 33), {"ON", "OFF"});
 
   const Picture named[] = {
       {"INTRO", {350, 256}, false},
@@ -89,10 +91,10 @@ std::vector<Picture> PicturesTheWindowsAskFor() {
 }
 
 // Names whose presence would change what the program shows: a hover picture for the
-// shape switch, skins that would shadow the bare-caption fallbacks, a "TOOLS" skin of
+// shape or the heal switch, skins that would shadow the bare-caption fallbacks, a "TOOLS" skin of
 // the column itself, and a tool slot beyond a group's last tool (which would appear).
 QStringList PicturesThatMustNotExist() {
-  QStringList names{"RES_RESTOREMAIN_SHAPE_HOVER", "RES_EDITMAIN_HELP_OFF",
+  QStringList names{"RES_RESTOREMAIN_SHAPE_HOVER", "RES_RESTOREMAIN_TEXTURE_HOVER", "RES_EDITMAIN_HELP_OFF",
                     "RES_EDITMAIN_JEDEN_OFF",      "RES_EDITMAIN_TOOLS_OFF",
                     "RES_TOOLS_OFF"};
   for (const ToolRange& range : kToolRanges)
@@ -161,6 +163,10 @@ TEST(Resources, CursorsAndCreditsLieInTheProgramFolder) {
     EXPECT_GE(nearHotspot, 200);
   }
   EXPECT_FALSE(QFileInfo::exists(DataFile(QStringLiteral("cursors/%1.ico").arg(LoweringCursor))));
+  // The program loads them all, those numbered beyond the cursor folder's 0 to 32 too.
+  CursorTable loaded;
+  loaded.LoadFrom(QStringLiteral(RESTYLER_BIN_DIR "/"));
+  for (const CursorSpec& entry : CursorSpecs) EXPECT_TRUE(loaded.IsLoaded(entry.Number)) << entry.Role;
 
   const QImage credits(DataFile("credits.bmp"));
   ASSERT_FALSE(credits.isNull());

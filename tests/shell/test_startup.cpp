@@ -76,7 +76,7 @@ TEST_F(StartUp, CreatesTheWindowsInOrderWithTheirSizesAndShowsTheMainEditor) {
   EXPECT_TRUE(main->Timer1->isActive());
   EXPECT_TRUE(main->Timer2->isActive());
   EXPECT_EQ(state.AppDir, appDir);
-  EXPECT_EQ(state.CurrentGroup, "ZDJECIE");
+  EXPECT_EQ(state.Tools.CurrentGroup, "ZDJECIE");
   EXPECT_EQ(state.StartColour.FieldX, 248);
   EXPECT_EQ(state.ElementColourDefault.Colour, 0xFFFFFFu);
   EXPECT_EQ(main->OpenPictureDialogFolder, QString::fromStdString(appDir + "sample/"));
@@ -139,7 +139,7 @@ TEST_F(StartUp, MainWindowControlsSitAtTheirPlacesAndSkinnedButtonsTakeTheirPict
 TEST_F(StartUp, ThePanelShowsTheWindowBackdropThatLiesUnderIt) {
   Start();
   TMainEditor* m = formBack->MainEditor();
-  for (int32_t texture : state.BackdropTextures) EXPECT_NE(texture, -1);
+  for (int32_t texture : state.View.BackdropTextures) EXPECT_NE(texture, -1);
   const QImage shown = m->Panel1View->ReadBack().convertToFormat(QImage::Format_RGB32);
   const QImage backdrop = m->ImageBack->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(shown.isNull());
@@ -163,7 +163,7 @@ TEST_F(StartUp, LeavingAnsweredNoChangesNothing) {
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(m->Timer1->isActive());
   EXPECT_TRUE(m->Timer2->isActive());
-  EXPECT_FALSE(state.MusicStopped);
+  EXPECT_FALSE(state.Music.MusicStopped);
   EXPECT_FALSE(formBack->Timer1->isActive());
   EXPECT_EQ(terminated, 0);
 }
@@ -178,14 +178,14 @@ TEST_F(StartUp, LeavingAnsweredYesFadesTheMusicOverAHundredStepsThenAsksToEnd) {
   ASSERT_TRUE(audio.Playing());
   const auto stops = [&] { return std::count(audio.Log.begin(), audio.Log.end(), "stop"); };
   audio.Volumes.clear();
-  state.Volume = 0.8f;
+  state.Music.Volume = 0.8f;
 
   dialogs.Answers = {DialogAnswer::Yes};
   m->ButtonImage26Click();
   EXPECT_FALSE(m->isVisible());
   EXPECT_FALSE(m->Timer1->isActive());
   EXPECT_FALSE(m->Timer2->isActive());
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
   EXPECT_TRUE(formBack->Timer1->isActive());
   EXPECT_EQ(formBack->Timer1->interval(), 40);
 
@@ -221,7 +221,7 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   Start();
   TMainEditor* m = formBack->MainEditor();
   DeletionLog tiles;
-  state.LayerShared.Tiles = &tiles;
+  state.Doc.LayerShared.Tiles = &tiles;
   ASSERT_TRUE(m->Panel1View->MakeCurrent());
   QImage photo(300, 600, QImage::Format_RGB888);  // 2 x 3 tiles
   photo.fill(Qt::darkCyan);
@@ -233,10 +233,10 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   for (LayerRole role : LayerReleaseOrder)
     if (role != LayerRole::PaintColours) drawn.push_back(role);
   for (LayerRole role : LayerCreationOrder)
-    for (int32_t texture : state.Layer(role).Textures)
+    for (int32_t texture : state.Doc.Layer(role).Textures)
       if (texture != -1) owner[texture] = role;
   ASSERT_EQ(owner.size(), 7u * 6u) << "every drawn layer holds its own six tiles";
-  EXPECT_FALSE(state.PaintColourLayer.IsEmpty());
+  EXPECT_FALSE(state.Doc.PaintColourLayer.IsEmpty());
 
   // Whatever context the toolkit left current (it composes windows with its own), the
   // textures must go from the panel's.
@@ -260,21 +260,21 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   EXPECT_EQ(released, drawn);
   for (LayerRole role : LayerCreationOrder) {
     EXPECT_EQ(deletedOf[role], role == LayerRole::PaintColours ? 0u : 6u) << static_cast<int>(role);
-    EXPECT_TRUE(state.Layer(role).IsEmpty()) << static_cast<int>(role);
-    for (int32_t texture : state.Layer(role).Textures) EXPECT_EQ(texture, -1);
+    EXPECT_TRUE(state.Doc.Layer(role).IsEmpty()) << static_cast<int>(role);
+    for (int32_t texture : state.Doc.Layer(role).Textures) EXPECT_EQ(texture, -1);
   }
   ASSERT_TRUE(m->Panel1View->MakeCurrent());
   for (const auto& [texture, role] : owner)
     EXPECT_FALSE(glIsTexture(static_cast<GLuint>(texture))) << "texture " << texture << " still lives";
-  state.LayerShared.Tiles = &GLTileTextures();
+  state.Doc.LayerShared.Tiles = &GLTileTextures();
 }
 
 TEST_F(StartUp, ClosingTheMainWindowAnyOtherWayAsksToEndAtOnce) {
   Start();
   formBack->MainEditor()->close();
   EXPECT_EQ(terminated, 1);
-  EXPECT_TRUE(state.MusicStopped);
-  EXPECT_EQ(state.GLRenderContext, nullptr);
+  EXPECT_TRUE(state.Music.MusicStopped);
+  EXPECT_EQ(services.GLView.GLRenderContext, nullptr);
   EXPECT_TRUE(dialogs.Log.empty());
 }
 
@@ -285,14 +285,14 @@ TEST_F(StartUp, HelpOpensTheHelpPageAndThePointerOnTheBackdropStopsEdgeScrolling
   ASSERT_EQ(dialogs.Opened.size(), 1u);
   EXPECT_EQ(dialogs.Opened[0], QString::fromStdString(appDir + "help/index.htm"));
 
-  state.MouseX = 10;
-  state.MouseY = 10;
+  state.Tools.MouseX = 10;
+  state.Tools.MouseY = 10;
   QTest::mouseMove(m->ImageBack, QPoint(50, 700));
   QMouseEvent move(QEvent::MouseMove, QPointF(50, 700), QPointF(50, 700), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(m->ImageBack, &move);
-  EXPECT_EQ(state.MouseX, -1);
-  EXPECT_EQ(state.MouseY, -1);
+  EXPECT_EQ(state.Tools.MouseX, -1);
+  EXPECT_EQ(state.Tools.MouseY, -1);
 }
 
 TEST_F(StartUp, PickerButtonsFallBackToTheBareCaptionsTooltip) {

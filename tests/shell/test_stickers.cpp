@@ -7,11 +7,13 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "LightMap.h"
 #include "MainEditor.h"
 #include "PanelReadBack.h"
 #include "EditTransaction.h"
@@ -36,11 +38,11 @@ class Stickers : public AppFixture {
     QImage photo(600, 400, QImage::Format_RGB888);
     photo.fill(QColor(0, 0, 255));
     main->AcceptPhoto(photo);
-    for (int y = 0; y < state.SelectionMask.Height; ++y)
-      for (int x = 0; x < state.SelectionMask.Width; ++x) state.SelectionMask.Pixel(x, y)[3] = 255;
-    state.PhotoLayer.CopyInverseAlpha(state.SelectionMask);
-    state.GLWindowHandle->MakeCurrent();
-    state.PhotoLayer.UploadTiles(false);
+    for (int y = 0; y < state.Doc.SelectionMask.Height; ++y)
+      for (int x = 0; x < state.Doc.SelectionMask.Width; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
+    state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
+    services.GLView.GLWindowHandle->MakeCurrent();
+    state.Doc.PhotoLayer.UploadTiles(false);
   }
 
   // Drags the file over the panel and drops it at `at`, as the file manager does.
@@ -78,43 +80,52 @@ TEST_F(Stickers, ADroppedPngIsPlacedAtTheDropPointWithItsAlphaAndUndoneInOneStep
   const QString png = WriteBandedPng(folder.path());
   const QPoint at(400, 300);
   ASSERT_TRUE(Drop(png, at));
-  ASSERT_EQ(state.PlacedLast, 0);
-  const PlacedElement& sticker = state.PlacedElements[0];
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  const PlacedElement& sticker = state.Doc.PlacedElements[0];
   EXPECT_EQ(sticker.Group, GroupStickers);
   EXPECT_EQ(sticker.Texture, sticker.GreyTexture);
+  // It takes the photo's light, as every new part does: on the even blue photo, the same
+  // everywhere, and tinted by the photo's blue.
+  EXPECT_TRUE(sticker.MatchLight);
+  const model::LightFactor light =
+      model::LightAt(model::BuildLightMap(state.Doc.PhotoLayer, state.Doc.DocWidth, state.Doc.DocHeight), 10, 10);
+  ASSERT_LT(light.R, 1.0f);
+  const int red = static_cast<int>(std::lround(255 * light.R));
 
   // Shown at half its size (32 x 32) centred on the drop point: the opaque band red, the
   // half band a mix of red over blue, the transparent band the photo.
   const QColor opaque = Shown({at.x() - 11, at.y()});
   const QColor half = Shown({at.x(), at.y()});
   const QColor clear = Shown({at.x() + 11, at.y()});
-  EXPECT_EQ(opaque, QColor(255, 0, 0));
-  EXPECT_NEAR(half.red(), 128, 3);
+  EXPECT_NEAR(opaque.red(), red, 1);
+  EXPECT_EQ(opaque.green(), 0);
+  EXPECT_EQ(opaque.blue(), 0);
+  EXPECT_NEAR(half.red(), red * 128 / 255, 3);
   EXPECT_NEAR(half.blue(), 127, 3);
   EXPECT_EQ(clear, QColor(0, 0, 255));
   EXPECT_EQ(Shown({at.x(), at.y() - 20}), QColor(0, 0, 255));
 
   main->Undo();
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(0, 0, 255));
   main->Redo();
-  EXPECT_EQ(Shown({at.x() - 11, at.y()}), QColor(255, 0, 0));
+  EXPECT_EQ(Shown({at.x() - 11, at.y()}), opaque);
 }
 
 TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoStep) {
   AcceptBluePhoto();
   ASSERT_TRUE(Drop(WriteBandedPng(folder.path()), {400, 300}));
-  const int32_t own = state.PlacedElements[0].Texture;
-  state.PlacedElements[0].GreyTexture = own + 1000;  // told apart from its own picture
+  const int32_t own = state.Doc.PlacedElements[0].Texture;
+  state.Doc.PlacedElements[0].GreyTexture = own + 1000;  // told apart from its own picture
   for (TButtonImage* button : main->findChildren<TButtonImage*>())
     if (button->Caption() == "MN") QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
   QTest::mouseClick(main->ToolSlots()[6], Qt::LeftButton, {}, {5, 5});
-  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeElementColour);
+  ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementColour);
 
   // Over the sticker (beside its centre, which lies on the quad's cut), a tick, a press.
   main->Panel1MouseMove(405, 302, false);
   main->Timer1Timer();
-  ASSERT_EQ(state.SelectedElement, 0);
+  ASSERT_EQ(state.Tools.SelectedElement, 0);
   main->Panel1MouseDown(405, 302, false);
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());
@@ -123,15 +134,15 @@ TEST_F(Stickers, RecolouringThroughTheChooserSwitchesToTheGreyPictureInOneUndoSt
   QTest::mouseClick(chooser->ButtonImage1, Qt::LeftButton, {}, {5, 5});
 
   EXPECT_TRUE(main->isEnabled());
-  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeElementColour);
-  EXPECT_EQ(state.PlacedElements[0].Texture, own + 1000);
-  EXPECT_NE(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeElementColour);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, own + 1000);
+  EXPECT_NE(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
   main->Undo();
-  ASSERT_EQ(state.PlacedLast, 0);
-  EXPECT_EQ(state.PlacedElements[0].Texture, own);
-  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, own);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
   main->Undo();
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
@@ -141,7 +152,7 @@ TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
   broken.write("\x89PNG\r\n\x1a\n not really");
   broken.close();
   ASSERT_TRUE(Drop(broken.fileName(), {300, 200}));
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
   EXPECT_FALSE(main->Edits().History().CanUndo());
   ASSERT_EQ(dialogs.Log.size(), 1u);
   EXPECT_EQ(dialogs.Log[0].Kind, "error");
@@ -155,7 +166,7 @@ TEST_F(Stickers, RefusedFilesAreReportedAndPlaceNothing) {
 
 TEST_F(Stickers, NothingIsTakenWithoutADocument) {
   EXPECT_FALSE(Drop(WriteBandedPng(folder.path()), {300, 200}));
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 
 #include "AppFixture.h"
 #include "ColorChooser.h"
+#include "ElementsChooser.h"
 #include "GLPanelView.h"
 #include "MainEditor.h"
+#include "NapisEditor.h"
 #include "Palette.h"
 #include "PanelDispatch.h"
 #include "EditTransaction.h"
@@ -44,7 +46,7 @@ class ToolPalette : public AppFixture {
       for (int x = 0; x < w; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
     main->AcceptPhoto(photo);
     for (LayerRole role : LayerCreationOrder) {
-      TBuffor_Rysowania& layer = state.Layer(role);
+      TBuffor_Rysowania& layer = state.Doc.Layer(role);
       for (int y = 0; y < layer.Height; ++y)
         for (int x = 0; x < layer.Width; ++x) {
           uint8_t* p = layer.Pixel(x, y);
@@ -59,7 +61,7 @@ class ToolPalette : public AppFixture {
   std::vector<std::vector<uint8_t>> Layers() {
     std::vector<std::vector<uint8_t>> all;
     for (LayerRole role : LayerCreationOrder) {
-      const TBuffor_Rysowania& layer = state.Layer(role);
+      const TBuffor_Rysowania& layer = state.Doc.Layer(role);
       std::vector<uint8_t> bytes;
       for (int y = 0; y < layer.Height; ++y) {
         const uint8_t* row = layer.Pixel(0, y);
@@ -87,9 +89,9 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
   for (const tools::GroupButtonEntry& entry : tools::GroupButtons()) {
     SCOPED_TRACE(entry.Caption);
     Click(GroupButton(entry.Caption));
-    ASSERT_EQ(state.CurrentGroup, model::ToolGroupName(entry.Group));
-    EXPECT_EQ(state.ActiveElementGroup, entry.ElementGroup);
-    EXPECT_EQ(state.ChooserFrameStyle, entry.Group == ToolGroup::Rims ? 1 : 2);
+    ASSERT_EQ(state.Tools.CurrentGroup, model::ToolGroupName(entry.Group));
+    EXPECT_EQ(state.Tools.ActiveElementGroup, entry.ElementGroup);
+    EXPECT_EQ(state.Tools.ChooserFrameStyle, entry.Group == ToolGroup::Rims ? 1 : 2);
     EXPECT_EQ(main->Image3->isVisible(), entry.Group == ToolGroup::Paint);
     for (int slot = 1; slot <= tools::SlotCount; ++slot) {
       SCOPED_TRACE(slot);
@@ -105,34 +107,37 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
           action.Action == SlotAction::MirrorDocument)
         continue;
       dialogs.Log.clear();
-      state.PickerDone = nullptr;
       Click(button);
       switch (action.Action) {
         case SlotAction::ArmMode:
-          EXPECT_EQ(state.ToolMode, action.Mode);
+          EXPECT_EQ(state.Tools.ToolMode, action.Mode);
           EXPECT_TRUE(button->ButtonState());
           break;
         case SlotAction::StartOutlineClearing:
         case SlotAction::StartOutlineAdding:
         case SlotAction::LowerMaskAdding:
-          EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);
-          EXPECT_EQ(state.OutlineSubtract, 0);
+          EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
+          EXPECT_EQ(state.Tools.OutlineSubtract, 0);
           break;
         case SlotAction::StartOutlineSubtracting:
         case SlotAction::LowerMaskSubtracting:
-          EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);
-          EXPECT_EQ(state.OutlineSubtract, 1);
+          EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
+          EXPECT_EQ(state.Tools.OutlineSubtract, 1);
           break;
-        case SlotAction::LowerWithMaskRebuild: EXPECT_EQ(state.ToolMode, ToolMode::ModeLower); break;
+        case SlotAction::LowerWithMaskRebuild: EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeLower); break;
         case SlotAction::ColourChooser:
         case SlotAction::ElementChooser:
-        case SlotAction::CaptionEditor:
+        case SlotAction::CaptionEditor: {
           EXPECT_FALSE(main->isEnabled());
-          ASSERT_TRUE(state.PickerDone);
+          QWidget* picker = formBack->NapisEditor();
+          if (action.Action == SlotAction::ColourChooser) picker = formBack->ColorChooser();
+          if (action.Action == SlotAction::ElementChooser) picker = formBack->ElementsChooser();
+          ASSERT_TRUE(picker->isVisible());
           EXPECT_FALSE(button->ButtonState());
-          state.PickerDone();
+          picker->close();  // closed from outside, the picker still hands the editor back
           EXPECT_TRUE(main->isEnabled());
           break;
+        }
         case SlotAction::SavePicture:
         case SlotAction::SaveProject:
         case SlotAction::SaveBeforeAfter:
@@ -143,7 +148,7 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
           ASSERT_FALSE(dialogs.Log.empty());
           EXPECT_EQ(dialogs.Log.back().Kind, "print");
           break;
-        default: EXPECT_EQ(state.ToolMode, ToolMode::ModeNone); break;
+        default: EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone); break;
       }
       // Every other latched tool is up.
       for (TButtonImage* other : column)
@@ -154,51 +159,50 @@ TEST_F(ToolPalette, EveryGroupShowsItsToolsAndEverySlotArmsItsModeOrAction) {
 
 TEST_F(ToolPalette, GroupButtonsWaitForADocumentAndLeavingTheSelectionReachesThePhoto) {
   Click(GroupButton("ZL"));
-  EXPECT_EQ(state.CurrentGroup, "ZDJECIE");
+  EXPECT_EQ(state.Tools.CurrentGroup, "ZDJECIE");
   AcceptPhoto(60, 40);
   Click(GroupButton("ZL"));
-  ASSERT_EQ(state.CurrentGroup, "ZAZNACZANIE");
-  const uint8_t selection = state.SelectionMask.Pixel(10, 10)[3];
+  ASSERT_EQ(state.Tools.CurrentGroup, "ZAZNACZANIE");
+  const uint8_t selection = state.Doc.SelectionMask.Pixel(10, 10)[3];
   Click(GroupButton("MF"));
-  EXPECT_EQ(state.PhotoLayer.Pixel(10, 10)[3], 255 - selection);
+  EXPECT_EQ(state.Doc.PhotoLayer.Pixel(10, 10)[3], 255 - selection);
 }
 
 TEST_F(ToolPalette, ClosingTheColourChooserRecoloursTheTintButNotItsAlphaOrBorder) {
   AcceptPhoto(40, 30);
   Click(GroupButton("MP"));
-  state.TintColour.Colour = 0x00112233;
-  const uint8_t alpha = state.TintLayer.Pixel(5, 5)[3];
-  const std::vector<uint8_t> border(state.TintLayer.Pixel(0, 0), state.TintLayer.Pixel(0, 0) + 4);
+  state.Doc.TintColour.Colour = 0x00112233;
+  const uint8_t alpha = state.Doc.TintLayer.Pixel(5, 5)[3];
+  const std::vector<uint8_t> border(state.Doc.TintLayer.Pixel(0, 0), state.Doc.TintLayer.Pixel(0, 0) + 4);
   Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
-  ASSERT_TRUE(state.PickerDone);
-  EXPECT_EQ(state.ChooserColour, &state.TintColour);
+  EXPECT_EQ(state.Tools.ChooserColour, &state.Doc.TintColour);
   TColorChooser* chooser = formBack->ColorChooser();
   ASSERT_TRUE(chooser->isVisible());
   EXPECT_FALSE(main->isEnabled());
   Click(chooser->ButtonImage2);  // CANCEL hands the editor back
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  const uint8_t* p = state.TintLayer.Pixel(5, 5);
+  const uint8_t* p = state.Doc.TintLayer.Pixel(5, 5);
   EXPECT_EQ(p[0], 0x33);
   EXPECT_EQ(p[1], 0x22);
   EXPECT_EQ(p[2], 0x11);
   EXPECT_EQ(p[3], alpha);
-  EXPECT_TRUE(std::equal(border.begin(), border.end(), state.TintLayer.Pixel(0, 0)));
+  EXPECT_TRUE(std::equal(border.begin(), border.end(), state.Doc.TintLayer.Pixel(0, 0)));
 }
 
 TEST_F(ToolPalette, RightButtonAndEscapeCancelTheToolAndReleaseTheButtons) {
   AcceptPhoto(60, 40);
   Click(main->ButtonImage23);
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeZoom);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeZoom);
   main->Panel1MouseDown(10, 10, true);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
   EXPECT_FALSE(main->ButtonImage23->ButtonState());
   main->Panel1MouseUp(10, 10);
 
   Click(main->ButtonImage24);
-  ASSERT_EQ(state.ToolMode, ToolMode::ModePan);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModePan);
   QTest::keyClick(main, Qt::Key_Escape);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
   EXPECT_FALSE(main->ButtonImage24->ButtonState());
 }
 
@@ -208,8 +212,8 @@ TEST_F(ToolPalette, MirrorUndoRedoAreByteExactOnEveryLayer) {
   element.InUse = 1;
   element.Group = GroupRims;
   for (int k = 0; k < 4; ++k) element.Corners[k].X = 10.0f + k;
-  state.PlacedElements = {element};
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements = {element};
+  state.Doc.PlacedLast = 0;
   const auto before = Layers();
   Click(GroupButton("MZ"));
   // Slot 3 is the control that calls ButtonImage18Click.
@@ -218,37 +222,37 @@ TEST_F(ToolPalette, MirrorUndoRedoAreByteExactOnEveryLayer) {
   ASSERT_FALSE(mirrored == before);
   EXPECT_FALSE(main->ImageProcess->isVisible());
   EXPECT_TRUE(main->isEnabled());
-  const float mirroredX = state.PlacedElements[0].Corners[0].X;
+  const float mirroredX = state.Doc.PlacedElements[0].Corners[0].X;
   EXPECT_NE(mirroredX, 10.0f);
 
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(Layers() == before);
-  EXPECT_EQ(state.PlacedElements[0].Corners[0].X, 10.0f);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Corners[0].X, 10.0f);
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(Layers() == mirrored);
   QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(main, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_TRUE(Layers() == mirrored);
-  EXPECT_EQ(state.PlacedElements[0].Corners[0].X, mirroredX);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Corners[0].X, mirroredX);
 }
 
 TEST_F(ToolPalette, ClosingThePictureIsUndoneWithItsSizeAndElements) {
   AcceptPhoto(120, 90);
-  state.PlacedElements.resize(1);
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements.resize(1);
+  state.Doc.PlacedLast = 0;
   Click(GroupButton("KN"));  // the final view freezes the composition into its layers
   const auto layers = Layers();
   Click(main->ToolSlots()[2]);
-  EXPECT_EQ(state.DocWidth, 0);
-  EXPECT_EQ(state.PlacedLast, -1);
-  EXPECT_EQ(state.ScrollRangeX, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 0);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
+  EXPECT_EQ(state.View.ScrollRangeX, 0);
   main->Undo();
-  EXPECT_EQ(state.DocWidth, 120);
-  EXPECT_EQ(state.DocHeight, 90);
-  EXPECT_EQ(state.PlacedLast, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 120);
+  EXPECT_EQ(state.Doc.DocHeight, 90);
+  EXPECT_EQ(state.Doc.PlacedLast, 0);
   EXPECT_TRUE(Layers() == layers);
   main->Redo();
-  EXPECT_EQ(state.DocWidth, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 0);
 }
 
 TEST_F(ToolPalette, UndoAfterANewPhotoDoesNothing) {
@@ -270,13 +274,13 @@ class OutlinePanel : public ToolPalette {
     AcceptPhoto();
     Click(GroupButton("ZL"));
     Click(main->ButtonImage16);
-    ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
-    ASSERT_EQ(state.OutlineTarget, &state.SelectionMask);
+    ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
+    ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.SelectionMask);
   }
 
   QPoint PanelPointOf(int x, int y) const {
-    return {static_cast<int>(x * state.Zoom - state.ScrollX + state.ViewOffsetX + 0.5f),
-            static_cast<int>(y * state.Zoom - state.ScrollY + state.ViewOffsetY + 0.5f)};
+    return {static_cast<int>(x * state.View.Zoom - state.View.ScrollX + state.View.ViewOffsetX + 0.5f),
+            static_cast<int>(y * state.View.Zoom - state.View.ScrollY + state.View.ViewOffsetY + 0.5f)};
   }
 
   // The panel's own handlers, in the order the desktop delivers a user's events: the
@@ -304,7 +308,7 @@ class OutlinePanel : public ToolPalette {
   }
 
   std::vector<uint8_t> SelectionBytes() { return Layers()[1]; }
-  uint8_t SelectionAlpha(int x, int y) { return state.SelectionMask.Pixel(x, y)[3]; }
+  uint8_t SelectionAlpha(int x, int y) { return state.Doc.SelectionMask.Pixel(x, y)[3]; }
 };
 
 TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneStep) {
@@ -325,8 +329,8 @@ TEST_F(OutlinePanel, AFinishedTriangleFillsTheSelectionInsideOnlyAndUndoesAsOneS
       ASSERT_FALSE(dialogs.Log.empty());
       EXPECT_EQ(dialogs.Log.back().Kind, "question");
     }
-    EXPECT_EQ(state.OutlineCount, 0);
-    EXPECT_EQ(state.ToolMode, ToolMode::ModeOutline);  // ready for the next polygon
+    EXPECT_EQ(state.Tools.OutlineCount, 0);
+    EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);  // ready for the next polygon
     EXPECT_EQ(SelectionAlpha(150, 110), 255);
     EXPECT_EQ(SelectionAlpha(140, 90), 255);
     EXPECT_EQ(SelectionAlpha(10, 10), outsideA);
@@ -352,22 +356,22 @@ TEST_F(OutlinePanel, AFullOutlineAnsweredNoIsFinishedAsOneUndoStepAndUploaded) {
     ClickAt(static_cast<int>(std::lround(150 + 100 * std::cos(angle))),
             static_cast<int>(std::lround(130 + 90 * std::sin(angle))));
   }
-  ASSERT_EQ(state.OutlineCount, 1000);
+  ASSERT_EQ(state.Tools.OutlineCount, 1000);
   ASSERT_TRUE(dialogs.Log.empty());
   ASSERT_FALSE(main->Edits().History().CanUndo());
-  const uint64_t revision = state.SelectionMask.Revision;
+  const uint64_t revision = state.Doc.SelectionMask.Revision;
 
   dialogs.Answers.push_back(DialogAnswer::No);
   ClickAt(152, 131);
   ASSERT_EQ(dialogs.Log.size(), 1u);
   EXPECT_EQ(dialogs.Log[0].Kind, "question");
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   const std::vector<uint8_t> after = SelectionBytes();
   EXPECT_NE(after, before);
   EXPECT_EQ(SelectionAlpha(107, 152), 255);
   main->Timer1Timer();  // the render tick sends what the edit changed
-  EXPECT_GT(state.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
-  for (uint8_t dirty : state.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
+  EXPECT_GT(state.Doc.SelectionMask.Revision, revision) << "the changed tiles were sent to the card";
+  for (uint8_t dirty : state.Doc.SelectionMask.Dirty) EXPECT_EQ(dirty, 0) << "no changed tile left behind";
 
   ASSERT_TRUE(main->Edits().History().CanUndo());
   main->Undo();
@@ -384,7 +388,7 @@ TEST_F(OutlinePanel, ATwoPointPolygonChangesNothing) {
   ClickAt(200, 180);
   dialogs.Answers.push_back(DialogAnswer::Yes);
   ClickAt(60, 60);
-  EXPECT_EQ(state.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
   EXPECT_EQ(SelectionBytes(), before);
 }
 
@@ -401,19 +405,19 @@ TEST_F(OutlinePanel, ClearingTheSelectionIsOneUndoStep) {
 TEST_F(OutlinePanel, PaintAreaAndTintOutlinesLandOnTheirTargetAndUndoAsOneStep) {
   struct Case {
     const char* group;
-    TBuffor_Rysowania EditorState::*target;
+    TBuffor_Rysowania DocumentState::*target;
     bool alphaOnly;
     bool turnsPaintAreaOn;
   };
-  const Case cases[] = {{"ML", &EditorState::PaintMask, false, true}, {"MP", &EditorState::TintLayer, true, false}};
+  const Case cases[] = {{"ML", &DocumentState::PaintMask, false, true}, {"MP", &DocumentState::TintLayer, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
     AcceptPhoto();
     Click(GroupButton(c.group));
     Click(main->ButtonImage16);  // slot 2: add to the group's target
-    TBuffor_Rysowania& target = state.*c.target;
-    ASSERT_EQ(state.OutlineTarget, &target);
-    state.PaintMaskActive = false;
+    TBuffor_Rysowania& target = state.Doc.*c.target;
+    ASSERT_EQ(state.Tools.OutlineTarget, &target);
+    state.Doc.PaintMaskActive = false;
     const auto before = Layers();
     const std::vector<uint8_t> inside(target.Pixel(150, 110), target.Pixel(150, 110) + 4);
     ClickAt(50, 50);
@@ -422,10 +426,10 @@ TEST_F(OutlinePanel, PaintAreaAndTintOutlinesLandOnTheirTargetAndUndoAsOneStep) 
     const uint8_t* p = target.Pixel(150, 110);
     EXPECT_EQ(p[3], 255);
     for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(p[ch], c.alphaOnly ? inside[ch] : 255) << ch;
-    EXPECT_EQ(state.PaintMaskActive, c.turnsPaintAreaOn);
+    EXPECT_EQ(state.Doc.PaintMaskActive, c.turnsPaintAreaOn);
     main->Undo();
     EXPECT_TRUE(Layers() == before);
-    EXPECT_FALSE(state.PaintMaskActive);
+    EXPECT_FALSE(state.Doc.PaintMaskActive);
     main->Dispatch().CancelTool();
   }
 }
@@ -461,9 +465,9 @@ TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterGroup(c.group);
-    state.PaintMaskActive = true;
-    state.PaintOpacity = 0.5f;
-    state.TintOpacity = 0.5f;
+    state.Doc.PaintMaskActive = true;
+    state.Doc.PaintOpacity = 0.5f;
+    state.Doc.TintOpacity = 0.5f;
     const auto before = Layers();
     Click(main->ToolSlots()[c.slot - 1]);
     if (c.drag) {
@@ -471,27 +475,27 @@ TEST_F(PaintPanel, EveryPaintAndTintGestureIsOneUndoStep) {
       Drag(from, {from + QPoint(3, -40), from + QPoint(30, -60), from + QPoint(60, -80)});
     }
     const auto after = Layers();
-    const float paintOpacity = state.PaintOpacity, tintOpacity = state.TintOpacity;
-    const bool active = state.PaintMaskActive;
+    const float paintOpacity = state.Doc.PaintOpacity, tintOpacity = state.Doc.TintOpacity;
+    const bool active = state.Doc.PaintMaskActive;
     EXPECT_TRUE(after != before || paintOpacity != 0.5f || tintOpacity != 0.5f);
     main->Undo();
     EXPECT_TRUE(Layers() == before);
-    EXPECT_EQ(state.PaintOpacity, 0.5f);
-    EXPECT_EQ(state.TintOpacity, 0.5f);
-    EXPECT_TRUE(state.PaintMaskActive);
+    EXPECT_EQ(state.Doc.PaintOpacity, 0.5f);
+    EXPECT_EQ(state.Doc.TintOpacity, 0.5f);
+    EXPECT_TRUE(state.Doc.PaintMaskActive);
     EXPECT_FALSE(main->Edits().History().CanUndo());  // the gesture was one step
     main->Redo();
     EXPECT_TRUE(Layers() == after);
-    EXPECT_EQ(state.PaintOpacity, paintOpacity);
-    EXPECT_EQ(state.TintOpacity, tintOpacity);
-    EXPECT_EQ(state.PaintMaskActive, active);
+    EXPECT_EQ(state.Doc.PaintOpacity, paintOpacity);
+    EXPECT_EQ(state.Doc.TintOpacity, tintOpacity);
+    EXPECT_EQ(state.Doc.PaintMaskActive, active);
     main->Dispatch().CancelTool();
   }
 }
 
 TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   EnterGroup("MP");
-  state.TintColour.Colour = 0x00112233;
+  state.Doc.TintColour.Colour = 0x00112233;
   const auto before = Layers();
   Click(main->ToolSlots()[3]);  // slot 4: the colour chooser
   TColorChooser* chooser = formBack->ColorChooser();
@@ -499,16 +503,16 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
   QTest::mouseClick(chooser->Image3, Qt::LeftButton, {}, QPoint(40, 200));  // a dark pick
   Click(chooser->ButtonImage1);  // OK
   ASSERT_TRUE(main->isEnabled());
-  const uint32_t chosen = state.TintColour.Colour;
+  const uint32_t chosen = state.Doc.TintColour.Colour;
   ASSERT_NE(chosen, 0x00112233u);
-  EXPECT_EQ(state.TintLayer.Pixel(5, 5)[0], chosen & 0xFF);
+  EXPECT_EQ(state.Doc.TintLayer.Pixel(5, 5)[0], chosen & 0xFF);
   const auto after = Layers();
   main->Undo();
-  EXPECT_EQ(state.TintColour.Colour, 0x00112233u);
+  EXPECT_EQ(state.Doc.TintColour.Colour, 0x00112233u);
   EXPECT_TRUE(Layers() == before);
   EXPECT_FALSE(main->Edits().History().CanUndo());
   main->Redo();
-  EXPECT_EQ(state.TintColour.Colour, chosen);
+  EXPECT_EQ(state.Doc.TintColour.Colour, chosen);
   EXPECT_TRUE(Layers() == after);
 }
 
@@ -517,14 +521,14 @@ TEST_F(PaintPanel, TheColourChoosersOkAndTheTintsRecolouringAreOneUndoStep) {
 // chooser is closed again.
 TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
   EnterGroup("MP");
-  state.TintColour.Colour = 0x00204080;  // red 0x80, green 0x40, blue 0x20
+  state.Doc.TintColour.Colour = 0x00204080;  // red 0x80, green 0x40, blue 0x20
   const auto before = Layers();
   Click(main->ToolSlots()[0]);
-  ASSERT_EQ(state.ToolMode, ToolMode::ModeOutline);
-  ASSERT_EQ(state.OutlineTarget, &state.TintLayer);
+  ASSERT_EQ(state.Tools.ToolMode, ToolMode::ModeOutline);
+  ASSERT_EQ(state.Tools.OutlineTarget, &state.Doc.TintLayer);
   for (int y : {0, 100, 259})
     for (int x : {0, 150, 299}) {
-      const uint8_t* p = state.TintLayer.Pixel(x, y);
+      const uint8_t* p = state.Doc.TintLayer.Pixel(x, y);
       EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{0x80, 0x40, 0x20, 0}))
           << x << "," << y;
     }
@@ -533,10 +537,10 @@ TEST_F(PaintPanel, TheTintsFirstSlotEmptiesTheTintAndKeepsItsColour) {
   ClickAt(50, 50);
   ClickAt(250, 60);
   DoubleClickAt(150, 220);
-  const uint8_t* inside = state.TintLayer.Pixel(150, 110);
+  const uint8_t* inside = state.Doc.TintLayer.Pixel(150, 110);
   EXPECT_EQ((std::array<int, 3>{inside[0], inside[1], inside[2]}), (std::array<int, 3>{0x80, 0x40, 0x20}));
   EXPECT_GE(inside[3], 254);  // one softened polygon on an empty area
-  EXPECT_EQ(state.TintColour.Colour, 0x00204080u);
+  EXPECT_EQ(state.Doc.TintColour.Colour, 0x00204080u);
 
   main->Undo();  // the polygon
   EXPECT_TRUE(Layers() == cleared);
@@ -551,17 +555,17 @@ TEST_F(PaintPanel, TheSlidersRebuildTheBrushAndStartAtTheStartUpBrush) {
   // The knobs show size 50 and softness 1 before anything is touched.
   EXPECT_EQ(main->Image5->y(), main->Image3->y() + 12);
   EXPECT_EQ(main->Image6->y(), main->Image4->y() + 79);
-  EXPECT_EQ(state.Brush.Cell(64, 64), 252);
+  EXPECT_EQ(state.Tools.Brush.Cell(64, 64), 252);
   QTest::mousePress(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
   QTest::mouseRelease(main->Image3, Qt::LeftButton, {}, QPoint(5, 50));
-  EXPECT_EQ(state.BrushSize, 27);
+  EXPECT_EQ(state.Tools.BrushSize, 27);
   EXPECT_EQ(main->Image5->y(), main->Image3->y() + 43);
   QTest::mousePress(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
   QTest::mouseRelease(main->Image4, Qt::LeftButton, {}, QPoint(5, 7));
-  EXPECT_FLOAT_EQ(state.BrushSoftness, 7.0f / 86.0f);
+  EXPECT_FLOAT_EQ(state.Tools.BrushSoftness, 7.0f / 86.0f);
   // Size 27 with a soft rim of Round(27 x 7 / 86) = 2 cells: solid out to 25 cells.
-  EXPECT_EQ(state.Brush.Cell(64 + 24, 64), 255);
-  EXPECT_EQ(state.Brush.Cell(64 + 28, 64), 0);
+  EXPECT_EQ(state.Tools.Brush.Cell(64 + 24, 64), 255);
+  EXPECT_EQ(state.Tools.Brush.Cell(64 + 28, 64), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class UnsavedEdits : public AppFixture {
     main->OpenPhoto();
     dialogs.Answers = {DialogAnswer::No};  // use the photo without saving the retouched one
     formBack->RestoreForm()->ButtonImage3Click();
-    ASSERT_EQ(state.DocWidth, 96);
+    ASSERT_EQ(state.Doc.DocWidth, 96);
     dialogs.Log.clear();
   }
 
@@ -114,7 +114,7 @@ TEST_P(X2WithEdits, OffersToSaveDiscardOrStay) {
       << "the unsaved question already means leaving";
   EXPECT_EQ(Leaving(), c.leaves);
   EXPECT_EQ(QFile::exists(folder.filePath("kept.ora")), c.written);
-  if (!c.leaves) EXPECT_EQ(state.DocWidth, 96) << "the document stays as it was";
+  if (!c.leaves) EXPECT_EQ(state.Doc.DocWidth, 96) << "the document stays as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,10 +137,10 @@ TEST_F(UnsavedEdits, TheWindowManagersCloseAndClosingThePictureAskToo) {
   dialogs.Log.clear();
   dialogs.Answers = {DialogAnswer::Cancel};
   main->ClosePicture();
-  EXPECT_EQ(state.DocWidth, 96) << "cancel keeps the picture open";
+  EXPECT_EQ(state.Doc.DocWidth, 96) << "cancel keeps the picture open";
   dialogs.Answers = {DialogAnswer::No};
   main->ClosePicture();
-  EXPECT_EQ(state.DocWidth, 0);
+  EXPECT_EQ(state.Doc.DocWidth, 0);
   EXPECT_EQ(Asked(), (std::vector<QString>{"question:Unsaved!", "question:Unsaved!"}));
 
   // With the picture closed nothing is left to lose: the close goes at once.

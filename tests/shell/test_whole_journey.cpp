@@ -29,7 +29,7 @@ class WholeJourney : public PhotoJourney {
   // Brush strokes across a document rectangle, row after row.
   void PaintOver(QRect area) {
     Slot(4);
-    ASSERT_EQ(state.ToolMode, model::ToolMode::ModePaint);
+    ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModePaint);
     for (int y = area.top() + 5; y < area.bottom(); y += 10)
       Drag({PanelPointOf(QPointF(area.left() + 5, y)), PanelPointOf(QPointF(area.right() - 5, y))});
   }
@@ -92,7 +92,7 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   const QImage healed = retouch->Picture().copy();
   Click(retouch->ButtonImage3);
   ASSERT_FALSE(retouch->isVisible());
-  ASSERT_EQ(QSize(state.DocWidth, state.DocHeight), original.size());
+  ASSERT_EQ(QSize(state.Doc.DocWidth, state.Doc.DocHeight), original.size());
   const QImage photo = main->PrintToBMP();
   EXPECT_LT(MeanDifference(photo, healed, aroundSpot), 1.0) << "the healed photo became the document";
 
@@ -100,13 +100,13 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   Group("ZL");
   Slot(1);
   Outline(Body);
-  ASSERT_GT(state.SelectionMask.Pixel(500, 350)[3], 250);
-  ASSERT_EQ(state.SelectionMask.Pixel(500, 250)[3], 0);
+  ASSERT_GT(state.Doc.SelectionMask.Pixel(500, 350)[3], 250);
+  ASSERT_EQ(state.Doc.SelectionMask.Pixel(500, 250)[3], 0);
   Group("ML");
   Slot(1);
   Outline(Painted);
   PickPaintColour(0);
-  const QColor paint = ChosenColour(state.PaintColour.Colour);
+  const QColor paint = ChosenColour(state.Doc.PaintColour.Colour);
   ASSERT_GT(paint.hsvSaturationF(), 0.5);
   const double paintHue = paint.hsvHueF() * 360.0;
   PaintOver(Painted.boundingRect());
@@ -115,18 +115,18 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   Group("MP");
   Slot(1);
   Outline(QPolygon(Windows));
-  EXPECT_GT(state.TintLayer.Pixel(Windows.center().x(), Windows.center().y())[3], 0);
+  EXPECT_GT(state.Doc.TintLayer.Pixel(Windows.center().x(), Windows.center().y())[3], 0);
 
   // A rim made smaller and moved onto the front wheel; a caption on the body.
   PlaceFirstRim();
-  ASSERT_EQ(state.PlacedLast, 0);
+  ASSERT_EQ(state.Doc.PlacedLast, 0);
   // Pressed beside the centre, which lies on the quad's diagonal cut.
-  const QPointF placedAt = Centre(state.PlacedElements[0]) + QPointF(4, 3);
+  const QPointF placedAt = Centre(state.Doc.PlacedElements[0]) + QPointF(4, 3);
   Slot(3);  // scale: forty pixels left and down, narrower and lower alike
   Drag({PanelPointOf(placedAt), PanelPointOf(placedAt) + QPoint(-40, 40)});
   Slot(2);  // move
   Drag({PanelPointOf(placedAt), PanelPointOf(FrontWheel + QPointF(4, 3))});
-  const QPointF rimAt = Centre(state.PlacedElements[0]);
+  const QPointF rimAt = Centre(state.Doc.PlacedElements[0]);
   EXPECT_NEAR(rimAt.x(), FrontWheel.x(), 2.0);
   EXPECT_NEAR(rimAt.y(), FrontWheel.y(), 2.0);
   const QRect aroundRim(rimAt.toPoint() - QPoint(20, 20), QSize(40, 40));
@@ -135,17 +135,17 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   Slot(1);
   ASSERT_TRUE(formBack->NapisEditor()->isVisible());
   Click(formBack->NapisEditor()->ButtonImage1);
-  ASSERT_EQ(state.PlacedLast, 1);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
 
   // The body lowered by a 200-pixel drag of "OBNI"'s first tool.
   Group("KN");
   const QImage unlowered = main->PrintToBMP();
   Group("OBNI");
   Slot(1);
-  ASSERT_EQ(state.ToolMode, model::ToolMode::ModeLower);
+  ASSERT_EQ(state.Tools.ToolMode, model::ToolMode::ModeLower);
   Drag({{400, 100}, {400, 300}});
-  ASSERT_NEAR(state.LowerAmount, 0.5f, 1e-4);
-  const int shift = static_cast<int>(std::lround(state.LowerAmount * state.DocHeight / 5));
+  ASSERT_NEAR(state.Doc.LowerAmount, 0.5f, 1e-4);
+  const int shift = static_cast<int>(std::lround(state.Doc.LowerAmount * state.Doc.DocHeight / 5));
 
   // The final view: saved as a JPEG and a bitmap, printed to a PDF.
   Group("KN");
@@ -183,13 +183,13 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   const std::vector<std::pair<const char*, std::function<bool()>>> stepsBack{
-      {"lowering", [&] { return state.LowerAmount < 0.4f; }},
-      {"caption", [&] { return state.PlacedLast < 1; }},
-      {"rim moved", [&] { return state.PlacedLast < 0 || Centre(state.PlacedElements[0]) != rimAt; }},
-      {"rim placed", [&] { return state.PlacedLast < 0; }},
-      {"tint", [&] { return Clear(state.TintLayer); }},
-      {"paint", [&] { return Clear(state.PaintLayer); }},
-      {"body outline", [&] { return Clear(state.SelectionMask); }},
+      {"lowering", [&] { return state.Doc.LowerAmount < 0.4f; }},
+      {"caption", [&] { return state.Doc.PlacedLast < 1; }},
+      {"rim moved", [&] { return state.Doc.PlacedLast < 0 || Centre(state.Doc.PlacedElements[0]) != rimAt; }},
+      {"rim placed", [&] { return state.Doc.PlacedLast < 0; }},
+      {"tint", [&] { return Clear(state.Doc.TintLayer); }},
+      {"paint", [&] { return Clear(state.Doc.PaintLayer); }},
+      {"body outline", [&] { return Clear(state.Doc.SelectionMask); }},
   };
   std::vector<int> undoneAt(stepsBack.size(), -1);
   for (int undos = 1; undos <= 40 && undoneAt.back() < 0; ++undos) {
@@ -202,7 +202,7 @@ TEST_F(WholeJourney, FromThePhotoToTheSavedAndPrintedPictureAndBackByUndo) {
     EXPECT_GT(undoneAt[k], 0) << "never undone";
     if (k > 0) EXPECT_GT(undoneAt[k], undoneAt[k - 1]) << "undone before " << stepsBack[k - 1].first;
   }
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 }  // namespace

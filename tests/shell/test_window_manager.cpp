@@ -135,7 +135,7 @@ TEST_F(UnderWindowManager, ClosingTheBackdropFromTheWindowManagerAsksAsX2Does) {
   EXPECT_EQ(State(back), "Normal");
   EXPECT_TRUE(Eventually([&] { return IsBlack(xwin::ScreenPixel(OnEditor)); }));
   EXPECT_TRUE(formBack->Timer1->isActive());
-  EXPECT_TRUE(state.MusicStopped);
+  EXPECT_TRUE(state.Music.MusicStopped);
 
   // Closed again while fading: no second question.
   xwin::Close(back);

@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
       painter.setPen(Qt::white);
       painter.drawText(to.adjusted(10, 8, 0, 0), Qt::AlignLeft | Qt::AlignTop, label);
     };
-    QImage before(photo.doc.state.DocWidth, photo.doc.state.DocHeight, QImage::Format_RGB888);
+    QImage before(photo.doc.state.Doc.DocWidth, photo.doc.state.Doc.DocHeight, QImage::Format_RGB888);
     for (int y = 0; y < before.height(); ++y)
       for (int x = 0; x < before.width(); ++x)
-        std::memcpy(before.scanLine(y) + 3 * x, photo.doc.state.PhotoLayer.Pixel(x, y), 3);
+        std::memcpy(before.scanLine(y) + 3 * x, photo.doc.state.Doc.PhotoLayer.Pixel(x, y), 3);
     panel(0, before, "photo");
     int index = 1;
     for (PaintFinish finish : PaintFinishes)

@@ -2,8 +2,14 @@
 // the dispatcher, the hover choice made by the frame decision between events as the tick
 // makes it, and every gesture checked as one undo step.
 #include <gtest/gtest.h>
+#include <qnamespace.h>
 
 #include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "ElementClickTools.h"
@@ -11,6 +17,7 @@
 #include "ElementGestures.h"
 #include "ElementPlacement.h"
 #include "FrameDecisions.h"
+#include "IniFile.h"
 #include "PanelDispatch.h"
 #include "ToolsFixture.h"
 #include "EditTransaction.h"
@@ -24,25 +31,27 @@ class ElementTools : public tools_test::EditorFixture {
  protected:
   model::EditTransaction edits{state};
   model::UndoHistory& history = edits.History();
-  tools::ElementHooks hooks{{}, [this] { ++choosersShown; }};
-  tools::ElementMoveTool move{edits, hooks};
-  tools::ElementScaleTool scale{edits, hooks};
-  tools::ElementRotateTool rotate{edits, hooks};
-  tools::ElementCornerTool corner{edits, hooks};
-  tools::ElementFadeTool fade{edits, hooks};
-  tools::ElementDeleteTool remove{edits, hooks};
-  tools::ElementMirrorTool mirror{edits, hooks};
-  tools::ElementRecolourTool recolour{edits, hooks};
+  tools::ShellOffers shell = ChooserCounted();
+  tools::ToolContext context{edits, shell};
+  tools::ElementMoveTool move{context};
+  tools::ElementScaleTool scale{context};
+  tools::ElementRotateTool rotate{context};
+  tools::ElementCornerTool corner{context};
+  tools::ElementFadeTool fade{context};
+  tools::ElementDeleteTool remove{context};
+  tools::ElementMirrorTool mirror{context};
+  tools::ElementRecolourTool recolour{context};
   tools::PanelDispatch dispatch{state};
   int choosersShown = 0;
 
+  tools::ShellOffers ChooserCounted() {
+    tools::ShellOffers offers;
+    offers.ShowColourChooser = [this](std::function<void()>) { ++choosersShown; };
+    return offers;
+  }
+
   void SetUp() override {
-    OpenDocument(400, 300);
-    model::ViewTransform view;
-    view.FitDocument(400, 300);
-    view.StoreInto(state);
-    state.ActiveElementGroup = GroupRims;
-    state.ElementColourDefault = ElementColourDefaultTemplate;
+    OpenForRims(400, 300);
     const std::pair<ToolMode, tools::Tool*> tools[] = {
         {ToolMode::ModeElementMove, &move},     {ToolMode::ModeElementScale, &scale},
         {ToolMode::ModeElementRotate, &rotate}, {ToolMode::ModeElementCorner, &corner},
@@ -64,7 +73,14 @@ class ElementTools : public tools_test::EditorFixture {
     element.Colour = ElementColourDefaultTemplate;
     element.Corners = quad;
     catalogue::AppendElement(state, element);
-    return state.PlacedLast;
+    return state.Doc.PlacedLast;
+  }
+
+  // No elements and no history, for the next case of a table.
+  void StartOver() {
+    state.Doc.PlacedElements.clear();
+    state.Doc.PlacedLast = -1;
+    history.Clear();
   }
 
   PanelPoint Panel(float docX, float docY) const {
@@ -83,7 +99,7 @@ class ElementTools : public tools_test::EditorFixture {
   }
   // Press at `from`, the moves, release at the last point.
   void Gesture(ToolMode mode, PanelPoint from, const std::vector<PanelPoint>& moves = {}) {
-    state.ToolMode = mode;
+    state.Tools.ToolMode = mode;
     MoveTo(from);
     dispatch.MouseDown(from, false);
     for (PanelPoint p : moves) MoveTo(p);
@@ -91,7 +107,7 @@ class ElementTools : public tools_test::EditorFixture {
     model::DecideFrame(state);
   }
 
-  const ElementQuad& Corners(int32_t i = 0) const { return state.PlacedElements[i].Corners; }
+  const ElementQuad& Corners(int32_t i = 0) const { return state.Doc.PlacedElements[i].Corners; }
   static float Width(const ElementQuad& q) { return q[1].X - q[0].X; }
   static float Height(const ElementQuad& q) { return q[0].Y - q[3].Y; }
 
@@ -103,15 +119,27 @@ class ElementTools : public tools_test::EditorFixture {
       EXPECT_EQ(a[k].V, b[k].V) << "corner " << k;
     }
   }
+  // Every field of every element alike.
+  static void ExpectSameElements(const std::vector<PlacedElement>& a, const std::vector<PlacedElement>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(std::tie(a[i].InUse, a[i].Texture, a[i].GreyTexture, a[i].Alpha, a[i].Group, a[i].Colour,
+                         a[i].PictureName, a[i].OwnPicture, a[i].MatchLight),
+                std::tie(b[i].InUse, b[i].Texture, b[i].GreyTexture, b[i].Alpha, b[i].Group, b[i].Colour,
+                         b[i].PictureName, b[i].OwnPicture, b[i].MatchLight));
+      ExpectSameCorners(a[i].Corners, b[i].Corners);
+    }
+  }
   // The gesture was exactly one step: one undo gives back `before`, and no more is left.
   void ExpectOneUndoStepBackTo(const std::vector<PlacedElement>& before, int32_t placedLast) {
     ASSERT_TRUE(history.Undo());
     EXPECT_FALSE(history.CanUndo());
-    ASSERT_EQ(state.PlacedLast, placedLast);
+    ASSERT_EQ(state.Doc.PlacedLast, placedLast);
     for (int32_t i = 0; i <= placedLast; ++i) {
       ExpectSameCorners(Corners(i), before[i].Corners);
-      EXPECT_EQ(state.PlacedElements[i].Texture, before[i].Texture);
-      EXPECT_EQ(state.PlacedElements[i].Alpha, before[i].Alpha);
+      EXPECT_EQ(state.Doc.PlacedElements[i].Texture, before[i].Texture);
+      EXPECT_EQ(state.Doc.PlacedElements[i].Alpha, before[i].Alpha);
     }
   }
 };
@@ -124,11 +152,9 @@ TEST_F(ElementTools, ScaleUpwardMultipliesTheHeightPerEventAboutTheCentre) {
   };
   for (const Case c : {Case{1, 1.1}, Case{10, std::pow(1.01, 10)}}) {
     SCOPED_TRACE(c.events);
-    state.PlacedElements.clear();
-    state.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, 80, 60);
-    const std::vector<PlacedElement> before = state.PlacedElements;
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const PanelPoint start = Inside(200, 150);
     std::vector<PanelPoint> moves;
     for (int i = 1; i <= c.events; ++i) moves.push_back({start.X, start.Y - i * 10 / c.events});
@@ -144,16 +170,16 @@ TEST_F(ElementTools, RotationTurnsClockwiseFromThePressAndComesBackExactly) {
   Place(200, 150, 100, 40);
   // A quad that is no rectangle any more, at fractions no grid gives; its centre stays on
   // a panel pixel, so the pointer can stand exactly above and right of it.
-  state.PlacedElements[0].Corners[2].X += 0.3f;
-  state.PlacedElements[0].Corners[0].X -= 0.3f;
-  state.PlacedElements[0].Corners[3].Y -= 0.7f;
-  state.PlacedElements[0].Corners[1].Y += 0.7f;
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  state.Doc.PlacedElements[0].Corners[2].X += 0.3f;
+  state.Doc.PlacedElements[0].Corners[0].X -= 0.3f;
+  state.Doc.PlacedElements[0].Corners[3].Y -= 0.7f;
+  state.Doc.PlacedElements[0].Corners[1].Y += 0.7f;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   const PointF c = elements::CentreOf(Corners());
   const PanelPoint centre = Panel(c.x, c.y);
   const PanelPoint above{centre.X, centre.Y - 15}, right{centre.X + 15, centre.Y};
 
-  state.ToolMode = ToolMode::ModeElementRotate;
+  state.Tools.ToolMode = ToolMode::ModeElementRotate;
   MoveTo(above);
   dispatch.MouseDown(above, false);
   MoveTo({centre.X + 9, centre.Y - 12});
@@ -171,9 +197,86 @@ TEST_F(ElementTools, RotationTurnsClockwiseFromThePressAndComesBackExactly) {
   ExpectOneUndoStepBackTo(before, 0);
 }
 
+TEST_F(ElementTools, ShiftKeepsTheProportionsOfAScaleByTheDragsLargerComponent) {
+  struct Case {
+    int dx, dy;
+    bool shift;
+    float width, height;  // of an 80 x 60 element after one event
+  };
+  const Case cases[] = {
+      {10, 0, false, 88, 60},   {10, 0, true, 88, 66},   {0, -10, false, 80, 66}, {0, -10, true, 88, 66},
+      {-10, -10, false, 72, 66},  // up and left: taller and narrower
+      {-10, -10, true, 72, 54},   // equal components: the horizontal one decides
+      {4, -10, true, 88, 66},     {-20, 5, true, 64, 48},  {0, 0, true, 80, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.shift ? " shift" : ""));
+    StartOver();
+    Place(200, 150, 80, 60);
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+    const PanelPoint start = Inside(200, 150);
+    PanelPoint to{start.X + c.dx, start.Y + c.dy};
+    to.Held.Shift = c.shift;
+    Gesture(ToolMode::ModeElementScale, start, {to});
+    EXPECT_NEAR(Width(Corners()), c.width, 1e-3);
+    EXPECT_NEAR(Height(Corners()), c.height, 1e-3);
+    EXPECT_NEAR(elements::CentreOf(Corners()).x, 200.0f, 1e-4);
+    EXPECT_NEAR(elements::CentreOf(Corners()).y, 150.0f, 1e-4);
+    if (c.dx != 0 || c.dy != 0) ExpectOneUndoStepBackTo(before, 0);
+  }
+}
+
+TEST_F(ElementTools, ShiftInTheMiddleOfAScaleKeepsTheShapeItHasThen) {
+  Place(200, 150, 80, 60);
+  const PanelPoint start = Inside(200, 150);
+  // Wider without Shift, then up and left with it, wobbling, over many events.
+  std::vector<PanelPoint> moves{{start.X + 20, start.Y}};
+  for (int i = 1; i <= 12; ++i) moves.push_back({start.X + 20 - i * 3, start.Y - i * 2 + (i % 3), {true, false}});
+  Gesture(ToolMode::ModeElementScale, start, moves);
+  EXPECT_NEAR(Width(Corners()) / Height(Corners()), 96.0f / 60.0f, 1e-4);
+  EXPECT_LT(Width(Corners()), 96.0f);
+}
+
+TEST_F(ElementTools, ShiftTurnsInStepsOf15DegreesFromThePress) {
+  Place(200, 150, 200, 200);
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+  const PointF c = elements::CentreOf(Corners());
+  const PanelPoint centre = Panel(c.x, c.y);
+  const PanelPoint above{centre.X, centre.Y - 90};
+  // The turn of the element's first corner about its centre, in degrees.
+  const auto turned = [&] {
+    const double from = std::atan2(before[0].Corners[0].Y - c.y, before[0].Corners[0].X - c.x);
+    const double to = std::atan2(Corners()[0].Y - c.y, Corners()[0].X - c.x);
+    return std::remainder((to - from) * 180.0 / std::numbers::pi, 360.0);
+  };
+  struct Case {
+    double pointer;  // degrees clockwise from straight above the centre
+    bool shift;
+    double turn;
+  };
+  const Case cases[] = {{20, true, 15},  {35, true, 30},      {52, true, 45},  {-10, true, -15}, {98, true, 105},
+                        {-170, true, -165}, {5, true, 0}, {20, false, 20}, {52, false, 52}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.pointer << (k.shift ? " shift" : ""));
+    state.Doc.PlacedElements = before;
+    state.Tools.ToolMode = ToolMode::ModeElementRotate;
+    MoveTo(above);
+    dispatch.MouseDown(above, false);
+    const double a = k.pointer * std::numbers::pi / 180.0;
+    PanelPoint at{centre.X + static_cast<int32_t>(std::lround(90 * std::sin(a))),
+                  centre.Y - static_cast<int32_t>(std::lround(90 * std::cos(a)))};
+    at.Held.Shift = k.shift;
+    MoveTo(at);
+    dispatch.MouseUp(at);
+    model::DecideFrame(state);
+    // Unsnapped, the turn is where the pointer's whole pixel lies, within half a degree.
+    EXPECT_NEAR(turned(), k.turn, k.shift ? 1e-3 : 0.5);
+  }
+}
+
 TEST_F(ElementTools, RotationNeedsThePressOnTheElement) {
   Place(200, 150, 100, 40);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   // Pressed beside it, then dragged across it: it becomes selected but does not turn.
   Gesture(ToolMode::ModeElementRotate, Panel(20, 20), {Inside(200, 150), Inside(230, 160)});
   ExpectSameCorners(Corners(), before[0].Corners);
@@ -186,15 +289,15 @@ TEST_F(ElementTools, OpacityStaysWithinFiftyAnd255) {
   std::vector<PanelPoint> down;
   for (int i = 1; i <= 30; ++i) down.push_back({start.X, start.Y + 10 * i});
   Gesture(ToolMode::ModeElementOpacity, start, down);
-  EXPECT_EQ(state.PlacedElements[0].Alpha, elements::MinElementAlpha);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, elements::MinElementAlpha);
   // Dragging up 30 pixels from the floor gives 80; far up is 255 and no more.
   Gesture(ToolMode::ModeElementOpacity, start, {{start.X, start.Y - 30}});
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 80);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 80);
   Gesture(ToolMode::ModeElementOpacity, start, {{start.X, start.Y - 100}, {start.X, start.Y - 400}});
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 255);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 255);
   // Three drags, three steps: the first undo goes back to 80.
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedElements[0].Alpha, 80);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Alpha, 80);
 }
 
 TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
@@ -203,7 +306,7 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
   view.Zoom = 3.0f;
   view.UpdateScrollRanges();
   view.StoreInto(state);
-  ASSERT_EQ(state.ScrollRangeX, 1200 - 895);
+  ASSERT_EQ(state.View.ScrollRangeX, 1200 - 895);
   Place(150, 60, 20, 20);
   const PanelPoint start = Inside(150, 60);
   const float grabbedX = model::ViewTransform::FromState(state).PanelToDocument(start.X, start.Y).x - 150;
@@ -211,7 +314,7 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
   std::vector<PanelPoint> moves{{890, start.Y}};
   for (int i = 0; i < 70; ++i) moves.push_back({890, start.Y});
   Gesture(ToolMode::ModeElementMove, start, moves);
-  EXPECT_EQ(state.ScrollX, state.ScrollRangeX);
+  EXPECT_EQ(state.View.ScrollX, state.View.ScrollRangeX);
   // The element is where the pointer is: it followed the pointer and the scroll.
   const PointF under = model::ViewTransform::FromState(state).PanelToDocument(890, start.Y);
   EXPECT_NEAR(elements::CentreOf(Corners()).x, under.x - grabbedX, 1e-3);
@@ -220,11 +323,11 @@ TEST_F(ElementTools, MoveFollowsThePointerAndTheEdgeScrollUntilTheRangeEnds) {
 
 TEST_F(ElementTools, CornerModeDragsTheCaughtCornerOnly) {
   Place(200, 150, 100, 100);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   // Corner 2 (top-right) caught within the handle's radius.
   const PanelPoint handle = Panel(250, 100);
   Gesture(ToolMode::ModeElementCorner, {handle.X + 2, handle.Y + 2}, {{handle.X + 12, handle.Y - 8}});
-  const float zoom = state.Zoom;
+  const float zoom = state.View.Zoom;
   EXPECT_NEAR(Corners()[2].X, 250 + 10 / zoom, 1e-3);
   EXPECT_NEAR(Corners()[2].Y, 100 - 10 / zoom, 1e-3);
   for (int k : {0, 1, 3}) EXPECT_EQ(Corners()[k].X, before[0].Corners[k].X);
@@ -235,18 +338,18 @@ TEST_F(ElementTools, DeleteKeepsTheOrderOfTheOthers) {
   Place(60, 150, 40, 40, 1);
   Place(200, 150, 40, 40, 2);
   Place(340, 150, 40, 40, 3);
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
   Gesture(ToolMode::ModeElementDelete, Inside(60, 150));
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 2);
-  EXPECT_EQ(state.PlacedElements[1].Texture, 3);
-  EXPECT_FALSE(state.MouseIsDown);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 2);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, 3);
+  EXPECT_FALSE(state.Tools.MouseIsDown);
   ExpectOneUndoStepBackTo(before, 2);
   // The last one gone leaves no element.
-  state.PlacedElements.resize(1);
-  state.PlacedLast = 0;
+  state.Doc.PlacedElements.resize(1);
+  state.Doc.PlacedLast = 0;
   Gesture(ToolMode::ModeElementDelete, Inside(60, 150));
-  EXPECT_EQ(state.PlacedLast, -1);
+  EXPECT_EQ(state.Doc.PlacedLast, -1);
 }
 
 TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
@@ -254,20 +357,18 @@ TEST_F(ElementTools, OverlappingElementsTheFirstPlacedIsEdited) {
   Place(210, 150, 100, 100, 2);
   Place(200, 150, 100, 100, 3, GroupStickers);  // another group: never picked here
   Gesture(ToolMode::ModeElementDelete, Inside(205, 150));
-  ASSERT_EQ(state.PlacedLast, 1);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 2);
-  EXPECT_EQ(state.PlacedElements[1].Texture, 3);
+  ASSERT_EQ(state.Doc.PlacedLast, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 2);
+  EXPECT_EQ(state.Doc.PlacedElements[1].Texture, 3);
 }
 
 TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
   for (const float width : {100.0f, 101.0f}) {
     SCOPED_TRACE(width);
-    state.PlacedElements.clear();
-    state.PlacedLast = -1;
-    history.Clear();
+    StartOver();
     Place(200, 150, width, 60);
-    state.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
-    const std::vector<PlacedElement> before = state.PlacedElements;
+    state.Doc.PlacedElements[0].Corners[1].X += 7;  // a trapezoid, so the mirror shows
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
     const float centre = elements::CentreOf(Corners()).x;
     Gesture(ToolMode::ModeElementMirror, Inside(200, 150));
     for (int k = 0; k < 4; ++k) {
@@ -283,44 +384,125 @@ TEST_F(ElementTools, MirrorTwiceRestoresOnOddAndEvenWidths) {
 
 TEST_F(ElementTools, RecolourIsOneStepOnlyWhenTheChooserChangedSomething) {
   Place(200, 150, 100, 100, 1, GroupStickers);
-  state.ActiveElementGroup = GroupStickers;
-  state.CurrentGroup = "NAKLEJKI";
-  const std::vector<PlacedElement> before = state.PlacedElements;
+  state.Tools.ActiveElementGroup = GroupStickers;
+  state.Tools.CurrentGroup = "NAKLEJKI";
+  const std::vector<PlacedElement> before = state.Doc.PlacedElements;
 
   // CANCEL: no step.
   Gesture(ToolMode::ModeElementColour, Inside(200, 150));
   EXPECT_EQ(choosersShown, 1);
-  ASSERT_EQ(state.ChooserColour, &state.PlacedElements[0].Colour);
+  ASSERT_EQ(state.Tools.ChooserColour, &state.Doc.PlacedElements[0].Colour);
   recolour.PickerClosed(state);
   EXPECT_FALSE(history.CanUndo());
 
   // OK: the colour stored, the sticker switched to its grey picture, one step.
   Gesture(ToolMode::ModeElementColour, Inside(200, 150));
-  state.ChooserColour->Colour = 0x0000FF;
+  state.Tools.ChooserColour->Colour = 0x0000FF;
   EXPECT_TRUE(elements::SwitchStickerToGrey(state));
   recolour.PickerClosed(state);
-  EXPECT_EQ(state.ChooserColour, nullptr);
-  EXPECT_EQ(state.PlacedElements[0].Texture, 101);
-  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0x0000FFu);
+  EXPECT_EQ(state.Tools.ChooserColour, nullptr);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 101);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0x0000FFu);
   ASSERT_TRUE(history.Undo());
-  EXPECT_EQ(state.PlacedElements[0].Texture, 1);
-  EXPECT_EQ(state.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Colour.Colour, 0xFFFFFFu);
   EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(ElementTools, LTurnsTheLightMatchOfThePartUnderThePointerAsOneStep) {
+  const ToolMode modes[] = {ToolMode::ModeElementMove,   ToolMode::ModeElementScale,  ToolMode::ModeElementRotate,
+                            ToolMode::ModeElementCorner, ToolMode::ModeElementOpacity, ToolMode::ModeElementDelete,
+                            ToolMode::ModeElementMirror, ToolMode::ModeElementColour};
+  for (ToolMode mode : modes) {
+    SCOPED_TRACE(static_cast<int>(model::CodeOf(mode)));
+    StartOver();
+    Place(120, 150, 60, 60);
+    Place(280, 150, 60, 60);
+    state.Doc.PlacedElements[1].MatchLight = true;
+    const std::vector<PlacedElement> before = state.Doc.PlacedElements;
+    state.Tools.ToolMode = mode;
+    // Corners are caught near a corner; every other mode over the quad.
+    MoveTo(mode == ToolMode::ModeElementCorner ? Panel(250, 180) : Inside(280, 150));
+    ASSERT_EQ(state.Tools.SelectedElement, 1);
+
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, false, {}));  // the release does nothing more
+    EXPECT_FALSE(state.Doc.PlacedElements[1].MatchLight);
+    EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
+    EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWylaczone", {}}));
+    const std::vector<PlacedElement> after = state.Doc.PlacedElements;
+    ASSERT_TRUE(history.Undo());
+    EXPECT_FALSE(history.CanUndo());
+    ExpectSameElements(state.Doc.PlacedElements, before);
+    ASSERT_TRUE(history.Redo());
+    ExpectSameElements(state.Doc.PlacedElements, after);
+    EXPECT_TRUE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"SwiatloWlaczone", {}}));
+
+    // Off the part the hint is the mode's own again, and L is not the tool's.
+    MoveTo(Panel(20, 20));
+    EXPECT_NE(dispatch.Hint().Key, "SwiatloWlaczone");
+    const uint64_t version = history.Version();
+    EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {}));
+    EXPECT_EQ(history.Version(), version);
+  }
+}
+
+TEST_F(ElementTools, LWaitsForTheDragAndLeavesCtrlLAlone) {
+  Place(200, 150, 80, 60);
+  const PanelPoint start = Inside(200, 150);
+  state.Tools.ToolMode = ToolMode::ModeElementMove;
+  MoveTo(start);
+  EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {false, true}));
+  dispatch.MouseDown(start, false);
+  MoveTo({start.X + 5, start.Y});
+  EXPECT_FALSE(dispatch.Key(Qt::Key_L, true, {}));
+  dispatch.MouseUp({start.X + 5, start.Y});
+  EXPECT_FALSE(state.Doc.PlacedElements[0].MatchLight);
+  // The drag alone was a step.
+  ASSERT_TRUE(history.Undo());
+  EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(ElementTools, EveryElementModeHintsInBothLanguages) {
+  const struct {
+    ToolMode mode;
+    const char* key;
+  } hints[] = {{ToolMode::ModeElementScale, "WskazowkaSkala"},   {ToolMode::ModeElementRotate, "WskazowkaObrot"},
+               {ToolMode::ModeElementMove, "WskazowkaSwiatlo"},  {ToolMode::ModeElementCorner, "WskazowkaSwiatlo"},
+               {ToolMode::ModeElementOpacity, "WskazowkaSwiatlo"}, {ToolMode::ModeElementDelete, "WskazowkaSwiatlo"},
+               {ToolMode::ModeElementMirror, "WskazowkaSwiatlo"},  {ToolMode::ModeElementColour, "WskazowkaSwiatlo"}};
+  const auto text = [](const char* name) {
+    std::ifstream file(std::string(RESTYLER_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  };
+  for (const char* language : {"lang.ini", "lang.pl.ini"}) {
+    const auto strings = IniFile::FromBytes(text(language));
+    for (const auto& h : hints) {
+      state.Tools.ToolMode = h.mode;
+      EXPECT_EQ(dispatch.Hint().Key, h.key);
+      EXPECT_NE(strings->ReadString("Strings", h.key), "") << language << " " << h.key;
+    }
+    for (const char* status : {"SwiatloWlaczone", "SwiatloWylaczone"})
+      EXPECT_NE(strings->ReadString("Strings", status), "") << language << " " << status;
+  }
 }
 
 TEST(ElementGrey, OnlyStickersSwitchAndOnlyTheSelectedOne) {
   EditorState state;
-  state.CurrentGroup = "FELGI";
+  state.Tools.CurrentGroup = "FELGI";
   PlacedElement rim;
   rim.Texture = 1;
   rim.GreyTexture = 2;
   catalogue::AppendElement(state, rim);
-  state.SelectedElement = 0;
+  state.Tools.SelectedElement = 0;
   EXPECT_FALSE(elements::SwitchStickerToGrey(state));
-  state.CurrentGroup = "NAKLEJKI";
-  state.SelectedElement = -1;
+  state.Tools.CurrentGroup = "NAKLEJKI";
+  state.Tools.SelectedElement = -1;
   EXPECT_FALSE(elements::SwitchStickerToGrey(state));
-  EXPECT_EQ(state.PlacedElements[0].Texture, 1);
+  EXPECT_EQ(state.Doc.PlacedElements[0].Texture, 1);
 }
 
 TEST(ElementPlacement, QuadCentredOnThePointWithTheTextureWindowBottomUp) {

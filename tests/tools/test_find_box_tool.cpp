@@ -41,7 +41,7 @@ std::vector<uint8_t> Bytes(const TBuffor_Rysowania& layer) {
 // How a group arms its target, and what the target holds before the edit.
 struct Group {
   const char* name;
-  TBuffor_Rysowania EditorState::*target;
+  TBuffor_Rysowania DocumentState::*target;
   bool alphaOnly;
   bool subtract;
   uint32_t before;  // the target's fill
@@ -54,23 +54,25 @@ struct Document {
 
   explicit Document(const Group& group) {
     memory.Open(Width, Height);
-    state.CurrentGroup = group.name;
-    state.OutlineTarget = &(state.*group.target);
-    state.OutlineAlphaOnly = group.alphaOnly;
-    state.OutlineTarget->Fill(group.before);
+    state.Tools.CurrentGroup = group.name;
+    state.Tools.OutlineTarget = &(state.Doc.*group.target);
+    state.Tools.OutlineAlphaOnly = group.alphaOnly;
+    state.Tools.OutlineTarget->Fill(group.before);
   }
-  TBuffor_Rysowania& Target() { return *state.OutlineTarget; }
+  TBuffor_Rysowania& Target() { return *state.Tools.OutlineTarget; }
 };
 
 // The polygon tool's answer for the rectangle: its corners clicked, closed near point 1.
 std::vector<uint8_t> PolygonResult(const Group& group, bool* paintAreaOn = nullptr) {
   Document doc(group);
-  tools::OutlineTool tool(doc.edits, [] { return true; });
+  tools::ShellOffers shell;
+  shell.Ask = [](std::string_view) { return true; };
+  tools::OutlineTool tool({doc.edits, shell});
   outline::StartOutline(doc.state, nullptr, group.subtract);
   for (tools::PanelPoint p : {tools::PanelPoint{Left, Top}, {Right, Top}, {Right, Bottom}, {Left, Bottom}, {Left + 2, Top + 1}})
     tool.Release(doc.state, p);
   EXPECT_EQ(doc.edits.History().UndoName(), tools::OutlineTool::StepName);
-  if (paintAreaOn) *paintAreaOn = doc.state.PaintMaskActive;
+  if (paintAreaOn) *paintAreaOn = doc.state.Doc.PaintMaskActive;
   return Bytes(doc.Target());
 }
 
@@ -88,8 +90,9 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
   const std::vector<uint8_t> before = Bytes(doc.Target());
   std::optional<DocumentBox> asked;
   bool boxShownWhileSearching = false;
+  const tools::ShellOffers shell;
   tools::FindBoxTool tool(
-      doc.edits,
+      {doc.edits, shell},
       [&](const EditorState& state, const DocumentBox& box, const std::atomic<bool>&) {
         asked = box;
         const tools::SceneDescription scene = tools::DescribeScene(state, 0, -1);
@@ -98,16 +101,16 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
               shape.Points[0].y == 20 && shape.Points[2].y == 120)
             boxShownWhileSearching = true;
         return std::optional<FoundShape>(RectangleMask());
-      },
-      [&] { return group.subtract; });
+      });
   tools::PanelDispatch dispatch(doc.state);
   dispatch.Register(ToolMode::ModeFindBox, &tool);
-  doc.state.ToolMode = ToolMode::ModeFindBox;
+  doc.state.Tools.ToolMode = ToolMode::ModeFindBox;
 
   dispatch.MouseDown({30, 20}, false);
   dispatch.MouseMove({90, 70}, false);
   dispatch.MouseMove({150, 120}, false);
-  dispatch.MouseUp({150, 120});
+  // Ctrl held where the button comes up subtracts.
+  dispatch.MouseUp({150, 120, {false, group.subtract}});
 
   ASSERT_TRUE(asked.has_value());
   EXPECT_EQ(asked->X, 30);
@@ -120,29 +123,29 @@ TEST_P(FindBoxTest, TheFoundShapeIsWrittenAsThePolygonWouldBeInOneStep) {
   const std::vector<uint8_t> found = Bytes(doc.Target());
   EXPECT_NE(found, before);
   EXPECT_TRUE(found == polygon) << "the same bytes as the polygon of the same shape";
-  EXPECT_EQ(doc.state.PaintMaskActive, polygonPaintArea);
-  EXPECT_TRUE(doc.state.OutlineClosed) << "no outline is left open";
-  EXPECT_EQ(doc.state.ToolMode, ToolMode::ModeFindBox) << "the tool stays armed for the next box";
-  for (uint8_t byte : doc.state.OutlineScratch()) ASSERT_EQ(byte, 0);
+  EXPECT_EQ(doc.state.Doc.PaintMaskActive, polygonPaintArea);
+  EXPECT_TRUE(doc.state.Tools.OutlineClosed) << "no outline is left open";
+  EXPECT_EQ(doc.state.Tools.ToolMode, ToolMode::ModeFindBox) << "the tool stays armed for the next box";
+  for (uint8_t byte : doc.state.Tools.OutlineScratch()) ASSERT_EQ(byte, 0);
 
   EXPECT_FALSE(doc.edits.Open());
   EXPECT_EQ(doc.edits.History().UndoName(), tools::FindBoxTool::StepName);
   ASSERT_TRUE(doc.edits.Undo());
   EXPECT_TRUE(Bytes(doc.Target()) == before);
-  EXPECT_FALSE(doc.state.PaintMaskActive) << "the paint area's switch is part of the step";
+  EXPECT_FALSE(doc.state.Doc.PaintMaskActive) << "the paint area's switch is part of the step";
   EXPECT_FALSE(doc.edits.History().CanUndo()) << "one box, one step";
   ASSERT_TRUE(doc.edits.Redo());
   EXPECT_TRUE(Bytes(doc.Target()) == found);
-  EXPECT_EQ(doc.state.PaintMaskActive, polygonPaintArea);
+  EXPECT_EQ(doc.state.Doc.PaintMaskActive, polygonPaintArea);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, FindBoxTest,
-    ::testing::Values(Group{"ZAZNACZANIE", &EditorState::SelectionMask, false, false, 0},
-                      Group{"ZAZNACZANIE", &EditorState::SelectionMask, false, true, 0xFFFFFFFFu},
-                      Group{"LAKIEROWANIE", &EditorState::PaintMask, false, false, 0},
-                      Group{"PRZYCIEMNIANIE", &EditorState::TintLayer, true, false, 0x00203040u},
-                      Group{"PRZYCIEMNIANIE", &EditorState::TintLayer, true, true, 0xC0203040u}),
+    ::testing::Values(Group{"ZAZNACZANIE", &DocumentState::SelectionMask, false, false, 0},
+                      Group{"ZAZNACZANIE", &DocumentState::SelectionMask, false, true, 0xFFFFFFFFu},
+                      Group{"LAKIEROWANIE", &DocumentState::PaintMask, false, false, 0},
+                      Group{"PRZYCIEMNIANIE", &DocumentState::TintLayer, true, false, 0x00203040u},
+                      Group{"PRZYCIEMNIANIE", &DocumentState::TintLayer, true, true, 0xC0203040u}),
     [](const auto& info) {
       return std::string(info.param.name) + (info.param.subtract ? "_Subtracting" : "_Adding");
     });
@@ -154,12 +157,13 @@ TEST(FindBoxCancel, ACancelledOrEmptySearchChangesNothing) {
   enum class During { Escape, RightButton, NothingFound, Click };
   for (During during : {During::Escape, During::RightButton, During::NothingFound, During::Click}) {
     SCOPED_TRACE(static_cast<int>(during));
-    Document doc(Group{"ZAZNACZANIE", &EditorState::SelectionMask, false, false, 0x11223344u});
+    Document doc(Group{"ZAZNACZANIE", &DocumentState::SelectionMask, false, false, 0x11223344u});
     const std::vector<uint8_t> before = Bytes(doc.Target());
     tools::PanelDispatch* dispatchSeen = nullptr;
     bool cancelSeen = false;
     int searches = 0;
-    tools::FindBoxTool tool(doc.edits, [&](const EditorState&, const DocumentBox&, const std::atomic<bool>& cancel) {
+    const tools::ShellOffers shell;
+    tools::FindBoxTool tool({doc.edits, shell}, [&](const EditorState&, const DocumentBox&, const std::atomic<bool>& cancel) {
       ++searches;
       if (during == During::Escape) dispatchSeen->CancelTool();
       if (during == During::RightButton) dispatchSeen->MouseDown({60, 60}, true);
@@ -170,7 +174,7 @@ TEST(FindBoxCancel, ACancelledOrEmptySearchChangesNothing) {
     tools::PanelDispatch dispatch(doc.state);
     dispatchSeen = &dispatch;
     dispatch.Register(ToolMode::ModeFindBox, &tool);
-    doc.state.ToolMode = ToolMode::ModeFindBox;
+    doc.state.Tools.ToolMode = ToolMode::ModeFindBox;
 
     const tools::PanelPoint end = during == During::Click ? tools::PanelPoint{33, 22} : tools::PanelPoint{150, 120};
     dispatch.MouseDown({30, 20}, false);
@@ -181,7 +185,7 @@ TEST(FindBoxCancel, ACancelledOrEmptySearchChangesNothing) {
     EXPECT_EQ(cancelSeen, during == During::Escape || during == During::RightButton);
     EXPECT_TRUE(Bytes(doc.Target()) == before);
     EXPECT_FALSE(doc.edits.History().CanUndo());
-    EXPECT_FALSE(doc.state.FindBoxShown);
+    EXPECT_FALSE(doc.state.Tools.FindBoxShown);
   }
 }
 

@@ -27,10 +27,10 @@ Measures Measure(const PaintedPhoto& photo, const QImage& painted, const colour:
   const EditorState& s = photo.doc.state;
   std::vector<double> before, after, hue, chroma;
   const double chosenHue = std::atan2(chosen.SinHue, chosen.CosHue);
-  for (int32_t y = 0; y < s.DocHeight; ++y)
-    for (int32_t x = 0; x < s.DocWidth; ++x) {
+  for (int32_t y = 0; y < s.Doc.DocHeight; ++y)
+    for (int32_t x = 0; x < s.Doc.DocWidth; ++x) {
       if (photo.mask.constScanLine(y)[x] < 128) continue;
-      const uint8_t* p = s.PhotoLayer.Pixel(x, y);
+      const uint8_t* p = s.Doc.PhotoLayer.Pixel(x, y);
       const uchar* q = painted.constScanLine(y) + 3 * x;
       const colour::Lab lab = colour::OkLabOfBytes(q[0], q[1], q[2]);
       before.push_back(colour::OkLightnessOfBytes(p[0], p[1], p[2]));

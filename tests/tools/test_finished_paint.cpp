@@ -39,30 +39,30 @@ class FinishedPaint : public tools_test::EditorFixture {
  protected:
   void SetUp() override {
     OpenDocument(600, 520);
-    for (int32_t y = 0; y < state.DocHeight; ++y)
-      for (int32_t x = 0; x < state.DocWidth; ++x) {
-        uint8_t* p = state.PhotoLayer.Pixel(x, y);
+    for (int32_t y = 0; y < state.Doc.DocHeight; ++y)
+      for (int32_t x = 0; x < state.Doc.DocWidth; ++x) {
+        uint8_t* p = state.Doc.PhotoLayer.Pixel(x, y);
         const uint8_t v = static_cast<uint8_t>(20 + (x * 3 + y * 5) % 200);
         p[0] = v, p[1] = static_cast<uint8_t>(v / 2 + 10), p[2] = static_cast<uint8_t>(255 - v);
         const double ex = (x - 300) / 260.0, ey = (y - 260) / 200.0;
-        state.SelectionMask.Pixel(x, y)[3] = ex * ex + ey * ey < 1 ? 255 : 0;
+        state.Doc.SelectionMask.Pixel(x, y)[3] = ex * ex + ey * ey < 1 ? 255 : 0;
       }
-    brush::BuildBrush(state.Brush, 50, 20);
+    brush::BuildBrush(state.Tools.Brush, 50, 20);
     Stamp(150, 150, 0x0000FF);
     Stamp(300, 260, 0x782814);
     Stamp(340, 280, 0x0000FF);
-    state.Finish = PaintFinish::Gloss;
+    state.Doc.Finish = PaintFinish::Gloss;
   }
   void Stamp(int32_t x, int32_t y, uint32_t colour) {
-    paint::StampPaint(state.Brush, {x - 64, y - 64}, colour, paint::PaintLayers(state));
+    paint::StampPaint(state.Tools.Brush, {x - 64, y - 64}, colour, paint::PaintLayers(state));
   }
   // The picture made from nothing, for the same layers and finish.
   std::vector<uint8_t> MadeFromNothing() {
-    state.Finished.Valid = false;
-    state.Finished.Measured = false;
-    state.Finished.SoftValid = false;
+    state.Doc.Finished.Valid = false;
+    state.Doc.Finished.Measured = false;
+    state.Doc.Finished.SoftValid = false;
     finish::UploadFrame(state);
-    return Bytes(state.Finished.Picture);
+    return Bytes(state.Doc.Finished.Picture);
   }
 };
 
@@ -72,28 +72,28 @@ TEST_F(FinishedPaint, IsEveryPaintedPixelFinishedInItsOwnColourOverTheSelection)
   // The selection's statistics, measured here on their own.
   std::vector<uint64_t> histogram(colour::LightnessBins, 0);
   double weight = 0, sum = 0, sum2 = 0;
-  for (int32_t y = 0; y < state.DocHeight; ++y)
-    for (int32_t x = 0; x < state.DocWidth; ++x) {
-      const uint8_t w = state.SelectionMask.Pixel(x, y)[3];
-      const uint8_t* p = state.PhotoLayer.Pixel(x, y);
+  for (int32_t y = 0; y < state.Doc.DocHeight; ++y)
+    for (int32_t x = 0; x < state.Doc.DocWidth; ++x) {
+      const uint8_t w = state.Doc.SelectionMask.Pixel(x, y)[3];
+      const uint8_t* p = state.Doc.PhotoLayer.Pixel(x, y);
       const float L = colour::LightnessOfCode(colour::LightnessCode(colour::OkLightnessOfBytes(p[0], p[1], p[2])));
       histogram[colour::LightnessBin(L)] += w;
       weight += w, sum += w * double{L}, sum2 += w * double{L} * L;
     }
   const colour::AreaLightness area = colour::LightnessOf(histogram, weight, sum, sum2);
-  EXPECT_EQ(area.Median, state.Finished.Area.Median);
-  EXPECT_EQ(area.Percentiles, state.Finished.Area.Percentiles);
+  EXPECT_EQ(area.Median, state.Doc.Finished.Area.Median);
+  EXPECT_EQ(area.Percentiles, state.Doc.Finished.Area.Percentiles);
   int painted = 0;
-  for (int32_t y = 0; y < state.DocHeight; y += 3)
-    for (int32_t x = 0; x < state.DocWidth; x += 3) {
-      const uint8_t *paint = state.PaintLayer.Pixel(x, y), *out = state.Finished.Picture.Pixel(x, y);
+  for (int32_t y = 0; y < state.Doc.DocHeight; y += 3)
+    for (int32_t x = 0; x < state.Doc.DocWidth; x += 3) {
+      const uint8_t *paint = state.Doc.PaintLayer.Pixel(x, y), *out = state.Doc.Finished.Picture.Pixel(x, y);
       ASSERT_EQ(out[3], paint[3]) << x << "," << y;
       if (paint[3] == 0) {
         ASSERT_EQ(out[0] | out[1] | out[2], 0);
         continue;
       }
       ++painted;
-      const uint8_t *photo = state.PhotoLayer.Pixel(x, y), *chosen = state.PaintColourLayer.Pixel(x, y);
+      const uint8_t *photo = state.Doc.PhotoLayer.Pixel(x, y), *chosen = state.Doc.PaintColourLayer.Pixel(x, y);
       const float L = colour::LightnessOfCode(colour::LightnessCode(colour::OkLightnessOfBytes(photo[0], photo[1], photo[2])));
       const colour::Rgb8 want = colour::FinishedPixel(PaintFinish::Gloss, L, L, area,
                                                       colour::ChosenColour(chosen[0], chosen[1], chosen[2]), x, y);
@@ -104,88 +104,89 @@ TEST_F(FinishedPaint, IsEveryPaintedPixelFinishedInItsOwnColourOverTheSelection)
 
 TEST_F(FinishedPaint, AStampRemakesItsTilesOnlyAndAgreesWithMakingItAllAgain) {
   finish::UploadFrame(state);
-  const colour::AreaLightness area = state.Finished.Area;
+  const colour::AreaLightness area = state.Doc.Finished.Area;
   Stamp(60, 60, 0x00FF00);  // tile (0, 0) only
   finish::RefreshFinishedPaint(state);
   TileMask tile;
   tile.Add(0, 0);
-  EXPECT_EQ(DirtyTiles(state.Finished.Picture), tile);
-  EXPECT_EQ(state.Finished.Area.Percentiles, area.Percentiles) << "a stamp is no change of the area";
+  EXPECT_EQ(DirtyTiles(state.Doc.Finished.Picture), tile);
+  EXPECT_EQ(state.Doc.Finished.Area.Percentiles, area.Percentiles) << "a stamp is no change of the area";
   finish::UploadFrame(state);
-  const std::vector<uint8_t> incremental = Bytes(state.Finished.Picture);
+  const std::vector<uint8_t> incremental = Bytes(state.Doc.Finished.Picture);
   EXPECT_EQ(MadeFromNothing(), incremental);
 
   // Uploaded behind the refresh's back: every tile is made again, to the same picture.
-  state.PaintLayer.UploadTiles(false);
+  state.Doc.PaintLayer.UploadTiles(false);
   finish::RefreshFinishedPaint(state);
-  EXPECT_EQ(DirtyTiles(state.Finished.Picture), TileMask::AllOf(state.Finished.Picture));
+  EXPECT_EQ(DirtyTiles(state.Doc.Finished.Picture), TileMask::AllOf(state.Doc.Finished.Picture));
   finish::UploadFrame(state);
-  EXPECT_EQ(Bytes(state.Finished.Picture), incremental);
+  EXPECT_EQ(Bytes(state.Doc.Finished.Picture), incremental);
 }
 
 TEST_F(FinishedPaint, OnlyTheAreaMovesItsStatisticsAndTheyMoveEveryTile) {
   finish::UploadFrame(state);
-  const colour::AreaLightness selection = state.Finished.Area;
+  const colour::AreaLightness selection = state.Doc.Finished.Area;
   // The photo's alpha (the selection reaching the photo) changes no lightness: nothing.
-  state.PhotoLayer.CopyInverseAlpha(state.SelectionMask);
+  state.Doc.PhotoLayer.CopyInverseAlpha(state.Doc.SelectionMask);
   for (int32_t ty = 0; ty < 3; ++ty)
-    for (int32_t tx = 0; tx < 3; ++tx) state.PhotoLayer.MarkTileDirty(tx, ty);
+    for (int32_t tx = 0; tx < 3; ++tx) state.Doc.PhotoLayer.MarkTileDirty(tx, ty);
   finish::RefreshFinishedPaint(state);
-  EXPECT_TRUE(DirtyTiles(state.Finished.Picture).Empty());
+  EXPECT_TRUE(DirtyTiles(state.Doc.Finished.Picture).Empty());
   finish::UploadFrame(state);
 
   // A paint area of its own, the left third: measured there, every tile made again.
-  for (int32_t y = 0; y < state.DocHeight; ++y)
-    for (int32_t x = 0; x < 200; ++x) state.PaintMask.Pixel(x, y)[3] = 255;
-  state.PaintMaskActive = true;
+  for (int32_t y = 0; y < state.Doc.DocHeight; ++y)
+    for (int32_t x = 0; x < 200; ++x) state.Doc.PaintMask.Pixel(x, y)[3] = 255;
+  state.Doc.PaintMaskActive = true;
   finish::RefreshFinishedPaint(state);
-  EXPECT_NE(state.Finished.Area.Percentiles, selection.Percentiles);
-  EXPECT_EQ(DirtyTiles(state.Finished.Picture), TileMask::AllOf(state.Finished.Picture));
+  EXPECT_NE(state.Doc.Finished.Area.Percentiles, selection.Percentiles);
+  EXPECT_EQ(DirtyTiles(state.Doc.Finished.Picture), TileMask::AllOf(state.Doc.Finished.Picture));
   finish::UploadFrame(state);
-  const std::vector<uint8_t> inArea = Bytes(state.Finished.Picture);
+  const std::vector<uint8_t> inArea = Bytes(state.Doc.Finished.Picture);
   EXPECT_EQ(MadeFromNothing(), inArea);
 
   // Back to the selection: its statistics again.
-  state.PaintMaskActive = false;
+  state.Doc.PaintMaskActive = false;
   finish::UploadFrame(state);
-  EXPECT_EQ(state.Finished.Area.Percentiles, selection.Percentiles);
+  EXPECT_EQ(state.Doc.Finished.Area.Percentiles, selection.Percentiles);
 }
 
 TEST_F(FinishedPaint, FollowsUndoRedoAndTheMirrorAndEveryFinish) {
   model::EditTransaction edits(state);
-  tools::BrushStrokeTool tool(tools::BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool tool(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
-  state.ToolMode = model::ToolMode::ModePaint;
+  state.Tools.ToolMode = model::ToolMode::ModePaint;
   dispatch.Register(model::ToolMode::ModePaint, &tool);
-  state.PaintColour.Colour = 0x30C0F0;
+  state.Doc.PaintColour.Colour = 0x30C0F0;
   finish::UploadFrame(state);
-  const std::vector<uint8_t> before = Bytes(state.Finished.Picture);
+  const std::vector<uint8_t> before = Bytes(state.Doc.Finished.Picture);
   dispatch.MouseMove({450, 100}, false);
   dispatch.MouseDown({450, 100}, false);
   dispatch.MouseMove({470, 400}, false);
   dispatch.MouseUp({470, 400});
   finish::UploadFrame(state);
-  const std::vector<uint8_t> after = Bytes(state.Finished.Picture);
+  const std::vector<uint8_t> after = Bytes(state.Doc.Finished.Picture);
   ASSERT_NE(after, before);
   ASSERT_TRUE(edits.Undo());
   finish::UploadFrame(state);
-  EXPECT_EQ(Bytes(state.Finished.Picture), before);
+  EXPECT_EQ(Bytes(state.Doc.Finished.Picture), before);
   ASSERT_TRUE(edits.Redo());
   finish::UploadFrame(state);
-  EXPECT_EQ(Bytes(state.Finished.Picture), after);
+  EXPECT_EQ(Bytes(state.Doc.Finished.Picture), after);
 
   ASSERT_TRUE(model::MirrorDocument(state, edits));
   finish::UploadFrame(state);
-  EXPECT_EQ(MadeFromNothing(), Bytes(state.Finished.Picture));
+  EXPECT_EQ(MadeFromNothing(), Bytes(state.Doc.Finished.Picture));
 
   // CLASSIC makes nothing; a finish chosen after it starts from the layers as they are.
   for (PaintFinish finish : {PaintFinish::Classic, PaintFinish::Matte, PaintFinish::Metallic, PaintFinish::Satin}) {
-    state.Finish = finish;
+    state.Doc.Finish = finish;
     Stamp(520, 420, 0x112233);
     finish::UploadFrame(state);
     EXPECT_EQ(finish::ShowsFinishedPaint(state), finish != PaintFinish::Classic);
     if (finish == PaintFinish::Classic) continue;
-    const std::vector<uint8_t> made = Bytes(state.Finished.Picture);
+    const std::vector<uint8_t> made = Bytes(state.Doc.Finished.Picture);
     EXPECT_EQ(MadeFromNothing(), made) << FinishName(finish);
   }
 }

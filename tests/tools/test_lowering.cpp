@@ -40,11 +40,11 @@ class Lowering : public tools_test::EditorFixture {
 
   void SetUp() override {
     OpenDocument(W, H);
-    state.SurroundLayer.SetSize(W, H);
-    state.LowerAmount = lowering::NotPrepared;
+    state.Doc.SurroundLayer.SetSize(W, H);
+    state.Doc.LowerAmount = lowering::NotPrepared;
     // The body: a block in the middle of the selection.
     for (int y = 8; y < 22; ++y)
-      for (int x = 10; x < 30; ++x) state.SelectionMask.Pixel(x, y)[3] = 255;
+      for (int x = 10; x < 30; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 255;
   }
 
   static QImage Picture(QRgb colour) {
@@ -64,24 +64,24 @@ class Lowering : public tools_test::EditorFixture {
   std::vector<uint8_t> ExpectedSurround() {
     MemoryDocument other;
     other.Open(W, H);
-    TBuffor_Rysowania& layer = other.state.SnapshotLayer;
-    layer.CopyInverseAlpha(state.SnapshotLayer);
-    erode_reference::ErodeFeatherAlpha(layer, other.state.LayerShared, 3);
+    TBuffor_Rysowania& layer = other.state.Doc.SnapshotLayer;
+    layer.CopyInverseAlpha(state.Doc.SnapshotLayer);
+    erode_reference::ErodeFeatherAlpha(layer, other.state.Doc.LayerShared, 3);
     return Alpha(layer);
   }
 };
 
 TEST_F(Lowering, TheFirstPreparationTakesTheBodyFromTheSelectionAtAmountZero) {
   lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
-  EXPECT_EQ(Alpha(state.SurroundLayer), ExpectedSurround());
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), Alpha(state.Doc.SelectionMask));
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), ExpectedSurround());
   // Pulled back from the body, with a soft edge just outside it.
-  EXPECT_EQ(state.SurroundLayer.Pixel(20, 15)[3], 0);
-  EXPECT_EQ(state.SurroundLayer.Pixel(10, 15)[3], 0);
-  EXPECT_GT(state.SurroundLayer.Pixel(8, 15)[3], 0);
-  EXPECT_LT(state.SurroundLayer.Pixel(8, 15)[3], 255);
-  for (const TBuffor_Rysowania* layer : {&state.SnapshotLayer, &state.SurroundLayer}) {
+  EXPECT_EQ(state.Doc.SurroundLayer.Pixel(20, 15)[3], 0);
+  EXPECT_EQ(state.Doc.SurroundLayer.Pixel(10, 15)[3], 0);
+  EXPECT_GT(state.Doc.SurroundLayer.Pixel(8, 15)[3], 0);
+  EXPECT_LT(state.Doc.SurroundLayer.Pixel(8, 15)[3], 255);
+  for (const TBuffor_Rysowania* layer : {&state.Doc.SnapshotLayer, &state.Doc.SurroundLayer}) {
     const uint8_t* p = layer->Pixel(25, 5);
     EXPECT_EQ(p[0], 10);
     EXPECT_EQ(p[1], 20);
@@ -91,54 +91,55 @@ TEST_F(Lowering, TheFirstPreparationTakesTheBodyFromTheSelectionAtAmountZero) {
 
 TEST_F(Lowering, ALaterPressBringsNewColoursAndKeepsMaskAndAmount) {
   lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
-  state.SnapshotLayer.Pixel(2, 2)[3] = 200;  // a mask edited with the outline tools
-  state.LowerAmount = 0.5f;
-  const std::vector<uint8_t> body = Alpha(state.SnapshotLayer), surround = Alpha(state.SurroundLayer);
+  state.Doc.SnapshotLayer.Pixel(2, 2)[3] = 200;  // a mask edited with the outline tools
+  state.Doc.LowerAmount = 0.5f;
+  const std::vector<uint8_t> body = Alpha(state.Doc.SnapshotLayer), surround = Alpha(state.Doc.SurroundLayer);
   lowering::TakeComposition(state, Picture(qRgb(200, 100, 50)));  // after painting
-  EXPECT_EQ(state.LowerAmount, 0.5f);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), body);
-  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
-  EXPECT_EQ(state.SnapshotLayer.Pixel(20, 15)[0], 200);
-  EXPECT_EQ(state.SurroundLayer.Pixel(3, 3)[1], 100);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.5f);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), surround);
+  EXPECT_EQ(state.Doc.SnapshotLayer.Pixel(20, 15)[0], 200);
+  EXPECT_EQ(state.Doc.SurroundLayer.Pixel(3, 3)[1], 100);
 
   // An edited mask that the surroundings have not followed yet is followed now.
-  state.LowerMaskDirty = true;
+  state.Doc.LowerMaskDirty = true;
   lowering::TakeComposition(state, Picture(qRgb(200, 100, 50)));
-  EXPECT_EQ(Alpha(state.SurroundLayer), ExpectedSurround());
-  EXPECT_FALSE(state.LowerMaskDirty);
-  EXPECT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), ExpectedSurround());
+  EXPECT_FALSE(state.Doc.LowerMaskDirty);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.5f);
 }
 
 TEST_F(Lowering, ResetBringsBackTheSelectionAndAmountZero) {
   lowering::TakeComposition(state, Picture(qRgb(10, 20, 30)));
-  const std::vector<uint8_t> surround = Alpha(state.SurroundLayer);
-  for (int y = 0; y < H; ++y) state.SnapshotLayer.Pixel(3, y)[3] = 255;
+  const std::vector<uint8_t> surround = Alpha(state.Doc.SurroundLayer);
+  for (int y = 0; y < H; ++y) state.Doc.SnapshotLayer.Pixel(3, y)[3] = 255;
   lowering::RebuildSurroundAlpha(state);
-  ASSERT_NE(Alpha(state.SurroundLayer), surround);
-  state.LowerAmount = 0.75f;
-  state.LowerMaskDirty = true;
+  ASSERT_NE(Alpha(state.Doc.SurroundLayer), surround);
+  state.Doc.LowerAmount = 0.75f;
+  state.Doc.LowerMaskDirty = true;
   lowering::ResetBodyMask(state);
-  EXPECT_EQ(Alpha(state.SnapshotLayer), Alpha(state.SelectionMask));
-  EXPECT_EQ(Alpha(state.SurroundLayer), surround);
-  EXPECT_EQ(state.LowerAmount, 0.0f);
-  EXPECT_FALSE(state.LowerMaskDirty);
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), Alpha(state.Doc.SelectionMask));
+  EXPECT_EQ(Alpha(state.Doc.SurroundLayer), surround);
+  EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
+  EXPECT_FALSE(state.Doc.LowerMaskDirty);
 }
 
 TEST_F(Lowering, AnEmptySelectionLeavesTheSurroundingsOverThePicture) {
   for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) state.SelectionMask.Pixel(x, y)[3] = 0;
+    for (int x = 0; x < W; ++x) state.Doc.SelectionMask.Pixel(x, y)[3] = 0;
   lowering::TakeComposition(state, Picture(qRgb(1, 2, 3)));
-  EXPECT_EQ(Alpha(state.SnapshotLayer), std::vector<uint8_t>(W * H, 0));
+  EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), std::vector<uint8_t>(W * H, 0));
   for (int y = 4; y < H - 4; ++y)
-    for (int x = 4; x < W - 4; ++x) ASSERT_EQ(state.SurroundLayer.Pixel(x, y)[3], 255) << x << "," << y;
+    for (int x = 4; x < W - 4; ++x) ASSERT_EQ(state.Doc.SurroundLayer.Pixel(x, y)[3], 255) << x << "," << y;
 }
 
 TEST_F(Lowering, ADragThatChangesTheAmountIsOneUndoStepEndedByReleaseOrCancel) {
   model::EditTransaction edits(state);
-  LowerTool tool(edits);
-  state.LowerAmount = 0.0f;
+  const tools::ShellOffers shell;
+  LowerTool tool({edits, shell});
+  state.Doc.LowerAmount = 0.0f;
   const auto drag = [&](int fromY, int toY) {
-    state.MouseY = fromY;
+    state.Tools.MouseY = fromY;
     tool.Drag(state, {0, toY});
   };
   // Upward at 0 changes nothing: no step.
@@ -148,20 +149,20 @@ TEST_F(Lowering, ADragThatChangesTheAmountIsOneUndoStepEndedByReleaseOrCancel) {
   drag(100, 180);
   drag(180, 300);
   tool.Release(state, {0, 300});
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   EXPECT_FALSE(edits.Open());
   drag(300, 260);
   tool.Cancel(state);
   EXPECT_FALSE(edits.Open());
-  const float cancelledAt = state.LowerAmount;
+  const float cancelledAt = state.Doc.LowerAmount;
   ASSERT_TRUE(edits.Undo());
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.5f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
   ASSERT_TRUE(edits.Undo());
-  EXPECT_FLOAT_EQ(state.LowerAmount, 0.0f);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, 0.0f);
   EXPECT_FALSE(edits.History().CanUndo()) << "two drags, two steps";
   ASSERT_TRUE(edits.Redo());
   ASSERT_TRUE(edits.Redo());
-  EXPECT_FLOAT_EQ(state.LowerAmount, cancelledAt);
+  EXPECT_FLOAT_EQ(state.Doc.LowerAmount, cancelledAt);
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ TEST_F(PaintTest, PaintKeepsThePhotosShading) {
       {"alpha is held at 255", {200, 100, 30, 0}, {50, 60, 70, 200}, 0x808080, 100, {73, 79, 85, 255}},
   };
   for (const Case& c : cases) {
-    SetPixel(state.PhotoLayer, 10, 10, c.photo);
-    SetPixel(state.PaintLayer, 10, 10, c.before);
+    SetPixel(state.Doc.PhotoLayer, 10, 10, c.photo);
+    SetPixel(state.Doc.PaintLayer, 10, 10, c.before);
     paint::StampPaint(Dab(c.strength), CellOrigin{10, 10}, c.colour, Layers());
-    EXPECT_EQ(GetPixel(state.PaintLayer, 10, 10), c.after) << c.name;
+    EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 10, 10), c.after) << c.name;
   }
 }
 
@@ -85,52 +85,52 @@ TEST_F(PaintTest, ThePaintColoursKeepWhatEachPixelWasPaintedWith) {
        {255, 0, 0, 255}, 0xFF0000, 100, {77, 0, 49, 255}, {155, 0, 100, 255}},
   };
   for (const Case& c : cases) {
-    SetPixel(state.PhotoLayer, 10, 10, {0, 0, 0, 0});
-    SetPixel(state.PaintLayer, 10, 10, c.paintBefore);
-    SetPixel(state.PaintColourLayer, 10, 10, c.coloursBefore);
+    SetPixel(state.Doc.PhotoLayer, 10, 10, {0, 0, 0, 0});
+    SetPixel(state.Doc.PaintLayer, 10, 10, c.paintBefore);
+    SetPixel(state.Doc.PaintColourLayer, 10, 10, c.coloursBefore);
     paint::StampPaint(Dab(c.strength), CellOrigin{10, 10}, c.colour, Layers());
-    EXPECT_EQ(GetPixel(state.PaintLayer, 10, 10), c.paint) << c.name;
-    EXPECT_EQ(GetPixel(state.PaintColourLayer, 10, 10), c.colours) << c.name;
+    EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 10, 10), c.paint) << c.name;
+    EXPECT_EQ(GetPixel(state.Doc.PaintColourLayer, 10, 10), c.colours) << c.name;
   }
   // The eraser leaves what was painted with, as it leaves the paint's colour.
   paint::StampErase(Dab(255), CellOrigin{10, 10}, Layers());
-  EXPECT_EQ(GetPixel(state.PaintColourLayer, 10, 10), (std::array<uint8_t, 4>{155, 0, 100, 255}));
+  EXPECT_EQ(GetPixel(state.Doc.PaintColourLayer, 10, 10), (std::array<uint8_t, 4>{155, 0, 100, 255}));
   // A document whose colours layer was never sized is painted as before.
-  state.PaintColourLayer.Release();
+  state.Doc.PaintColourLayer.Release();
   paint::StampPaint(Dab(255), CellOrigin{20, 20}, 0x808080, Layers());
-  EXPECT_EQ(state.PaintLayer.Pixel(20, 20)[3], 255);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(20, 20)[3], 255);
 }
 
 TEST_F(PaintTest, EraserLowersAlphaOnly) {
-  SetPixel(state.PaintLayer, 5, 5, {40, 50, 60, 100});
+  SetPixel(state.Doc.PaintLayer, 5, 5, {40, 50, 60, 100});
   paint::StampErase(Dab(30), CellOrigin{5, 5}, Layers());
-  EXPECT_EQ(GetPixel(state.PaintLayer, 5, 5), (std::array<uint8_t, 4>{40, 50, 60, 70}));
+  EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 5, 5), (std::array<uint8_t, 4>{40, 50, 60, 70}));
   paint::StampErase(Dab(255), CellOrigin{5, 5}, Layers());
-  EXPECT_EQ(GetPixel(state.PaintLayer, 5, 5), (std::array<uint8_t, 4>{40, 50, 60, 0}));
-  SetPixel(state.PaintLayer, 6, 5, {1, 2, 3, 0});  // never painted
+  EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 5, 5), (std::array<uint8_t, 4>{40, 50, 60, 0}));
+  SetPixel(state.Doc.PaintLayer, 6, 5, {1, 2, 3, 0});  // never painted
   paint::StampErase(Dab(255), CellOrigin{6, 5}, Layers());
-  EXPECT_EQ(GetPixel(state.PaintLayer, 6, 5), (std::array<uint8_t, 4>{1, 2, 3, 0}));
+  EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 6, 5), (std::array<uint8_t, 4>{1, 2, 3, 0}));
 }
 
 TEST_F(PaintTest, PaintAreaLimitsTheStrength) {
-  SetPixel(state.PhotoLayer, 20, 20, {100, 100, 100, 0});
-  state.PaintMaskActive = true;  // an empty area: nothing gains alpha
+  SetPixel(state.Doc.PhotoLayer, 20, 20, {100, 100, 100, 0});
+  state.Doc.PaintMaskActive = true;  // an empty area: nothing gains alpha
   TBrush brush;
   brush::BuildBrush(brush, 10, 0);
   paint::StampPaint(brush, CellOrigin{20 - 64, 20 - 64}, 0x808080, Layers());
   for (int32_t y = 0; y < 60; ++y)
-    for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(state.PaintLayer.Pixel(x, y)[3], 0) << x << "," << y;
+    for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(state.Doc.PaintLayer.Pixel(x, y)[3], 0) << x << "," << y;
 
-  state.PaintMask.Pixel(20, 20)[3] = 128;  // 255 x 128 div 256 = 127
-  state.PaintMask.Pixel(21, 20)[3] = 255;  // 255 x 255 div 256 = 254
+  state.Doc.PaintMask.Pixel(20, 20)[3] = 128;  // 255 x 128 div 256 = 127
+  state.Doc.PaintMask.Pixel(21, 20)[3] = 255;  // 255 x 255 div 256 = 254
   paint::StampPaint(brush, CellOrigin{20 - 64, 20 - 64}, 0x808080, Layers());
-  EXPECT_EQ(state.PaintLayer.Pixel(20, 20)[3], 127);
-  EXPECT_EQ(state.PaintLayer.Pixel(21, 20)[3], 254);
-  EXPECT_EQ(state.PaintLayer.Pixel(22, 20)[3], 0);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(20, 20)[3], 127);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(21, 20)[3], 254);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(22, 20)[3], 0);
 
-  state.PaintMaskActive = false;  // without an area the whole picture takes paint
+  state.Doc.PaintMaskActive = false;  // without an area the whole picture takes paint
   paint::StampPaint(brush, CellOrigin{20 - 64, 20 - 64}, 0x808080, Layers());
-  EXPECT_EQ(state.PaintLayer.Pixel(22, 20)[3], 255);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(22, 20)[3], 255);
 }
 
 // Stamps centred on each corner and on the middle of each side of a 300 x 200 document:
@@ -140,7 +140,7 @@ TEST_F(PaintTest, StampsAtTheDocumentEdgeStayInsideAndMarkOnlyGridTiles) {
   TBrush brush;
   brush::BuildBrush(brush, 64, 0);
   for (int32_t y = 0; y < 200; ++y)
-    for (int32_t x = 0; x < 300; ++x) SetPixel(state.PhotoLayer, x, y, {90, 90, 90, 255});
+    for (int32_t x = 0; x < 300; ++x) SetPixel(state.Doc.PhotoLayer, x, y, {90, 90, 90, 255});
   struct Case {
     int32_t x, y;
     uint64_t tiles;  // bit ty * 8 + tx
@@ -150,25 +150,25 @@ TEST_F(PaintTest, StampsAtTheDocumentEdgeStayInsideAndMarkOnlyGridTiles) {
   const Case cases[] = {{0, 0, 0b1},      {299, 0, 0b11},   {0, 199, 0b1},  {299, 199, 0b11},
                         {250, 100, 0b11}, {-70, -70, 0b1}, {-200, 40, 0b1}, {-400, 40, 0}, {150, 500, 0}};
   for (const Case& c : cases) {
-    state.PaintLayer.Fill(0);
-    state.PaintLayer.Dirty.fill(0);
+    state.Doc.PaintLayer.Fill(0);
+    state.Doc.PaintLayer.Dirty.fill(0);
     const CellOrigin origin{c.x - 64, c.y - 64};
     const TileChange change = paint::StampPaint(brush, origin, 0x808080, Layers());
     EXPECT_EQ(change.Tiles.Bits, c.tiles) << c.x << "," << c.y;
     for (int32_t ty = 0; ty < 8; ++ty)
       for (int32_t tx = 0; tx < 8; ++tx)
-        EXPECT_EQ(state.PaintLayer.Dirty[ty * 8 + tx], change.Tiles.Has(tx, ty) ? 1 : 0) << tx << "," << ty;
-    EXPECT_EQ(paint::StampTiles(brush, origin, state.PaintLayer), change.Tiles);
-    for (int32_t y = 0; y <= state.PaintLayer.PaddedHeight; ++y)
-      for (int32_t x = 0; x <= state.PaintLayer.PaddedWidth; ++x) {
+        EXPECT_EQ(state.Doc.PaintLayer.Dirty[ty * 8 + tx], change.Tiles.Has(tx, ty) ? 1 : 0) << tx << "," << ty;
+    EXPECT_EQ(paint::StampTiles(brush, origin, state.Doc.PaintLayer), change.Tiles);
+    for (int32_t y = 0; y <= state.Doc.PaintLayer.PaddedHeight; ++y)
+      for (int32_t x = 0; x <= state.Doc.PaintLayer.PaddedWidth; ++x) {
         const bool inDocument = x < 300 && y < 200;
         const int32_t dx = x - c.x, dy = y - c.y;
         const bool underCore = dx * dx + dy * dy < 60 * 60;
         if (!inDocument) {
-          ASSERT_EQ(GetPixel(state.PaintLayer, x, y), (std::array<uint8_t, 4>{})) << x << "," << y;
+          ASSERT_EQ(GetPixel(state.Doc.PaintLayer, x, y), (std::array<uint8_t, 4>{})) << x << "," << y;
         }
         if (inDocument && underCore) {
-          ASSERT_EQ(state.PaintLayer.Pixel(x, y)[3], 255) << x << "," << y;
+          ASSERT_EQ(state.Doc.PaintLayer.Pixel(x, y)[3], 255) << x << "," << y;
         }
       }
   }
@@ -178,21 +178,21 @@ TEST_F(PaintTest, StampLandsUnderThePointerAtAnyZoom) {
   TBrush brush;
   brush::BuildBrush(brush, 0, 0);  // one pixel at cell (64, 64)
   for (int32_t y = 0; y < 200; ++y)
-    for (int32_t x = 0; x < 300; ++x) SetPixel(state.PhotoLayer, x, y, {90, 90, 90, 255});
-  state.Zoom = 2.0f;
-  state.ScrollX = 40;
-  state.ScrollY = 10;
-  state.ViewOffsetX = 0.5f;
-  state.ViewOffsetY = 3.0f;
-  state.MouseX = 161;  // Trunc(200.5) = 200 view pixels: document x Round(100) = 100
-  state.MouseY = 94;   // 101 view pixels: Round(50.5) = 50, ties to even
+    for (int32_t x = 0; x < 300; ++x) SetPixel(state.Doc.PhotoLayer, x, y, {90, 90, 90, 255});
+  state.View.Zoom = 2.0f;
+  state.View.ScrollX = 40;
+  state.View.ScrollY = 10;
+  state.View.ViewOffsetX = 0.5f;
+  state.View.ViewOffsetY = 3.0f;
+  state.Tools.MouseX = 161;  // Trunc(200.5) = 200 view pixels: document x Round(100) = 100
+  state.Tools.MouseY = 94;   // 101 view pixels: Round(50.5) = 50, ties to even
   const paint::ViewPoint point = paint::StampPointUnderPointer(state);
   EXPECT_EQ(point.px, 200);
   EXPECT_EQ(point.py, 101);
   paint::StampPaintAtPointer(state, brush);
-  EXPECT_EQ(state.PaintLayer.Pixel(100, 50)[3], 255);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(100, 50)[3], 255);
   paint::StampEraseAtPointer(state, brush);
-  EXPECT_EQ(state.PaintLayer.Pixel(100, 50)[3], 0);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(100, 50)[3], 0);
 }
 
 TEST(OpacityDrag, FollowsThePointerAndStopsAtTheLimits) {
@@ -208,42 +208,43 @@ TEST(OpacityDrag, FollowsThePointerAndStopsAtTheLimits) {
 }
 
 TEST_F(PaintTest, ClearingThePaintEmptiesBothLayersAndTheOutline) {
-  state.PaintLayer.Fill(0xFFFFFFFF);
-  state.PaintMask.Fill(0xFFFFFFFF);
-  state.PaintMaskActive = true;
-  state.OutlineClosed = false;
-  state.OutlineCount = 3;
-  state.OutlineScratch()[5000] = 255;
+  state.Doc.PaintLayer.Fill(0xFFFFFFFF);
+  state.Doc.PaintMask.Fill(0xFFFFFFFF);
+  state.Doc.PaintMaskActive = true;
+  state.Tools.OutlineClosed = false;
+  state.Tools.OutlineCount = 3;
+  state.Tools.OutlineScratch()[5000] = 255;
   const auto changes = paint::ClearAllPaint(state);
-  EXPECT_EQ(changes[0].Layer, &state.PaintMask);
-  EXPECT_EQ(changes[1].Layer, &state.PaintLayer);
-  EXPECT_EQ(changes[1].Tiles, TileMask::AllOf(state.PaintLayer));
-  EXPECT_EQ(GetPixel(state.PaintLayer, 299, 199), (std::array<uint8_t, 4>{}));
-  EXPECT_EQ(GetPixel(state.PaintMask, 0, 0), (std::array<uint8_t, 4>{}));
-  EXPECT_FALSE(state.PaintMaskActive);
-  EXPECT_TRUE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
-  EXPECT_EQ(state.OutlineScratch()[5000], 0);
+  EXPECT_EQ(changes[0].Layer, &state.Doc.PaintMask);
+  EXPECT_EQ(changes[1].Layer, &state.Doc.PaintLayer);
+  EXPECT_EQ(changes[1].Tiles, TileMask::AllOf(state.Doc.PaintLayer));
+  EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 299, 199), (std::array<uint8_t, 4>{}));
+  EXPECT_EQ(GetPixel(state.Doc.PaintMask, 0, 0), (std::array<uint8_t, 4>{}));
+  EXPECT_FALSE(state.Doc.PaintMaskActive);
+  EXPECT_TRUE(state.Tools.OutlineClosed);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
+  EXPECT_EQ(state.Tools.OutlineScratch()[5000], 0);
 }
 
 TEST_F(PaintTest, TintIsClearedToItsColourAndRecolouredInside) {
-  state.TintColour.Colour = 0x203040;  // red 0x40, green 0x30, blue 0x20
-  state.TintLayer.Fill(0xFF000000);    // black, fully tinted
-  state.ToolMode = model::ToolMode::ModeTintOpacity;
+  state.Doc.TintColour.Colour = 0x203040;  // red 0x40, green 0x30, blue 0x20
+  state.Doc.TintLayer.Fill(0xFF000000);    // black, fully tinted
+  state.Tools.ToolMode = model::ToolMode::ModeTintOpacity;
   const TileChange cleared = paint::ClearTint(state);
-  EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.TintLayer));
-  EXPECT_EQ(GetPixel(state.TintLayer, 0, 0), (std::array<uint8_t, 4>{0x40, 0x30, 0x20, 0}));
-  EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone);
+  EXPECT_EQ(cleared.Tiles, TileMask::AllOf(state.Doc.TintLayer));
+  EXPECT_EQ(GetPixel(state.Doc.TintLayer, 0, 0), (std::array<uint8_t, 4>{0x40, 0x30, 0x20, 0}));
+  EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone);
 
-  state.TintLayer.Fill(0);
-  state.TintLayer.Pixel(50, 50)[3] = 180;
-  state.TintColour.Colour = 0x0A0B0C;
+  state.Doc.TintLayer.Fill(0);
+  state.Doc.TintLayer.Pixel(50, 50)[3] = 180;
+  state.Doc.TintColour.Colour = 0x0A0B0C;
   const TileChange recoloured = paint::RecolourTint(state);
-  EXPECT_EQ(recoloured.Tiles, TileMask::AllOf(state.TintLayer));
-  EXPECT_EQ(GetPixel(state.TintLayer, 50, 50), (std::array<uint8_t, 4>{0x0C, 0x0B, 0x0A, 180}));
-  EXPECT_EQ(GetPixel(state.TintLayer, 1, 198), (std::array<uint8_t, 4>{0x0C, 0x0B, 0x0A, 0}));
-  EXPECT_EQ(GetPixel(state.TintLayer, 0, 50), (std::array<uint8_t, 4>{})) << "the one-pixel border keeps its colour";
-  EXPECT_EQ(GetPixel(state.TintLayer, 299, 50), (std::array<uint8_t, 4>{}));
+  EXPECT_EQ(recoloured.Tiles, TileMask::AllOf(state.Doc.TintLayer));
+  EXPECT_EQ(GetPixel(state.Doc.TintLayer, 50, 50), (std::array<uint8_t, 4>{0x0C, 0x0B, 0x0A, 180}));
+  EXPECT_EQ(GetPixel(state.Doc.TintLayer, 1, 198), (std::array<uint8_t, 4>{0x0C, 0x0B, 0x0A, 0}));
+  EXPECT_EQ(GetPixel(state.Doc.TintLayer, 0, 50), (std::array<uint8_t, 4>{}))
+      << "the one-pixel border keeps its colour";
+  EXPECT_EQ(GetPixel(state.Doc.TintLayer, 299, 50), (std::array<uint8_t, 4>{}));
 }
 
 }  // namespace

@@ -31,14 +31,14 @@ class PaintTools : public tools_test::EditorFixture {
  protected:
   void SetUp() override {
     OpenDocument(600, 520);
-    for (int y = 0; y < state.DocHeight; ++y)
-      for (int x = 0; x < state.DocWidth; ++x) {
-        uint8_t* p = state.PhotoLayer.Pixel(x, y);
+    for (int y = 0; y < state.Doc.DocHeight; ++y)
+      for (int x = 0; x < state.Doc.DocWidth; ++x) {
+        uint8_t* p = state.Doc.PhotoLayer.Pixel(x, y);
         p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(y), p[2] = static_cast<uint8_t>(x ^ y);
-        state.PaintLayer.Pixel(x, y)[3] = static_cast<uint8_t>((x * 7 + y) % 200);  // earlier paint
+        state.Doc.PaintLayer.Pixel(x, y)[3] = static_cast<uint8_t>((x * 7 + y) % 200);  // earlier paint
       }
-    brush::BuildBrush(state.Brush, brush::StartSize, brush::StartSize);
-    state.PaintColour.Colour = 0x2020E0;
+    brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
+    state.Doc.PaintColour.Colour = 0x2020E0;
   }
 
   // Press at `from`, drag through `path`, release: the panel's order of events.
@@ -63,49 +63,51 @@ TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
                         {"erase zoomed 0.5", ToolMode::ModeErase, 0.5f, 0.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    state.Zoom = c.zoom;
-    state.ScrollX = state.ScrollY = static_cast<int32_t>(c.scroll);
-    state.ToolMode = c.mode;
+    state.View.Zoom = c.zoom;
+    state.View.ScrollX = state.View.ScrollY = static_cast<int32_t>(c.scroll);
+    state.Tools.ToolMode = c.mode;
     model::EditTransaction edits(state);
     const bool painting = c.mode == ToolMode::ModePaint;
-    BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, edits);
+    const tools::ShellOffers shell;
+    BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, {edits, shell});
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
-    const std::vector<uint8_t> before = Bytes(state.PaintLayer), coloursBefore = Bytes(state.PaintColourLayer);
+    const std::vector<uint8_t> before = Bytes(state.Doc.PaintLayer), coloursBefore = Bytes(state.Doc.PaintColourLayer);
     Stroke(dispatch, {5, 5}, {{120, 130}, {250, 250}, {260, 262}, {290, 240}, {300, 300}});
     EXPECT_FALSE(tool.InStroke());
     EXPECT_FALSE(edits.Open());
     EXPECT_EQ(edits.History().UndoName(), painting ? BrushStrokeTool::PaintStepName : BrushStrokeTool::EraseStepName);
-    const std::vector<uint8_t> after = Bytes(state.PaintLayer), coloursAfter = Bytes(state.PaintColourLayer);
+    const std::vector<uint8_t> after = Bytes(state.Doc.PaintLayer), coloursAfter = Bytes(state.Doc.PaintColourLayer);
     ASSERT_NE(after, before);
     EXPECT_EQ(coloursAfter != coloursBefore, painting);
     ASSERT_TRUE(edits.Undo());
-    EXPECT_EQ(Bytes(state.PaintLayer), before);
-    EXPECT_EQ(Bytes(state.PaintColourLayer), coloursBefore);
+    EXPECT_EQ(Bytes(state.Doc.PaintLayer), before);
+    EXPECT_EQ(Bytes(state.Doc.PaintColourLayer), coloursBefore);
     EXPECT_FALSE(edits.History().CanUndo()) << "one gesture, one step";
     ASSERT_TRUE(edits.Redo());
-    EXPECT_EQ(Bytes(state.PaintLayer), after);
-    EXPECT_EQ(Bytes(state.PaintColourLayer), coloursAfter);
+    EXPECT_EQ(Bytes(state.Doc.PaintLayer), after);
+    EXPECT_EQ(Bytes(state.Doc.PaintColourLayer), coloursAfter);
   }
 }
 
 TEST_F(PaintTools, StampsLandAtTheStoredPointerAndNothingOutsideAStroke) {
-  state.ToolMode = ToolMode::ModePaint;
+  state.Tools.ToolMode = ToolMode::ModePaint;
   model::EditTransaction edits(state);
-  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, edits);
+  const tools::ShellOffers shell;
+  BrushStrokeTool tool(BrushStrokeTool::Kind::Paint, {edits, shell});
   tools::PanelDispatch dispatch(state);
   dispatch.Register(ToolMode::ModePaint, &tool);
   // A drag whose press went elsewhere (a Space pan) paints nothing and opens nothing.
-  const std::vector<uint8_t> before = Bytes(state.PaintLayer);
-  state.MouseIsDown = true;
+  const std::vector<uint8_t> before = Bytes(state.Doc.PaintLayer);
+  state.Tools.MouseIsDown = true;
   dispatch.MouseMove({100, 100}, false);
   dispatch.MouseUp({100, 100});
-  EXPECT_EQ(Bytes(state.PaintLayer), before);
+  EXPECT_EQ(Bytes(state.Doc.PaintLayer), before);
   EXPECT_FALSE(edits.History().CanUndo());
   // The move to (400, 400) stamps where the pointer was before it: the press point.
   Stroke(dispatch, {200, 200}, {{400, 400}});
-  EXPECT_EQ(state.PaintLayer.Pixel(200, 200)[3], 255);
-  EXPECT_EQ(state.PaintLayer.Pixel(400, 400)[3], before[4 * (400 * 600 + 400) + 3]);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(200, 200)[3], 255);
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(400, 400)[3], before[4 * (400 * 600 + 400) + 3]);
 }
 
 TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
@@ -127,12 +129,13 @@ TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool onPaint = c.mode == ToolMode::ModePaintOpacity;
-    float& opacity = onPaint ? state.PaintOpacity : state.TintOpacity;
-    const float other = onPaint ? state.TintOpacity : state.PaintOpacity;
+    float& opacity = onPaint ? state.Doc.PaintOpacity : state.Doc.TintOpacity;
+    const float other = onPaint ? state.Doc.TintOpacity : state.Doc.PaintOpacity;
     opacity = c.start;
-    state.ToolMode = c.mode;
+    state.Tools.ToolMode = c.mode;
     model::EditTransaction edits(state);
-    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, edits);
+    const tools::ShellOffers shell;
+    OpacityDragTool tool(onPaint ? OpacityDragTool::Layer::Paint : OpacityDragTool::Layer::Tint, {edits, shell});
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
     dispatch.MouseMove({50, 500}, false);
@@ -140,7 +143,7 @@ TEST_F(PaintTools, OpacityDragsFollowThePointerWithinTheLimitsAsOneGesture) {
     for (int y : c.ys) dispatch.MouseMove({50, y}, false);
     dispatch.MouseUp({50, c.ys.back()});
     EXPECT_FLOAT_EQ(opacity, c.end);
-    EXPECT_EQ(onPaint ? state.TintOpacity : state.PaintOpacity, other);
+    EXPECT_EQ(onPaint ? state.Doc.TintOpacity : state.Doc.PaintOpacity, other);
     EXPECT_FALSE(edits.Open());
     EXPECT_EQ(edits.History().CanUndo(), c.gesture);
     if (c.gesture) {

@@ -14,18 +14,18 @@ TEST(Palette, GroupButtonsPointTheOutlineAndColourMachineryAtTheirLayers) {
     bool alphaOnly;
     ColourChoice* chooser;
   };
-  const Case cases[] = {{"ZL", &state.SelectionMask, false, nullptr},
-                        {"ML", &state.PaintMask, false, &state.PaintColour},
-                        {"MP", &state.TintLayer, true, &state.TintColour},
+  const Case cases[] = {{"ZL", &state.Doc.SelectionMask, false, nullptr},
+                        {"ML", &state.Doc.PaintMask, false, &state.Doc.PaintColour},
+                        {"MP", &state.Doc.TintLayer, true, &state.Doc.TintColour},
                         // Element groups leave the outline and colour where they were.
-                        {"MF", &state.TintLayer, true, &state.TintColour}};
+                        {"MF", &state.Doc.TintLayer, true, &state.Doc.TintColour}};
   for (const Case& c : cases) {
-    state.ToolMode = model::ToolMode::ModeZoom;
+    state.Tools.ToolMode = model::ToolMode::ModeZoom;
     ApplyGroupSettings(state, *GroupButtonFor(c.caption));
-    EXPECT_EQ(state.OutlineTarget, c.target) << c.caption;
-    EXPECT_EQ(state.OutlineAlphaOnly, c.alphaOnly) << c.caption;
-    EXPECT_EQ(state.ChooserColour, c.chooser) << c.caption;
-    EXPECT_EQ(state.ToolMode, model::ToolMode::ModeNone) << c.caption;
+    EXPECT_EQ(state.Tools.OutlineTarget, c.target) << c.caption;
+    EXPECT_EQ(state.Tools.OutlineAlphaOnly, c.alphaOnly) << c.caption;
+    EXPECT_EQ(state.Tools.ChooserColour, c.chooser) << c.caption;
+    EXPECT_EQ(state.Tools.ToolMode, model::ToolMode::ModeNone) << c.caption;
   }
 }
 
@@ -42,9 +42,9 @@ TEST(Palette, FogLampButtonsShareToolsButEditTheirOwnElements) {
   for (const char* caption : {"HAL", "WLEW", "KLAM", "NADK"})
     EXPECT_EQ(GroupButtonFor(caption)->Group, model::ToolGroup::FogLamps) << caption;
   ApplyGroupSettings(state, *GroupButtonFor("HAL"));
-  EXPECT_EQ(state.ActiveElementGroup, GroupFogLamps);
+  EXPECT_EQ(state.Tools.ActiveElementGroup, GroupFogLamps);
   ApplyGroupSettings(state, *GroupButtonFor("KLAM"));
-  EXPECT_EQ(state.ActiveElementGroup, GroupDoorHandles);
+  EXPECT_EQ(state.Tools.ActiveElementGroup, GroupDoorHandles);
   EXPECT_EQ(GroupButtonFor("MA")->ElementGroup, GroupButtonFor("MB")->ElementGroup);
   EXPECT_FALSE(GroupButtonFor("MZ")->NeedsDocument);
 }

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "BrushStrokeTool.h"
+#include "ElementClickTools.h"
+#include "ElementDragTools.h"
+#include "FindBoxTool.h"
+#include "Lowering.h"
+#include "OpacityDragTool.h"
+#include "OutlineTools.h"
 #include "PanelDispatch.h"
 #include "ToolTable.h"
 #include "ViewTools.h"
+#include "WheelFitTool.h"
 
 using model::ToolMode;
 using tools::PanelDispatch;
@@ -43,7 +52,7 @@ class Recorder : public tools::Tool {
   void Note(const EditorState& s, uint8_t event, const char* what, PanelPoint p) {
     if ((uses_ & event) == 0) return;
     log_.push_back(name_ + "." + what + "@" + std::to_string(p.X) + "," + std::to_string(p.Y) + "/" +
-                   std::to_string(s.MouseX) + "," + std::to_string(s.MouseY));
+                   std::to_string(s.Tools.MouseX) + "," + std::to_string(s.Tools.MouseY));
   }
   std::string name_;
   std::vector<std::string>& log_;
@@ -60,8 +69,8 @@ struct DispatchFixture : ::testing::Test {
   int cancels = 0;
 
   void SetUp() override {
-    state.DocWidth = 400;
-    state.DocHeight = 300;
+    state.Doc.DocWidth = 400;
+    state.Doc.DocHeight = 300;
     dispatch.Register(ToolMode::ModeOutline, &outline);
     dispatch.Register(ToolMode::ModePan, &pan);
     dispatch.Register(ToolMode::ModePaint, &paint);
@@ -74,7 +83,7 @@ struct DispatchFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(DispatchFixture, TheArmedToolHearsEveryEventWithThePreviousPosition) {
-  state.ToolMode = ToolMode::ModeElementMove;
+  state.Tools.ToolMode = ToolMode::ModeElementMove;
   dispatch.MouseMove({10, 10}, false);
   dispatch.MouseDown({10, 10}, false);
   dispatch.MouseMove({15, 12}, false);
@@ -86,12 +95,12 @@ TEST_F(DispatchFixture, TheArmedToolHearsEveryEventWithThePreviousPosition) {
       "element.drag@15,12/10,10",  "element.release@15,12/15,12", "element.double@15,12/15,12",
       "element.hover@30,30/15,12"};
   EXPECT_EQ(log, expected);
-  EXPECT_FALSE(state.MouseIsDown);
-  EXPECT_EQ(state.MouseX, 30);
+  EXPECT_FALSE(state.Tools.MouseIsDown);
+  EXPECT_EQ(state.Tools.MouseX, 30);
 }
 
 TEST_F(DispatchFixture, ToolsSeeThePreviousPositionAndMouseIsStoredLast) {
-  state.ToolMode = ToolMode::ModePan;
+  state.Tools.ToolMode = ToolMode::ModePan;
   dispatch.MouseMove({10, 10}, false);
   dispatch.MouseDown({10, 10}, false);
   dispatch.MouseMove({15, 12}, false);
@@ -100,13 +109,13 @@ TEST_F(DispatchFixture, ToolsSeeThePreviousPositionAndMouseIsStoredLast) {
   dispatch.MouseMove({30, 30}, false);
   const std::vector<std::string> expected{"pan.drag@15,12/10,10", "pan.drag@20,20/15,12"};
   EXPECT_EQ(log, expected);
-  EXPECT_FALSE(state.MouseIsDown);
-  EXPECT_EQ(state.MouseX, 30);
+  EXPECT_FALSE(state.Tools.MouseIsDown);
+  EXPECT_EQ(state.Tools.MouseX, 30);
 }
 
 TEST_F(DispatchFixture, StampsPressDragAndEndOnRelease) {
-  state.ToolMode = ToolMode::ModePaint;
-  state.SelectedElement = 0;
+  state.Tools.ToolMode = ToolMode::ModePaint;
+  state.Tools.SelectedElement = 0;
   dispatch.MouseDown({5, 6}, false);
   dispatch.MouseMove({7, 8}, false);
   dispatch.MouseUp({7, 8});
@@ -116,7 +125,7 @@ TEST_F(DispatchFixture, StampsPressDragAndEndOnRelease) {
 }
 
 TEST_F(DispatchFixture, OutlineHoversWithoutAButtonCommitsOnReleaseAndFinishesOnDoubleClick) {
-  state.ToolMode = ToolMode::ModeOutline;
+  state.Tools.ToolMode = ToolMode::ModeOutline;
   dispatch.MouseMove({1, 1}, false);
   dispatch.MouseDown({1, 1}, false);
   dispatch.MouseMove({2, 2}, false);
@@ -128,16 +137,16 @@ TEST_F(DispatchFixture, OutlineHoversWithoutAButtonCommitsOnReleaseAndFinishesOn
 }
 
 TEST_F(DispatchFixture, RightButtonCancelsFirstThenPressesAsNoMode) {
-  state.ToolMode = ToolMode::ModeOutline;
-  state.OutlineClosed = false;
-  state.OutlineCount = 5;
+  state.Tools.ToolMode = ToolMode::ModeOutline;
+  state.Tools.OutlineClosed = false;
+  state.Tools.OutlineCount = 5;
   dispatch.MouseDown({3, 3}, true);
   const std::vector<std::string> expected{"outline.cancel"};
   EXPECT_EQ(log, expected);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
-  EXPECT_TRUE(state.OutlineClosed);
-  EXPECT_EQ(state.OutlineCount, 0);
-  EXPECT_TRUE(state.MouseIsDown);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
+  EXPECT_TRUE(state.Tools.OutlineClosed);
+  EXPECT_EQ(state.Tools.OutlineCount, 0);
+  EXPECT_TRUE(state.Tools.MouseIsDown);
   EXPECT_EQ(cancels, 1);
   EXPECT_EQ(dispatch.CursorCode(), 32);
 }
@@ -146,8 +155,8 @@ TEST_F(DispatchFixture, AMoveWithTheRightButtonHeldDragsNothing) {
   for (ToolMode mode : {ToolMode::ModePan, ToolMode::ModePaint, ToolMode::ModeLower, ToolMode::ModeElementMove}) {
     for (bool right : {false, true}) {
       log.clear();
-      state.ToolMode = mode;
-      state.MouseIsDown = true;
+      state.Tools.ToolMode = mode;
+      state.Tools.MouseIsDown = true;
       dispatch.MouseMove({9, 9}, right);
       const bool dragged = std::any_of(log.begin(), log.end(),
                                        [](const std::string& line) { return line.find(".drag@") != std::string::npos; });
@@ -157,20 +166,20 @@ TEST_F(DispatchFixture, AMoveWithTheRightButtonHeldDragsNothing) {
 }
 
 TEST_F(DispatchFixture, WithoutADocumentMovesOnlyStoreThePointer) {
-  state.DocWidth = 0;
+  state.Doc.DocWidth = 0;
   for (ToolMode mode : {ToolMode::ModeOutline, ToolMode::ModePan, ToolMode::ModeLower}) {
-    state.ToolMode = mode;
-    state.MouseIsDown = true;
+    state.Tools.ToolMode = mode;
+    state.Tools.MouseIsDown = true;
     dispatch.MouseMove({40, 50}, false);
   }
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(state.MouseX, 40);
-  EXPECT_EQ(state.MouseY, 50);
+  EXPECT_EQ(state.Tools.MouseX, 40);
+  EXPECT_EQ(state.Tools.MouseY, 50);
 }
 
 TEST_F(DispatchFixture, SpaceTurnsAnyDragIntoAPanWithoutStampsOrPicks) {
-  state.ToolMode = ToolMode::ModePaint;
-  state.SelectedElement = 0;
+  state.Tools.ToolMode = ToolMode::ModePaint;
+  state.Tools.SelectedElement = 0;
   dispatch.SetSpaceHeld(true);
   EXPECT_EQ(dispatch.CursorCode(), 8);
   dispatch.MouseDown({0, 0}, false);
@@ -179,53 +188,53 @@ TEST_F(DispatchFixture, SpaceTurnsAnyDragIntoAPanWithoutStampsOrPicks) {
   dispatch.MouseMove({8, 0}, false);
   const std::vector<std::string> expected{"pan.drag@4,0/0,0", "paint.drag@8,0/4,0"};
   EXPECT_EQ(log, expected);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModePaint);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModePaint);
 }
 
 TEST_F(DispatchFixture, EscapeCancelsLikeTheRightButtonWithoutPressing) {
-  state.ToolMode = ToolMode::ModePan;
+  state.Tools.ToolMode = ToolMode::ModePan;
   dispatch.CancelTool();
   const std::vector<std::string> expected{"pan.cancel"};
   EXPECT_EQ(log, expected);
-  EXPECT_EQ(state.ToolMode, ToolMode::ModeNone);
-  EXPECT_FALSE(state.MouseIsDown);
+  EXPECT_EQ(state.Tools.ToolMode, ToolMode::ModeNone);
+  EXPECT_FALSE(state.Tools.MouseIsDown);
   EXPECT_EQ(cancels, 1);
 }
 
 // The real view tools on a document larger than the panel.
 TEST(ViewTools, PanFollowsThePointerAndZoomDragZoomsInDownward) {
   EditorState state;
-  state.DocWidth = 2000;
-  state.DocHeight = 2000;
-  state.ViewWidth = 895;
-  state.ViewHeight = 581;
-  state.Zoom = 1.0f;
-  state.FitZoom = 0.29f;
-  state.ScrollRangeX = 2000 - 895;
-  state.ScrollRangeY = 2000 - 581;
-  state.ScrollX = 100;
-  state.ScrollY = 100;
-  tools::PanTool pan(tools::DirectViewDrags(state));
-  tools::ZoomTool zoom(tools::DirectViewDrags(state));
+  state.Doc.DocWidth = 2000;
+  state.Doc.DocHeight = 2000;
+  state.View.ViewWidth = 895;
+  state.View.ViewHeight = 581;
+  state.View.Zoom = 1.0f;
+  state.View.FitZoom = 0.29f;
+  state.View.ScrollRangeX = 2000 - 895;
+  state.View.ScrollRangeY = 2000 - 581;
+  state.View.ScrollX = 100;
+  state.View.ScrollY = 100;
+  tools::PanTool pan;
+  tools::ZoomTool zoom;
   PanelDispatch dispatch(state);
   dispatch.Register(ToolMode::ModePan, &pan);
   dispatch.Register(ToolMode::ModeZoom, &zoom);
 
-  state.ToolMode = ToolMode::ModePan;
+  state.Tools.ToolMode = ToolMode::ModePan;
   dispatch.MouseMove({300, 300}, false);
   dispatch.MouseDown({300, 300}, false);
   dispatch.MouseMove({270, 320}, false);
   dispatch.MouseUp({270, 320});
-  EXPECT_EQ(state.ScrollX, 130);
-  EXPECT_EQ(state.ScrollY, 80);
+  EXPECT_EQ(state.View.ScrollX, 130);
+  EXPECT_EQ(state.View.ScrollY, 80);
 
-  state.ToolMode = ToolMode::ModeZoom;
+  state.Tools.ToolMode = ToolMode::ModeZoom;
   dispatch.MouseDown({270, 320}, false);
   dispatch.MouseMove({270, 345}, false);
-  EXPECT_NEAR(state.Zoom, 1.1f, 1e-4);
-  EXPECT_GT(state.ScrollRangeX, 2000 - 895);
+  EXPECT_NEAR(state.View.Zoom, 1.1f, 1e-4);
+  EXPECT_GT(state.View.ScrollRangeX, 2000 - 895);
   dispatch.MouseMove({270, 320}, false);
-  EXPECT_NEAR(state.Zoom, 1.0f, 1e-4);
+  EXPECT_NEAR(state.View.Zoom, 1.0f, 1e-4);
 }
 
 namespace {
@@ -250,7 +259,7 @@ class KeyedTool : public tools::Tool {
 TEST_F(DispatchFixture, KeysAndTheHintBelongToTheArmedToolAndNeedADocument) {
   KeyedTool keyed;
   dispatch.Register(ToolMode::ModeFindBox, &keyed);
-  state.ToolMode = ToolMode::ModeFindBox;
+  state.Tools.ToolMode = ToolMode::ModeFindBox;
   EXPECT_FALSE(dispatch.Key('X', true, {}));
   EXPECT_TRUE(dispatch.Key('E', true, {}));
   dispatch.Key('E', false, {});
@@ -263,12 +272,64 @@ TEST_F(DispatchFixture, KeysAndTheHintBelongToTheArmedToolAndNeedADocument) {
   dispatch.SetSpaceHeld(false);
 
   // Another tool armed: the keys are not this one's.
-  state.ToolMode = ToolMode::ModePaint;
+  state.Tools.ToolMode = ToolMode::ModePaint;
   EXPECT_FALSE(dispatch.Key('E', true, {}));
   EXPECT_EQ(dispatch.Hint(), tools::ToolHint{});
 
-  state.ToolMode = ToolMode::ModeFindBox;
-  state.DocWidth = 0;
+  state.Tools.ToolMode = ToolMode::ModeFindBox;
+  state.Doc.DocWidth = 0;
   EXPECT_FALSE(dispatch.Key('E', true, {}));
   EXPECT_EQ(dispatch.Hint(), (tools::ToolHint{"Latched", {"shift"}}));
+}
+
+template <typename T>
+bool Is(tools::Tool* tool) {
+  return dynamic_cast<T*>(tool) != nullptr;
+}
+
+// The table is the only list of tools: every mode a row arms gets the one tool its
+// factory makes, shared by every row arming it, and it is the kind of tool the mode is.
+TEST(DispatchFromTheTable, EveryArmedModeGetsItsToolFromItsRowsFactory) {
+  EditorState state;
+  model::EditTransaction edits(state);
+  const tools::ShellOffers shell;
+  PanelDispatch dispatch(state);
+  dispatch.RegisterTable({edits, shell});
+
+  const std::map<ToolMode, bool (*)(tools::Tool*)> kinds{
+      {ToolMode::ModeZoom, &Is<tools::ZoomTool>},
+      {ToolMode::ModePan, &Is<tools::PanTool>},
+      {ToolMode::ModeOutline, &Is<tools::OutlineTool>},
+      {ToolMode::ModeFindBox, &Is<tools::FindBoxTool>},
+      {ToolMode::ModeWheelFit, &Is<tools::WheelFitTool>},
+      {ToolMode::ModePaint, &Is<tools::BrushStrokeTool>},
+      {ToolMode::ModeErase, &Is<tools::BrushStrokeTool>},
+      {ToolMode::ModePaintOpacity, &Is<tools::OpacityDragTool>},
+      {ToolMode::ModeTintOpacity, &Is<tools::OpacityDragTool>},
+      {ToolMode::ModeLower, &Is<lowering::LowerTool>},
+      {ToolMode::ModeElementMove, &Is<tools::ElementMoveTool>},
+      {ToolMode::ModeElementScale, &Is<tools::ElementScaleTool>},
+      {ToolMode::ModeElementRotate, &Is<tools::ElementRotateTool>},
+      {ToolMode::ModeElementCorner, &Is<tools::ElementCornerTool>},
+      {ToolMode::ModeElementOpacity, &Is<tools::ElementFadeTool>},
+      {ToolMode::ModeElementDelete, &Is<tools::ElementDeleteTool>},
+      {ToolMode::ModeElementMirror, &Is<tools::ElementMirrorTool>},
+      {ToolMode::ModeElementColour, &Is<tools::ElementRecolourTool>},
+  };
+  std::map<ToolMode, tools::Tool*> seen;
+  for (const tools::ToolRow& row : tools::ToolTable) {
+    SCOPED_TRACE(row.Name);
+    if (row.Mode == ToolMode::ModeNone) {
+      EXPECT_EQ(row.Make, nullptr) << "a button that only acts makes no tool";
+      continue;
+    }
+    ASSERT_NE(row.Make, nullptr);
+    tools::Tool* tool = dispatch.ToolFor(row.Mode);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(kinds.count(row.Mode));
+    EXPECT_TRUE(kinds.at(row.Mode)(tool));
+    EXPECT_EQ(seen.emplace(row.Mode, tool).first->second, tool) << "one tool for every row of a mode";
+  }
+  EXPECT_EQ(seen.size(), kinds.size());
+  EXPECT_EQ(dispatch.ToolFor(ToolMode::ModeNone), nullptr);
 }

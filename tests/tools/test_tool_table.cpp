@@ -20,7 +20,7 @@ using tools::ToolTable;
 TEST(ToolTable, EveryGroupFillsItsColumnFromTheTopWithTheResourcesCount) {
   const std::map<ToolGroup, int> counts{
       {ToolGroup::Photo, 3},    {ToolGroup::Selection, 5}, {ToolGroup::Paint, 9},    {ToolGroup::Tint, 7},
-      {ToolGroup::Rims, 7},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
+      {ToolGroup::Rims, 8},     {ToolGroup::Stickers, 9},  {ToolGroup::Captions, 8}, {ToolGroup::Trims, 9},
       {ToolGroup::FogLamps, 9}, {ToolGroup::Final, 5},     {ToolGroup::Lowering, 4},
   };
   ASSERT_EQ(counts.size(), static_cast<size_t>(model::ToolGroupCount));
@@ -42,8 +42,9 @@ TEST(ToolTable, EveryGroupFillsItsColumnFromTheTopWithTheResourcesCount) {
 }
 
 TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
-  // The mode's code is its cursor's number, except the outline's two (adding and
-  // subtracting); a tool that arms no mode has no cursor and hears nothing.
+  // The mode's code is its cursor's number, except the outline's (adding and subtracting,
+  // each straight or along the edges); a tool that arms no mode has no cursor and hears
+  // nothing.
   std::map<ToolMode, const ToolRow*> first;
   for (const ToolRow& row : ToolTable) {
     SCOPED_TRACE(row.Name);
@@ -59,8 +60,14 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
       const bool subtracting = row.Action == tools::SlotAction::StartOutlineSubtracting ||
                                row.Action == tools::SlotAction::LowerMaskSubtracting;
       EXPECT_EQ(row.Cursor.Number, subtracting ? 14 : 13);
+      // Following the photo's edges shows a cursor of its own, still telling adding from
+      // subtracting, with the same hotspot.
+      EXPECT_EQ(row.SecondCursor.Number, subtracting ? 41 : 40);
+      EXPECT_EQ(row.SecondCursor.HotX, row.Cursor.HotX);
+      EXPECT_EQ(row.SecondCursor.HotY, row.Cursor.HotY);
     } else {
       EXPECT_EQ(row.Cursor.Number, model::CodeOf(row.Mode));
+      EXPECT_EQ(row.SecondCursor.Number, -1);
     }
     const auto [seen, inserted] = first.insert({row.Mode, &row});
     if (inserted) continue;
@@ -73,7 +80,7 @@ TEST(ToolTable, AModeShowsItsOwnCursorAndEveryRowThatArmsItAgrees) {
   std::set<int> numbers;
   for (const tools::ToolCursorEntry& entry : tools::ToolCursors)
     EXPECT_TRUE(numbers.insert(entry.Cursor.Number).second) << entry.Cursor.Number;
-  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36}));
+  EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 21, 22, 30, 31, 35, 36, 37, 40, 41}));
 }
 
 TEST(ToolTable, ButtonNamesFollowTheGroupAndTheSlot) {

@@ -4,9 +4,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPolygonF>
-#include <QTextStream>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -102,7 +99,7 @@ TEST(RealPhotos, BoxAroundTheSedanMatchesTheHandTracedOutline) {
     const QString path = QStringLiteral(RESTYLER_SHARED_DIR "/samples/%1.jpg").arg(name);
     if (!QFile::exists(path)) GTEST_SKIP() << "no shared sample photos at " << path.toStdString();
     const Picture photo = Load(path);
-    const QImage traced = TracedMask(
+    const QImage traced = hand_traced::TracedMask(
         QStringLiteral(RESTYLER_VISION_FIXTURES "/%1.outline").arg(name), photo.rgba.size());
     ASSERT_FALSE(traced.isNull()) << name;
 
