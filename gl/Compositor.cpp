@@ -71,6 +71,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 void UploadDirtyTiles(EditorState& state) {
   for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).UploadTiles(true);
+  state.Doc.CleanPlate.UploadTiles(true);
   UploadPhotoLight(state);
 }
 

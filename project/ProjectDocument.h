@@ -88,6 +88,9 @@ struct ProjectDocument : DocumentRecords {
   // The frozen picture shifted down by the lowering, its top gap filled, alpha = the
   // body: what the final view draws. Null unless the editor shows the lowered picture.
   QImage LoweredBody;
+  // The scene invented behind the body, drawn between the shifted picture and the
+  // surroundings (opaque where invented); null when there is none.
+  QImage CleanPlate;
 };
 
 // The document pixels element `element` can cover: its quad's bounds, within the document.
