@@ -1,12 +1,16 @@
 // Finding the car from a box: the generator's red coupé scaled to a large and to a small
 // photo, with the box a user would drag around the car, and the real sedan photo. Edge
 // following on the sedan photo scaled to the largest document: the map built at a click
-// on the car's outline, and the path to the pointer at each move.
+// on the car's outline, and the path to the pointer at each move. The scene invented
+// behind the coupé's body, as a lowering's preparation asks for it.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QImage>
+#include <algorithm>
+#include <vector>
 
+#include "CleanPlate.h"
 #include "EdgeFollower.h"
 #include "Silhouette.h"
 
@@ -51,6 +55,36 @@ void BM_FindCar_Sedan_1024(benchmark::State& bench) {
 }
 BENCHMARK(BM_FindCar_Sedan_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The coupé at 2048 x 1536 with its exact mask: the hole is the body and the eight
+// pixels around it that the surroundings' softened edge leaves, filled as far as a full
+// lowering (a fifth of the height) can uncover.
+void BM_CleanPlate_2048(benchmark::State& bench) {
+  const QSize size(2048, 1536);
+  const QImage photo = QImage(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg"))
+                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGBA8888);
+  const QImage mask = QImage(QStringLiteral(RESTYLER_SAMPLE_MASK_DIR "/coupe-red.png"))
+                          .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_Grayscale8);
+  if (photo.isNull() || mask.isNull()) {
+    bench.SkipWithError("photo missing: build restyler_data_files");
+    return;
+  }
+  const int w = size.width(), h = size.height();
+  std::vector<uint8_t> hole(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (mask.constScanLine(y)[x] > 0)
+        for (int yy = std::max(y - 8, 0); yy <= std::min(y + 8, h - 1); ++yy)
+          std::fill(hole.begin() + yy * w + std::max(x - 8, 0), hole.begin() + yy * w + std::min(x + 8, w - 1) + 1, 1);
+  std::vector<uint8_t> plate(static_cast<size_t>(w) * h * 4);
+  const vision::PlateRequest request{{photo.constBits(), w, h, photo.bytesPerLine()}, hole.data(), h / 5 + 16};
+  for (auto _ : bench) {
+    if (!vision::FillBehind(request, {plate.data(), w, h, w * 4})) bench.SkipWithError("nothing filled");
+    benchmark::DoNotOptimize(plate.data());
+  }
+}
+BENCHMARK(BM_CleanPlate_2048)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The sedan photo (1024 x 680) stretched to the largest document, 2048 x 1536; the
 // points lie on its outline (node-opencv_car1.outline), doubled across and 2.26 times down.
 QImage SedanAt2048() {

@@ -134,6 +134,13 @@ struct DocumentState : DocumentRecords {
   // A layer of the document that is never drawn, so it has no textures.
   LayerUnit UntexturedShared{{}, &LayerPaddedWidth, &LayerPaddedHeight};
   TBuffor_Rysowania PaintColourLayer{UntexturedShared};
+  // Behind the lowered body: the surroundings carried on where the body was, alpha 255
+  // where invented. Made from SnapshotLayer's colours and SurroundLayer's alpha (see
+  // lowering::RefreshPlate), so it is not one of the document's layers and not among its
+  // records: never saved, never undone. CleanPlateSource fingerprints what it was made
+  // from; 0: there is none.
+  TBuffor_Rysowania CleanPlate{LayerShared};
+  uint64_t CleanPlateSource = 0;
 
   TBuffor_Rysowania& Layer(LayerRole role);
   const TBuffor_Rysowania& Layer(LayerRole role) const {

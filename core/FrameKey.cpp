@@ -87,9 +87,10 @@ uint64_t FrameKey(const EditorState& state) {
 
   for (const TBuffor_Rysowania* layer :
        {&state.Doc.PhotoLayer, &state.Doc.SelectionMask, &state.Doc.TintLayer, &state.Doc.PaintMask,
-        &state.Doc.PaintLayer, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer,
+        &state.Doc.PaintLayer, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.CleanPlate,
         &state.Doc.Finished.Picture})
     f << *layer;
+  f << state.Doc.CleanPlateSource;
   return f.Value();
 }
 

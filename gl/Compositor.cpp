@@ -79,6 +79,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 
 void UploadDirtyTiles(EditorState& state) {
   finish::UploadFrame(state);
+  state.Doc.CleanPlate.UploadTiles(true);
   UploadPhotoLight(state);
 }
 

@@ -4,6 +4,17 @@
 
 #include "CompositionParts.h"
 
+namespace {
+
+// A plate made for another document, or none at all, is not drawn: the frozen picture
+// then shows behind the body as it always did.
+bool HasCleanPlate(const DocumentState& document) {
+  return document.CleanPlateSource != 0 && document.CleanPlate.Width == document.DocWidth &&
+         document.CleanPlate.Height == document.DocHeight;
+}
+
+}  // namespace
+
 void DrawLoweringComposition(const EditorState& state, const model::ViewTransform& view, uint32_t t,
                              const tools::SceneDescription& scene) {
   // Before the first preparation there is no amount: the body stays where it is.
@@ -12,13 +23,15 @@ void DrawLoweringComposition(const EditorState& state, const model::ViewTransfor
   const float shift = lift * view.Zoom;
   TranslateToDocument(view);
   if (scene.Kind == tools::Composition::LoweredPicture) {
-    // The frozen picture shifted down with its top gap filled, the surroundings over it,
-    // and the body alone shifted down once more over those.
+    // The frozen picture shifted down with its top gap filled, the scene invented behind
+    // the body over it where the body moved away, the surroundings over those, and the
+    // body alone shifted down once more over everything.
     glDisable(GL_BLEND);
     glTranslatef(0.0f, shift, 0.0f);
     DrawLayer(view, state.Doc.SnapshotLayer, 255, 1, lift);
     glTranslatef(0.0f, -shift, 0.0f);
     NormalBlending();
+    if (HasCleanPlate(state.Doc)) DrawLayer(view, state.Doc.CleanPlate, 255, 1, 0);
     DrawLayer(view, state.Doc.SurroundLayer, 255, 1, 0);
     glTranslatef(0.0f, shift, 0.0f);
     DrawLayer(view, state.Doc.SnapshotLayer, 255, 1, lift);

@@ -1,7 +1,7 @@
 // What the lowering and final-view groups show instead of the ordinary composition: the
 // frozen picture with the body drawn lower by LowerAmount x DocHeight / 5 document
-// pixels over its surroundings, or, while an outline tool edits the body mask, the
-// frozen picture with the body breathing brighter and darker.
+// pixels over its surroundings and the clean plate behind it, or, while an outline tool
+// edits the body mask, the frozen picture with the body breathing brighter and darker.
 #pragma once
 
 #include <cstdint>

@@ -132,9 +132,11 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
           },
           width, height, 3);
     }
-    case LayerSource::LoweredBody: {
-      const QImage body = document.LoweredBody.convertToFormat(QImage::Format_RGBA8888);
-      return EncodePng([&](int32_t y) { return body.constScanLine(y); }, width, height, 4);
+    case LayerSource::LoweredBody:
+    case LayerSource::CleanPlate: {
+      const QImage& source = layer.Source == LayerSource::LoweredBody ? document.LoweredBody : document.CleanPlate;
+      const QImage picture = source.convertToFormat(QImage::Format_RGBA8888);
+      return EncodePng([&](int32_t y) { return picture.constScanLine(y); }, width, height, 4);
     }
   }
   return {};

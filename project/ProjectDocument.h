@@ -95,6 +95,9 @@ struct ProjectDocument : DocumentRecords {
   // Row y of the paint as a finish other than CLASSIC shows it (colours finished, alpha
   // the paint's), for the painted body other editors show; none: the paint layer's own.
   std::function<const uint8_t*(int32_t y)> FinishedPaintRows;
+  // The scene invented behind the body, drawn between the shifted picture and the
+  // surroundings (opaque where invented); null when there is none.
+  QImage CleanPlate;
 };
 
 // The document pixels element `element` can cover: its quad's bounds, within the document.

@@ -130,6 +130,8 @@ StackLayout LayoutOf(const ProjectDocument& document) {
   if (lowered) {
     layout.Lowering.push_back({LayerSource::LoweredBody, 0, "lowered body", "data/lowered-body.png"});
     layout.Lowering.push_back(DocumentLayer(LayerRole::Surround));
+    if (!document.CleanPlate.isNull() && document.CleanPlate.size() == QSize(document.DocWidth, document.DocHeight))
+      layout.Lowering.push_back({LayerSource::CleanPlate, 0, "behind the body", "data/behind-the-body.png"});
     layout.Lowering.push_back(
         {LayerSource::LoweredPicture, 0, "lowered picture", "data/lowered-picture.png"});
   }

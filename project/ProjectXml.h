@@ -25,6 +25,7 @@ enum class LayerSource {
   Element,         // ElementPictures[Index], kept to the body when its group is
   LoweredPicture,  // LoweredBody, opaque
   LoweredBody,     // LoweredBody as it is
+  CleanPlate,      // CleanPlate as it is
 };
 struct StackEntryOut {
   LayerSource Source;

@@ -158,6 +158,7 @@ void TMainEditor::ButtonImage26Click() {
   // Textures go from the panel's context, whichever one the toolkit left current.
   if (services_.GLView.GLWindowHandle != nullptr) services_.GLView.GLWindowHandle->MakeCurrent();
   for (LayerRole role : LayerReleaseOrder) state_.Doc.Layer(role).Release();
+  state_.Doc.CleanPlate.Release();
 }
 
 void TMainEditor::FormClose() {

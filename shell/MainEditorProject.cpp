@@ -16,6 +16,7 @@
 #include "GLPanelView.h"
 #include "GLSurface.h"
 #include "FinishedPaintRefresh.h"
+#include "LoweringPlate.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
 #include "ProjectArchive.h"
@@ -88,7 +89,10 @@ QImage DrawProjectPictures(EditorState& state, GLSurface* surface, project::Proj
   state.Tools.ToolMode = mode;
   if (merged.isNull()) return merged;  // no context: the photo stands in, nothing is drawn
 
-  if (lowered) document.LoweredBody = CaptureLoweredBody(state, surface);
+  if (lowered) {
+    document.LoweredBody = CaptureLoweredBody(state, surface);
+    document.CleanPlate = lowering::PlatePicture(state.Doc);
+  }
   document.ElementPictures.assign(document.PlacedElements.size(), {});
   for (size_t i = 0; i < document.PlacedElements.size(); ++i) {
     const QRect area = project::ElementLayerArea(document.PlacedElements[i], state.Doc.DocWidth, state.Doc.DocHeight);

@@ -1,10 +1,12 @@
 // The document-wide actions of the photo group and the main window's undo history:
 // mirroring and closing the picture are single undo steps; Ctrl+Z undoes, Ctrl+Shift+Z
-// and Ctrl+Y redo, and what they restore is on screen at once.
+// and Ctrl+Y redo, and what they restore is on screen at once, the scene behind a
+// lowered body included.
 #include <QApplication>
 #include <QShortcut>
 
 #include "GLPanelView.h"
+#include "LoweringPlate.h"
 #include "MainEditor.h"
 #include "MirrorDocument.h"
 #include "EditTransaction.h"
@@ -17,6 +19,9 @@ constexpr std::string_view ClosePictureStep = "ClosePicture";
 
 void TMainEditor::CreateUndo() {
   edits_ = std::make_unique<model::EditTransaction>(state_);
+  // Undo, redo, a mirror or an opened project can bring back other lowering layers: the
+  // scene behind the body is made again from them.
+  edits_->OnChanged([this] { lowering::RefreshPlate(state_.Doc); });
   const auto bind = [this](QKeySequence keys, void (TMainEditor::*action)()) {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);

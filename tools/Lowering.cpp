@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LoweringPlate.h"
 #include "ToolTable.h"
 
 namespace lowering {
@@ -16,10 +17,24 @@ float DraggedAmount(float amount, int32_t fromY, int32_t toY) {
   return std::clamp(moved, 0.0f, 1.0f);
 }
 
-void RebuildSurroundAlpha(EditorState& state) {
+namespace {
+
+void BuildSurroundAlpha(EditorState& state) {
   state.Doc.SurroundLayer.CopyInverseAlpha(state.Doc.SnapshotLayer);
   state.Doc.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+}
+
+// The surroundings' alpha followed the body mask.
+void RebuildSurroundMask(EditorState& state) {
+  BuildSurroundAlpha(state);
   state.Doc.LowerMaskDirty = false;
+}
+
+}  // namespace
+
+void RebuildSurroundAlpha(EditorState& state) {
+  RebuildSurroundMask(state);
+  RefreshPlate(state.Doc);
 }
 
 void TakeComposition(EditorState& state, const QImage& picture) {
@@ -27,20 +42,21 @@ void TakeComposition(EditorState& state, const QImage& picture) {
   state.Doc.SurroundLayer.LoadFromBitmap(picture, false);
   if (state.Doc.LowerAmount == NotPrepared) {
     state.Doc.SnapshotLayer.CopyAlpha(state.Doc.SelectionMask);
-    state.Doc.SurroundLayer.CopyInverseAlpha(state.Doc.SnapshotLayer);
-    state.Doc.SurroundLayer.ErodeFeatherAlpha(SurroundFeather);
+    BuildSurroundAlpha(state);
     state.Doc.LowerAmount = 0.0f;
   } else if (state.Doc.LowerMaskDirty) {
     // The body mask was edited since the surroundings were built: the lowered picture
     // shown next must not keep the old surroundings.
-    RebuildSurroundAlpha(state);
+    RebuildSurroundMask(state);
   }
+  RefreshPlate(state.Doc);
 }
 
 void ResetBodyMask(EditorState& state) {
   state.Doc.SnapshotLayer.CopyAlpha(state.Doc.SelectionMask);
-  RebuildSurroundAlpha(state);
+  RebuildSurroundMask(state);
   state.Doc.LowerAmount = 0.0f;
+  RefreshPlate(state.Doc);
 }
 
 void EnterGroupSettings(EditorState& state) {

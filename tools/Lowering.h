@@ -22,13 +22,14 @@ inline constexpr float FullDragPixels = 400.0f;
 float DraggedAmount(float amount, int32_t fromY, int32_t toY);
 
 // The surroundings' alpha rebuilt from the body mask: its inverse, pulled back from the
-// body and softened. Clears LowerMaskDirty.
+// body and softened; the clean plate behind the body follows. Clears LowerMaskDirty.
 void RebuildSurroundAlpha(EditorState& state);
 
 // Both layers take the captured picture's colours; their masks stay. The first time for
 // a photo the body mask comes from the selection and the amount starts at 0; after that
 // mask and amount survive, so a later press only brings in newer paint and elements
-// (and surroundings rebuilt if the mask was edited since they were built).
+// (and surroundings rebuilt if the mask was edited since they were built). The clean
+// plate behind the body is made again from what changed.
 void TakeComposition(EditorState& state, const QImage& picture);
 
 // The body mask brought back from the selection, the amount back to 0.

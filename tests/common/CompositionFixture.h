@@ -46,6 +46,7 @@ class Composition : public ::testing::Test {
   void TearDown() override {
     panel->MakeCurrent();
     for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).Release();
+    state.Doc.CleanPlate.Release();
     Clock::SetSource(nullptr);
   }
 

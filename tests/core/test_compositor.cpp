@@ -392,6 +392,46 @@ TEST_F(Composition, LoweringShiftsTheBodyDownAndStretchesItsTopRowsIntoTheGap) {
   EXPECT_NEAR(At(image, 25, 60).green(), 60 + 60 * 76 / 255, 1);
 }
 
+TEST_F(Composition, TheCleanPlateShowsWhereTheBodyMovedAwayAndTheShiftedPictureOnlyWhereItHasNothing) {
+  // Lowered fully, L = 20 rows. The body is the left half below row 30; the surroundings
+  // leave it four rows of room; the plate is green over the band the body leaves, but
+  // transparent left of x = 10.
+  Document(100, 100, {&state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.CleanPlate});
+  Paint(state.Doc.SnapshotLayer, [](int x, int y) -> Rgba {
+    return {255, static_cast<uint8_t>(y), 0, static_cast<uint8_t>(x < 50 && y >= 30 ? 255 : 0)};
+  });
+  Paint(state.Doc.SurroundLayer, [](int x, int y) -> Rgba {
+    return {0, static_cast<uint8_t>(y), 200, static_cast<uint8_t>(x < 54 && y >= 26 ? 0 : 255)};
+  });
+  Paint(state.Doc.CleanPlate, [](int x, int y) -> Rgba {
+    return x >= 10 && x < 54 && y >= 26 && y < 60 ? Rgba{0, 255, static_cast<uint8_t>(y), 255} : Rgba{0, 0, 0, 0};
+  });
+  state.Doc.CleanPlateSource = 1;
+  state.Tools.CurrentGroup = "KONIEC";
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Doc.LowerAmount = 1.0f;
+
+  QImage image = Frame();
+  EXPECT_EQ(At(image, 25, 10), QColor(0, 10, 200));  // the surroundings over everything
+  for (int y : {26, 40, 49}) {
+    EXPECT_EQ(At(image, 25, y), QColor(0, 255, y)) << y;  // the plate, not the picture shifted down
+    EXPECT_EQ(At(image, 5, y), QColor(255, y - 20, 0)) << y;  // no plate here: as designed
+  }
+  for (int y : {50, 70}) EXPECT_EQ(At(image, 25, y), QColor(255, y - 20, 0)) << y;  // the body over it
+
+  // A plate the tick has not sent yet is sent before it is drawn.
+  std::memcpy(state.Doc.CleanPlate.Pixel(25, 40), Rgba{9, 9, 9, 255}.data(), 4);
+  state.Doc.CleanPlate.MarkTileDirty(0, 0);
+  EXPECT_EQ(At(Frame(), 25, 40), QColor(9, 9, 9));
+
+  // Without a plate made for this picture the shifted picture shows, as designed.
+  for (const auto& [source, size] : {std::pair{uint64_t{0}, 100}, std::pair{uint64_t{1}, 60}}) {
+    state.Doc.CleanPlateSource = source;
+    if (size != state.Doc.CleanPlate.Width) state.Doc.CleanPlate.SetSize(size, size);
+    EXPECT_EQ(At(Frame(), 25, 40), QColor(255, 20, 0)) << source << " " << size;
+  }
+}
+
 TEST_F(Composition, HoverPicksTheLowestIndexOfTheEditedGroupUnderThePointer) {
   Document(400, 300, {});
   const int32_t texture = SolidTexture(Qt::white);

@@ -1,14 +1,20 @@
 // Lowering and the final view through the real main window: "KN" and "OBNI" prepare the
 // frozen layers, the lowering drag on the panel changes the amount, the saved final
-// picture has the body drawn lower, and drag and reset are undo steps.
+// picture has the body drawn lower with the scene carried on where it was, and drag and
+// reset are undo steps.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
+#include <iostream>
 #include <vector>
 
 #include "AppFixture.h"
+#include "BandTexture.h"
+#include "Capture.h"
 #include "GLSurface.h"
 #include "MainEditor.h"
+#include "TracedOutline.h"
 #include "PictureCodecs.h"
 #include "EditTransaction.h"
 #include "zmienne.h"
@@ -36,13 +42,14 @@ class LoweringView : public AppFixture {
   }
 
   static bool InBody(int x, int y) { return x >= BodyLeft && x < BodyRight && y >= BodyTop && y < BodyBottom; }
+  virtual QColor BackgroundAt(int, int) const { return Background; }
 
   // A photo accepted as opening it leaves the lowering: not prepared. The selection
   // covers the body, as after outlining it.
   void AcceptCar() {
     QImage photo(W, H, QImage::Format_RGB888);
     for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : Background);
+      for (int x = 0; x < W; ++x) photo.setPixelColor(x, y, InBody(x, y) ? Body : BackgroundAt(x, y));
     main->AcceptPhoto(photo);
     // What opening a photo resets.
     state.Doc.LowerAmount = -1.0f;
@@ -242,6 +249,173 @@ TEST_F(LoweringView, ADragAndAResetAreUndoneAndAnEditedMaskReachesTheSurrounding
   main->Redo();
   EXPECT_EQ(state.Doc.LowerAmount, 0.0f);
   EXPECT_EQ(Alpha(state.Doc.SnapshotLayer), body);
+}
+
+// The same street behind a textured wall, so that what shows where the body was can be
+// told from the picture shifted down or smeared.
+class LoweringBehindTheBody : public LoweringView {
+ protected:
+  QColor BackgroundAt(int x, int y) const override {
+    const int row = y / 9, shifted = x + (row % 2) * 9;
+    const bool mortar = y % 9 == 0 || shifted % 18 == 0;
+    const int grain = static_cast<int>((x * 7919u + y * 104729u) % 29u);
+    return mortar ? QColor(150 + grain, 150 + grain, 150 + grain)
+                  : QColor(120 + grain + (shifted / 18 * 37) % 60, 60 + grain, 40 + grain / 2);
+  }
+
+  // The picture the final view shows, as saving draws it.
+  QImage FinalView() {
+    const std::string group = state.Tools.CurrentGroup;
+    state.Tools.CurrentGroup = "KONIEC";
+    const QImage picture = PrintToBMP(state, services.GLView.GLWindowHandle).convertToFormat(QImage::Format_RGB888);
+    state.Tools.CurrentGroup = group;
+    return picture;
+  }
+
+  std::vector<uint8_t> PlateBytes() const {
+    std::vector<uint8_t> bytes;
+    if (state.Doc.CleanPlate.IsEmpty()) return bytes;
+    for (int y = 0; y < H; ++y)
+      bytes.insert(bytes.end(), state.Doc.CleanPlate.Pixel(0, y), state.Doc.CleanPlate.Pixel(0, y) + W * 4);
+    return bytes;
+  }
+
+  // Lowered by 0.5: 26 document rows.
+  void LowerByHalf() {
+    Click(GroupButton("OBNI"));
+    ClickSlot(1);
+    DragPanel(100, 300);
+    ASSERT_FLOAT_EQ(state.Doc.LowerAmount, 0.5f);
+  }
+};
+
+TEST_F(LoweringBehindTheBody, WhereTheBodyWasTheFinalViewCarriesTheWallOnNeitherShiftedNorSmeared) {
+  LowerByHalf();
+  const QImage final = FinalView();
+  ASSERT_EQ(final.size(), QSize(W, H));
+  constexpr int Shift = 26;
+  std::vector<std::pair<int, int>> band(W, {0, 0}), above(W, {0, 0});
+  for (int x = BodyLeft; x < BodyRight; ++x) {
+    SCOPED_TRACE(x);
+    int top = 0;
+    while (state.Doc.SurroundLayer.Pixel(x, top)[3] == 255) ++top;
+    band[x] = {top, BodyTop + Shift};
+    above[x] = {top - Shift, top};
+    for (int y = BodyTop; y < BodyTop + Shift; ++y) {
+      const uint8_t* plate = state.Doc.CleanPlate.Pixel(x, y);
+      ASSERT_EQ(plate[3], 255) << y;
+      ASSERT_EQ(final.pixelColor(x, y), QColor(plate[0], plate[1], plate[2])) << y;
+      const QColor c = final.pixelColor(x, y);
+      ASSERT_GT(std::abs(c.red() - Body.red()) + std::abs(c.green() - Body.green()) + std::abs(c.blue() - Body.blue()), 60)
+          << "the body's colour at " << y;
+    }
+  }
+  const BandTexture wall = MeasureBand(final, above), uncovered = MeasureBand(final, band);
+  EXPECT_NEAR(uncovered.Spread, wall.Spread, 0.3 * wall.Spread);
+  EXPECT_GE(uncovered.RowChange, 0.5 * wall.RowChange);
+}
+
+TEST_F(LoweringBehindTheBody, UndoAndRedoOfAResetBringBackTheLoweredPictureByteForByte) {
+  LowerByHalf();
+  // A cabin added on top of the body; the drag rebuilds the surroundings and the plate.
+  ClickSlot(2);
+  ClickDocument(120, 81);
+  ClickDocument(180, 81);
+  ClickDocument(150, 40, true);
+  ASSERT_GT(state.Doc.SnapshotLayer.Pixel(150, 60)[3], 250);
+  ClickSlot(1);
+  DragPanel(300, 340);
+  const QImage edited = FinalView();
+  const std::vector<uint8_t> editedPlate = PlateBytes();
+  ASSERT_EQ(state.Doc.CleanPlate.Pixel(150, 45)[3], 255) << "the cabin leaves room behind it";
+
+  ClickSlot(4);
+  const QImage reset = FinalView();
+  ASSERT_NE(PlateBytes(), editedPlate);
+  ASSERT_NE(reset, edited);
+
+  main->Undo();
+  EXPECT_EQ(PlateBytes(), editedPlate);
+  EXPECT_EQ(FinalView(), edited);
+  main->Redo();
+  EXPECT_EQ(FinalView(), reset);
+}
+
+TEST_F(LoweringBehindTheBody, AReopenedProjectShowsTheSameSceneBehindTheBody) {
+  LowerByHalf();
+  Click(GroupButton("KN"));
+  const QImage final = FinalView();
+  const std::vector<uint8_t> plate = PlateBytes();
+  const QString path = folder.filePath("lowered.ora");
+  dialogs.Files.push_back(path);
+  ASSERT_TRUE(main->SaveProject(true));
+
+  main->ClosePicture();
+  ASSERT_EQ(state.Doc.DocWidth, 0);
+  // As in an editor started afresh: nothing behind the body yet.
+  services.GLView.GLWindowHandle->MakeCurrent();
+  state.Doc.CleanPlate.Release();
+  state.Doc.CleanPlateSource = 0;
+  dialogs.Files.push_back(path);
+  main->OpenPhoto();
+  ASSERT_EQ(state.Doc.DocWidth, W);
+  EXPECT_EQ(PlateBytes(), plate);
+  EXPECT_EQ(FinalView(), final);
+}
+
+// The silver sedan of the shared sample photo in front of a factory's glass wall, its body
+// traced by hand without the wheels, lowered by 40 document pixels.
+TEST_F(LoweringView, OnARealPhotoTheUncoveredBandKeepsTheTextureOfTheWallAboveIt) {
+  const QImage photo(QStringLiteral(RESTYLER_SHARED_DIR "/samples/node-opencv_car2.jpg"));
+  if (photo.isNull()) GTEST_SKIP() << "the shared sample photo is not here";
+  QImage body = hand_traced::TracedMask(QStringLiteral(RESTYLER_SOURCE_DIR "/tests/vision/fixtures/node-opencv_car2.outline"),
+                           photo.size());
+  ASSERT_FALSE(body.isNull());
+  {
+    // The outline takes the tyres in down to the road; their discs, a little larger than
+    // the tyres so that no rim of them stays, go back to the surroundings.
+    QPainter painter(&body);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(401, 638), 104, 104);
+    painter.drawEllipse(QPointF(1181, 639), 104, 104);
+  }
+  main->AcceptPhoto(photo);
+  ASSERT_EQ(state.Doc.DocWidth, 1500);
+  state.Doc.LowerAmount = -1.0f;
+  for (int y = 0; y < state.Doc.DocHeight; ++y)
+    for (int x = 0; x < state.Doc.DocWidth; ++x) {
+      const uint8_t inside = body.constScanLine(y)[x];
+      state.Doc.SelectionMask.Pixel(x, y)[3] = inside;
+      state.Doc.PhotoLayer.Pixel(x, y)[3] = static_cast<uint8_t>(255 - inside);
+    }
+  services.GLView.GLWindowHandle->MakeCurrent();
+  state.Doc.SelectionMask.UploadTiles(false);
+  state.Doc.PhotoLayer.UploadTiles(false);
+
+  Click(GroupButton("KN"));
+  constexpr int Lowered = 40;
+  state.Doc.LowerAmount = Lowered * 5.0f / static_cast<float>(state.Doc.DocHeight);
+  const QImage final = PrintToBMP(state, services.GLView.GLWindowHandle).convertToFormat(QImage::Format_RGB888);
+  ASSERT_EQ(final.size(), photo.size());
+
+  // Per column of the body: the band from where the surroundings stop to the lowered
+  // body's top, and as many rows of the wall just above it.
+  std::vector<std::pair<int, int>> band(state.Doc.DocWidth, {0, 0}), above(band);
+  for (int x = 0; x < state.Doc.DocWidth; ++x) {
+    int open = 0, top = 0;
+    while (open < state.Doc.DocHeight && state.Doc.SurroundLayer.Pixel(x, open)[3] == 255) ++open;
+    while (top < state.Doc.DocHeight && state.Doc.SnapshotLayer.Pixel(x, top)[3] < 128) ++top;
+    if (top == state.Doc.DocHeight || open < Lowered) continue;
+    band[x] = {open, top + Lowered};
+    above[x] = {open - Lowered, open};
+  }
+  const BandTexture wall = MeasureBand(final, above), uncovered = MeasureBand(final, band);
+  std::cout << "uncovered band: spread " << uncovered.Spread << ", row change " << uncovered.RowChange
+            << "; the wall above: spread " << wall.Spread << ", row change " << wall.RowChange << std::endl;
+  EXPECT_NEAR(uncovered.Spread, wall.Spread, 0.3 * wall.Spread);
+  EXPECT_GE(uncovered.RowChange, 0.5 * wall.RowChange);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lowering's own logic on layers in memory: the drag rule, the first preparation's
-// masks, later presses that keep mask and amount, the reset, and a drag as one gesture.
+// masks, later presses that keep mask and amount, the reset, a drag as one gesture, and
+// the clean plate behind the body following the layers it is made from.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include "ErodeFeatherReference.h"
 #include "EditTransaction.h"
 #include "Lowering.h"
+#include "LoweringPlate.h"
 #include "ToolsFixture.h"
 
 namespace {
@@ -163,6 +165,105 @@ TEST_F(Lowering, ADragThatChangesTheAmountIsOneUndoStepEndedByReleaseOrCancel) {
   ASSERT_TRUE(edits.Redo());
   ASSERT_TRUE(edits.Redo());
   EXPECT_FLOAT_EQ(state.Doc.LowerAmount, cancelledAt);
+}
+
+// A body in front of a grainy wall, large enough for the scene around it to be copied.
+class LoweringPlate : public tools_test::EditorFixture {
+ protected:
+  static constexpr int W = 96, H = 64;
+  static constexpr QRgb BodyRed = qRgb(230, 20, 20);
+
+  void SetUp() override {
+    OpenDocument(W, H);
+    state.Doc.SurroundLayer.SetSize(W, H);
+    state.Doc.LowerAmount = lowering::NotPrepared;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool body = x >= 30 && x < 66 && y >= 24 && y < 44;
+        state.Doc.SelectionMask.Pixel(x, y)[3] = body ? 255 : 0;
+        const int grain = static_cast<int>((x * 7919u + y * 104729u) % 37u);
+        picture.setPixel(x, y, body ? BodyRed : qRgb(60 + grain + (y % 5) * 8, 90 + grain, 70 + (x % 7) * 9));
+      }
+  }
+
+  std::vector<uint8_t> PlateBytes() const {
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < H; ++y)
+      bytes.insert(bytes.end(), state.Doc.CleanPlate.Pixel(0, y), state.Doc.CleanPlate.Pixel(0, y) + W * 4);
+    return bytes;
+  }
+
+  QImage picture{W, H, QImage::Format_RGB888};
+};
+
+TEST_F(LoweringPlate, ThePreparationInventsTheSceneWhereTheSurroundingsLeaveItAndALoweringCanShowIt) {
+  lowering::TakeComposition(state, picture);
+  ASSERT_EQ(state.Doc.CleanPlate.Width, W);
+  ASSERT_EQ(state.Doc.CleanPlate.Height, H);
+  EXPECT_EQ(state.Doc.CleanPlateSource, lowering::PlateSource(state.Doc));
+  const int reach = lowering::PlateReach(H);
+  for (int x = 0; x < W; ++x) {
+    int belowEdge = 0;
+    for (int y = 0; y < H; ++y) {
+      const bool open = state.Doc.SurroundLayer.Pixel(x, y)[3] < 255;
+      belowEdge = open ? belowEdge + 1 : 0;
+      const uint8_t* p = state.Doc.CleanPlate.Pixel(x, y);
+      ASSERT_EQ(p[3], open && belowEdge <= reach ? 255 : 0) << x << "," << y;
+      if (p[3] == 255) ASSERT_NE(qRgb(p[0], p[1], p[2]), BodyRed) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(LoweringPlate, ItIsMadeFromTheBodysColoursAndTheSurroundingsAlphaAlone) {
+  lowering::TakeComposition(state, picture);
+  const uint64_t source = lowering::PlateSource(state.Doc);
+  const struct {
+    const char* what;
+    TBuffor_Rysowania* layer;
+    int channel;
+    bool changes;
+  } cases[] = {
+      {"a colour of the frozen picture", &state.Doc.SnapshotLayer, 1, true},
+      {"the surroundings' mask", &state.Doc.SurroundLayer, 3, true},
+      {"the body mask not yet followed", &state.Doc.SnapshotLayer, 3, false},
+      {"the surroundings' colour", &state.Doc.SurroundLayer, 0, false},
+  };
+  for (const auto& c : cases) {
+    uint8_t& byte = c.layer->Pixel(W - 1, H - 1)[c.channel];
+    const uint8_t was = byte;
+    byte ^= 0x40;
+    EXPECT_EQ(lowering::PlateSource(state.Doc) != source, c.changes) << c.what;
+    byte = was;
+  }
+  EXPECT_EQ(lowering::PlateSource(state.Doc), source);
+  state.Doc.LowerAmount = lowering::NotPrepared;
+  EXPECT_EQ(lowering::PlateSource(state.Doc), 0u) << "nothing to make it from before a preparation";
+}
+
+TEST_F(LoweringPlate, UndoingAResetBringsBackThePlateOfTheEditedMaskByteForByte) {
+  model::EditTransaction edits(state);
+  lowering::TakeComposition(state, picture);
+  // The body mask cut down to its left half and followed by the surroundings.
+  for (int y = 0; y < H; ++y)
+    for (int x = 48; x < W; ++x) state.Doc.SnapshotLayer.Pixel(x, y)[3] = 0;
+  lowering::RebuildSurroundAlpha(state);
+  const std::vector<uint8_t> edited = PlateBytes();
+
+  edits.Begin("LowerReset");
+  edits.TouchLayer(LayerRole::Snapshot);
+  edits.TouchLayer(LayerRole::Surround);
+  edits.TouchRecords();
+  lowering::ResetBodyMask(state);
+  edits.End();
+  const std::vector<uint8_t> reset = PlateBytes();
+  ASSERT_NE(reset, edited);
+
+  ASSERT_TRUE(edits.Undo());
+  lowering::RefreshPlate(state.Doc);
+  EXPECT_EQ(PlateBytes(), edited);
+  ASSERT_TRUE(edits.Redo());
+  lowering::RefreshPlate(state.Doc);
+  EXPECT_EQ(PlateBytes(), reset);
 }
 
 }  // namespace
