@@ -118,50 +118,65 @@ float FlakeHash(int32_t x, int32_t y, uint32_t seed) {
   return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
 }
 
-Rgb8 FinishedPixel(PaintFinish finish, float sharpL, float softL, const AreaLightness& area,
-                   const ChosenColour& colour, int32_t x, int32_t y) {
-  if (finish == PaintFinish::Classic) {
-    const Linear c = LinearOf(colour.Colour);
-    return {ByteOfLinear(c.r), ByteOfLinear(c.g), ByteOfLinear(c.b)};
-  }
+FinishPainter::FinishPainter(PaintFinish finish, const AreaLightness& area, const ChosenColour& colour)
+    : finish_(finish), area_(area), colour_(colour) {
   const Look look = LookOf(finish);
-  const float photoL = sharpL + look.Scatter * (softL - sharpL);
-
+  stretch_ = look.Stretch;
+  specularKeep_ = look.SpecularKeep;
+  squeeze_ = look.HighlightSqueeze;
+  greying_ = look.HighlightGreying;
+  flakes_ = look.Flakes;
+  scatter_ = look.Scatter;
   // The area's middle goes to the colour's lightness (given way where it has no room),
   // and each side is stretched onto the room the colour has there: the compressed
   // shadows of a black car open up under a light colour, the highlights of a white one
   // under a dark colour, and the order of lightness never changes.
   const float L0 = colour.Colour.L;
-  const float anchor = area.At(std::clamp(50.0f + AnchorRise * std::max(0.0f, 0.5f - L0), 25.0f, 75.0f));
-  const float photoBelow = std::max(anchor - area.Shadow, 0.03f), photoAbove = std::max(area.Top - anchor, 0.03f);
+  anchor_ = area.At(std::clamp(50.0f + AnchorRise * std::max(0.0f, 0.5f - L0), 25.0f, 75.0f));
+  const float photoBelow = std::max(anchor_ - area.Shadow, 0.03f), photoAbove = std::max(area.Top - anchor_, 0.03f);
   const float overflow = std::max(0.0f, L0 + photoAbove - Ceiling);
-  const float centre = L0 - std::min(GiveWay * overflow, MaxGiveWay);
-  const float below = std::clamp(DeepShadowShare * centre / photoBelow, MinStretchBelow, MaxStretchBelow);
-  const float above = std::clamp(std::min(Ceiling - centre, RoomAbove) / photoAbove, MinStretchAbove, MaxStretchAbove);
+  centre_ = L0 - std::min(GiveWay * overflow, MaxGiveWay);
+  below_ = std::clamp(DeepShadowShare * centre_ / photoBelow, MinStretchBelow, MaxStretchBelow);
+  above_ = std::clamp(std::min(Ceiling - centre_, RoomAbove) / photoAbove, MinStretchAbove, MaxStretchAbove);
+  ramp_ = std::clamp(area.Top - area.Specular, 0.01f, 0.05f);
+  shadowWidth_ = std::max(0.01f, area.Deviation * 0.5f);
+  litRoom_ = std::max(0.05f, 1.0f - centre_);
+}
+
+Rgb8 FinishPainter::Pixel(float sharpL, float softL, int32_t x, int32_t y) const {
+  if (finish_ == PaintFinish::Classic) {
+    const Linear c = LinearOf(colour_.Colour);
+    return {ByteOfLinear(c.r), ByteOfLinear(c.g), ByteOfLinear(c.b)};
+  }
+  const AreaLightness& area = area_;
+  const float photoL = sharpL + scatter_ * (softL - sharpL);
   const float excess = std::max(0.0f, photoL - area.Highlight);
-  const float offset = photoL - anchor - look.HighlightSqueeze * excess;
-  float L = SoftRange(centre + look.Stretch * offset * (offset < 0 ? below : above));
+  const float offset = photoL - anchor_ - squeeze_ * excess;
+  float L = SoftRange(centre_ + stretch_ * offset * (offset < 0 ? below_ : above_));
 
   // The specular highlights reflect the light, not the paint: they keep their brightness.
-  const float ramp = std::clamp(area.Top - area.Specular, 0.01f, 0.05f);
-  const float specular = SmoothStep(area.Specular - ramp, area.Specular, photoL) * look.SpecularKeep;
+  const float specular = SmoothStep(area.Specular - ramp_, area.Specular, photoL) * specularKeep_;
   L += specular * std::max(0.0f, std::min(photoL, 0.99f) - L);
 
-  const float lit = SmoothStep(area.Median - area.Deviation, area.Highlight, photoL);
-  if (look.Flakes > 0.0f) {
+  if (flakes_ > 0.0f) {
+    const float lit = SmoothStep(area.Median - area.Deviation, area.Highlight, photoL);
     const float grain = FlakeHash(x, y, 1) * 2.0f - 1.0f;
     const float glint = FlakeHash(x, y, 2) > 0.992f ? 2.5f : 0.0f;
-    L = std::clamp(L + look.Flakes * (grain * (0.35f + 0.65f * lit) + glint * lit), 0.0f, 0.995f);
+    L = std::clamp(L + flakes_ * (grain * (0.35f + 0.65f * lit) + glint * lit), 0.0f, 0.995f);
   }
 
-  const float highlights = SmoothStep(area.Highlight, area.Top, photoL) * look.HighlightGreying;
-  const float shadowWidth = std::max(0.01f, area.Deviation * 0.5f);
-  const float shadows = (1.0f - SmoothStep(area.Shadow - shadowWidth, area.Shadow + shadowWidth, photoL)) * 0.5f;
-  const float litGrey = LitGreying * std::max(0.0f, L - centre) / std::max(0.05f, 1.0f - centre);
-  float C = colour.Chroma * (1.0f - highlights) * (1.0f - shadows) * (1.0f - litGrey);
-  C = std::min(C, colour.Gamut.MaxChroma(L));
-  const Linear c = LinearOf({L, C * colour.CosHue, C * colour.SinHue});
+  const float highlights = SmoothStep(area.Highlight, area.Top, photoL) * greying_;
+  const float shadows = (1.0f - SmoothStep(area.Shadow - shadowWidth_, area.Shadow + shadowWidth_, photoL)) * 0.5f;
+  const float litGrey = LitGreying * std::max(0.0f, L - centre_) / litRoom_;
+  float C = colour_.Chroma * (1.0f - highlights) * (1.0f - shadows) * (1.0f - litGrey);
+  C = std::min(C, colour_.Gamut.MaxChroma(L));
+  const Linear c = LinearOf({L, C * colour_.CosHue, C * colour_.SinHue});
   return {ByteOfLinear(c.r), ByteOfLinear(c.g), ByteOfLinear(c.b)};
+}
+
+Rgb8 FinishedPixel(PaintFinish finish, float sharpL, float softL, const AreaLightness& area,
+                   const ChosenColour& colour, int32_t x, int32_t y) {
+  return FinishPainter(finish, area, colour).Pixel(sharpL, softL, x, y);
 }
 
 }  // namespace colour

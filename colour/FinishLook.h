@@ -63,6 +63,21 @@ struct Rgb8 {
 Rgb8 FinishedPixel(PaintFinish finish, float photoL, float softL, const AreaLightness& area,
                    const ChosenColour& colour, int32_t x, int32_t y);
 
+// FinishedPixel for one finish of one colour over one area, with what is the same for
+// every pixel worked out once: what a picture painted in that colour asks for.
+class FinishPainter {
+ public:
+  FinishPainter(PaintFinish finish, const AreaLightness& area, const ChosenColour& colour);
+  Rgb8 Pixel(float sharpL, float softL, int32_t x, int32_t y) const;
+
+ private:
+  PaintFinish finish_;
+  AreaLightness area_;
+  ChosenColour colour_;
+  float stretch_, specularKeep_, squeeze_, greying_, flakes_, scatter_;
+  float anchor_, centre_, below_, above_, ramp_, shadowWidth_, litRoom_;
+};
+
 // Whether the finish reads the softened lightness at all (GLOSS and CLASSIC do not).
 bool FinishScatters(PaintFinish finish);
 

@@ -28,6 +28,10 @@ struct FinishedPaint {
   // softened over the paint area (colour::SoftenLightness); empty until a finish is used.
   std::vector<uint16_t> Lightness, SoftLightness;
   colour::AreaLightness Area;
+  // Per document pixel, what its finished colour was made from: the paint colour it was
+  // painted with and the paint's alpha (0 where nothing is painted). A changed tile is
+  // made again only where these differ, which is where the stamps went.
+  std::vector<uint32_t> MadeFrom;
 
   // What the picture was last made from: every layer it reads, by the revision its
   // textures had once that frame's changes were on the card, and the choices it follows.

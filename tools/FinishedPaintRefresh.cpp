@@ -134,55 +134,68 @@ bool SameArea(const colour::AreaLightness& a, const colour::AreaLightness& b) {
          a.Specular == b.Specular && a.Top == b.Top && a.Percentiles == b.Percentiles;
 }
 
-// The colours a thread has met, each built once: building one samples its hue's gamut.
-class ColourCache {
+// The colours a thread has met, each prepared once: preparing one samples its hue's
+// gamut and works out its stretches over the area.
+class PainterCache {
  public:
-  const colour::ChosenColour& Of(const uint8_t* rgb) {
-    const uint32_t key = rgb[0] | (uint32_t{rgb[1]} << 8) | (uint32_t{rgb[2]} << 16);
-    if (last_ != nullptr && key == lastKey_) return *last_;
-    auto& slot = colours_[key];
-    if (!slot) slot = std::make_unique<colour::ChosenColour>(rgb[0], rgb[1], rgb[2]);
-    lastKey_ = key;
+  PainterCache(PaintFinish finish, const colour::AreaLightness& area) : finish_(finish), area_(area) {}
+  const colour::FinishPainter& Of(uint32_t rgb) {
+    if (last_ != nullptr && rgb == lastKey_) return *last_;
+    auto& slot = painters_[rgb];
+    if (!slot)
+      slot = std::make_unique<colour::FinishPainter>(
+          finish_, area_,
+          colour::ChosenColour(static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16)));
+    lastKey_ = rgb;
     last_ = slot.get();
     return *slot;
   }
 
  private:
-  std::unordered_map<uint32_t, std::unique_ptr<colour::ChosenColour>> colours_;
+  PaintFinish finish_;
+  const colour::AreaLightness& area_;
+  std::unordered_map<uint32_t, std::unique_ptr<colour::FinishPainter>> painters_;
   uint32_t lastKey_ = 0;
-  const colour::ChosenColour* last_ = nullptr;
+  const colour::FinishPainter* last_ = nullptr;
 };
 
-void MakeTiles(EditorState& state, TileMask tiles) {
+// Makes the tiles' pixels whose sources differ from what they were made from, or all of
+// their pixels when `all`.
+void MakeTiles(EditorState& state, TileMask tiles, bool all) {
   FinishedPaint& made = state.Doc.Finished;
   const int32_t width = made.Width, height = made.Height;
   const bool soft = colour::FinishScatters(state.Doc.Finish);
-  const uint32_t fallback = state.Doc.PaintColour.Colour;
-  const uint8_t fallbackRgb[3] = {static_cast<uint8_t>(fallback), static_cast<uint8_t>(fallback >> 8),
-                                  static_cast<uint8_t>(fallback >> 16)};
+  const uint32_t fallback = state.Doc.PaintColour.Colour & 0xFFFFFFu;
   const bool colours = !state.Doc.PaintColourLayer.IsEmpty() && state.Doc.PaintColourLayer.Width >= width &&
                        state.Doc.PaintColourLayer.Height >= height;
   const auto list = TilesOf(tiles);
-  std::vector<ColourCache> caches(Workers(list.size()));
+  std::vector<PainterCache> caches;
+  for (size_t w = 0; w < Workers(list.size()); ++w) caches.emplace_back(state.Doc.Finish, made.Area);
   SideBySide(list.size(), [&](size_t i, size_t worker) {
-    ColourCache& cache = caches[worker];
+    PainterCache& cache = caches[worker];
     const Span part = DocumentPart(list[i].first, list[i].second, width, height);
     for (int32_t y = part.y0; y < part.y1; ++y)
       for (int32_t x = part.x0; x < part.x1; ++x) {
-        const uint8_t* paint = state.Doc.PaintLayer.Pixel(x, y);
+        const uint8_t alpha = state.Doc.PaintLayer.Pixel(x, y)[3];
+        // A pixel the colours layer never saw (paint from outside it) takes the paint colour.
+        uint32_t rgb = fallback;
+        if (colours) {
+          const uint8_t* chosen = state.Doc.PaintColourLayer.Pixel(x, y);
+          if (chosen[3] != 0) rgb = chosen[0] | (uint32_t{chosen[1]} << 8) | (uint32_t{chosen[2]} << 16);
+        }
+        const size_t at = static_cast<size_t>(y) * width + x;
+        const uint32_t from = alpha == 0 ? 0 : rgb | (uint32_t{alpha} << 24);
+        if (!all && made.MadeFrom[at] == from) continue;
+        made.MadeFrom[at] = from;
         uint8_t* out = made.Picture.Pixel(x, y);
-        if (paint[3] == 0) {
+        if (alpha == 0) {
           std::memset(out, 0, 4);
           continue;
         }
-        // A pixel the colours layer never saw (paint from outside it) takes the paint colour.
-        const uint8_t* chosen = colours ? state.Doc.PaintColourLayer.Pixel(x, y) : nullptr;
-        const colour::ChosenColour& colour = cache.Of(chosen != nullptr && chosen[3] != 0 ? chosen : fallbackRgb);
-        const size_t at = static_cast<size_t>(y) * width + x;
         const float L = colour::LightnessOfCode(made.Lightness[at]);
         const float softL = soft ? colour::LightnessOfCode(made.SoftLightness[at]) : L;
-        const colour::Rgb8 c = colour::FinishedPixel(state.Doc.Finish, L, softL, made.Area, colour, x, y);
-        out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = paint[3];
+        const colour::Rgb8 c = cache.Of(rgb).Pixel(L, softL, x, y);
+        out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = alpha;
       }
   });
   for (const auto& [tx, ty] : list) made.Picture.MarkTileDirty(tx, ty);
@@ -218,6 +231,7 @@ void RefreshFinishedPaint(EditorState& state) {
     made.Height = height;
     made.Picture.SetSize(width, height);
     made.Lightness.assign(static_cast<size_t>(width) * height, 0);
+    made.MadeFrom.assign(static_cast<size_t>(width) * height, 0);
     made.SoftValid = false;
     made.Measured = false;
     made.PhotoPrint.fill(0);
@@ -232,6 +246,8 @@ void RefreshFinishedPaint(EditorState& state) {
   const TileMask photoChanged = made.Valid ? Changed(state.Doc.PhotoLayer, made.Seen[Photo]) : TileMask::AllOf(state.Doc.PhotoLayer);
   const TileMask recoloured = Moved(state.Doc.PhotoLayer, photoChanged, ColourBytes, made.PhotoPrint, width, height);
   MakeLightness(state, recoloured);
+  // New lightness under unchanged paint: what the pixels were made from no longer says.
+  if (!recoloured.Empty()) everything = true;
 
   // The area and what is measured on it.
   const TBuffor_Rysowania& area = state.Doc.PaintMaskActive ? state.Doc.PaintMask : state.Doc.SelectionMask;
@@ -262,7 +278,7 @@ void RefreshFinishedPaint(EditorState& state) {
   TileMask tiles = Changed(state.Doc.PaintLayer, made.Seen[Paint]);
   tiles |= Changed(state.Doc.PaintColourLayer, made.Seen[Colours]);
   if (everything) tiles = TileMask::AllOf(made.Picture);
-  MakeTiles(state, tiles);
+  MakeTiles(state, tiles, everything);
   made.MadeFor = state.Doc.Finish;
   made.Valid = true;
 }
