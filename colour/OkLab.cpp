@@ -90,9 +90,13 @@ float MaxChroma(float L, float cosHue, float sinHue) {
   return inside;
 }
 
-HueGamut::HueGamut(float cosHue, float sinHue) {
-  for (int i = 0; i < Samples; ++i)
-    limits_[i] = colour::MaxChroma(static_cast<float>(i) / (Samples - 1), cosHue, sinHue);
+HueGamut::HueGamut(float cosHue, float sinHue) : cosHue_(cosHue), sinHue_(sinHue) {
+  std::fill(std::begin(limits_), std::end(limits_), -1.0f);
+}
+
+float HueGamut::Limit(int i) const {
+  if (limits_[i] < 0.0f) limits_[i] = colour::MaxChroma(static_cast<float>(i) / (Samples - 1), cosHue_, sinHue_);
+  return limits_[i];
 }
 
 float HueGamut::MaxChroma(float L) const {
@@ -101,7 +105,8 @@ float HueGamut::MaxChroma(float L) const {
   const float f = at - static_cast<float>(i);
   // Over 1/128 of lightness the edge is nearly straight; what the chord leaves outside
   // is a fraction of a byte, which the encoding's clamp takes.
-  return limits_[i] + f * (limits_[i + 1] - limits_[i]);
+  const float below = Limit(i);
+  return below + f * (Limit(i + 1) - below);
 }
 
 }  // namespace colour

@@ -37,8 +37,10 @@ float OkLightnessOfBytes(uint8_t r, uint8_t g, uint8_t b);
 // (a = C cosHue, b = C sinHue), found by bisection.
 float MaxChroma(float L, float cosHue, float sinHue);
 
-// The same for one hue at every lightness, sampled once and interpolated: what a picture
-// recoloured in one hue asks for at every pixel.
+// The same for one hue at every lightness, sampled and interpolated: what a picture
+// recoloured in one hue asks for at every pixel. A sample is found the first time a
+// lightness beside it is asked for, as a colour painted on one car meets only a few of
+// them; so one gamut is not to be asked from two threads at once.
 class HueGamut {
  public:
   static constexpr int Samples = 129;  // lightness 0, 1/128, ... 1
@@ -46,7 +48,10 @@ class HueGamut {
   float MaxChroma(float L) const;
 
  private:
-  float limits_[Samples];
+  float Limit(int i) const;
+
+  float cosHue_, sinHue_;
+  mutable float limits_[Samples];  // below 0: not found yet
 };
 
 }  // namespace colour
