@@ -116,7 +116,9 @@ TEST(FinishLook, EveryFinishKeepsTheHueAndTheOrderOfLightness) {
       if (c.colour.Chroma > 0.02f) {
         // Each pixel that has any colour has the chosen hue (a clamp may turn it a little).
         for (size_t i = 0; i < p.L.size(); ++i) {
-          if (p.chroma[i] > 0.02f) ASSERT_LE(std::abs(p.hueOffset[i]), 6.0f) << i;
+          if (p.chroma[i] > 0.02f) {
+            ASSERT_LE(std::abs(p.hueOffset[i]), 6.0f) << i;
+          }
         }
       } else {
         EXPECT_LE(*std::max_element(p.chroma.begin(), p.chroma.end()), 0.005f);
@@ -124,7 +126,9 @@ TEST(FinishLook, EveryFinishKeepsTheHueAndTheOrderOfLightness) {
       // Without flakes lighter photo pixels are never painted darker.
       if (finish != PaintFinish::Metallic) {
         for (size_t i = 1; i < p.L.size(); ++i) {
-          if ((*c.photo)[i] >= (*c.photo)[i - 1]) ASSERT_GE(p.L[i], p.L[i - 1] - 2e-3f) << i;
+          if ((*c.photo)[i] >= (*c.photo)[i - 1]) {
+            ASSERT_GE(p.L[i], p.L[i - 1] - 2e-3f) << i;
+          }
         }
       }
       EXPECT_GE(Correlation(*c.photo, p.L), 0.85);
