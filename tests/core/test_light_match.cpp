@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Capture.h"
 #include "CompositionFixture.h"
@@ -59,6 +60,7 @@ TEST_F(LightMatch, TwoIdenticalPartsInTwoLightsShowTheirRatioOrNothingWhenOff) {
       const double lit = MeanLightness(frame, 110, 130, 170, 190);
       const double shaded = MeanLightness(frame, 470, 130, 530, 190);
       if (matched) {
+        std::printf("group %d: shaded over lit %.3f (the light's own 0.400)\n", group, shaded / lit);
         EXPECT_NEAR(shaded / lit, 80.0 / 200.0, 0.15 * 80.0 / 200.0) << "group " << group;
         EXPECT_NEAR(lit, 255.0, 3.0) << "group " << group;  // the well-lit side is the picture's own light
       } else {
@@ -84,6 +86,7 @@ TEST_F(LightMatch, DecalsShowASharpStepUnderThemAndOtherPartsOnlyItsLight) {
     const double above = MeanLightness(frame, 220, 150, 420, 157);
     const double below = MeanLightness(frame, 220, 163, 420, 170);
     const double contrast = (above - below) / (above + below);
+    std::printf("group %d: contrast across the step %.3f of the photo's %.3f\n", c.group, contrast, photoContrast);
     if (c.printed) EXPECT_GE(contrast, 0.8 * photoContrast) << "group " << c.group;
     else EXPECT_LT(contrast, 0.5 * photoContrast) << "group " << c.group;
     EXPECT_GT(contrast, 0.0) << "group " << c.group;

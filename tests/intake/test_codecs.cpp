@@ -11,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTransform>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "PhotoOrientation.h"
@@ -181,6 +183,39 @@ TEST_F(CorpusTest, PhonePhotosShowTheWayTheCameraWasHeld) {
     } else {
       EXPECT_EQ(loaded.Picture.size(), QSize(8, 8)) << c.file;
     }
+  }
+}
+
+// Turning works in blocks of the shown picture: on a picture of several blocks with
+// ragged edges, in both pixel sizes the decoders give, every orientation matches Qt's
+// own mirror and rotation pixel for pixel.
+TEST(PhotoOrientation, TurningMatchesQtsOwnTransformsAcrossBlocksAndRaggedEdges) {
+  QImage stored(150, 71, QImage::Format_RGB888);
+  for (int y = 0; y < stored.height(); ++y)
+    for (int x = 0; x < stored.width(); ++x) stored.setPixel(x, y, qRgb(x, y, (x * 7 + y * 13) & 0xFF));
+  const auto turned = [](const QImage& picture, int degrees) {
+    return picture.transformed(QTransform().rotate(degrees));
+  };
+  const struct {
+    Orientation orientation;
+    std::function<QImage(const QImage&)> expected;
+  } cases[] = {
+      {Orientation::MirroredSideways, [](const QImage& p) { return p.mirrored(true, false); }},
+      {Orientation::UpsideDown, [&](const QImage& p) { return turned(p, 180); }},
+      {Orientation::MirroredUpsideDown, [](const QImage& p) { return p.mirrored(false, true); }},
+      {Orientation::Transposed, [&](const QImage& p) { return turned(p, 90).mirrored(true, false); }},
+      {Orientation::TurnedRight, [&](const QImage& p) { return turned(p, 90); }},
+      {Orientation::Transversed, [&](const QImage& p) { return turned(p, 270).mirrored(true, false); }},
+      {Orientation::TurnedLeft, [&](const QImage& p) { return turned(p, 270); }},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB32}) {
+    const QImage picture = stored.convertToFormat(format);
+    for (const auto& c : cases) {
+      const QImage shown = TurnedUpright(picture, c.orientation);
+      EXPECT_EQ(shown.format(), format);
+      EXPECT_EQ(shown, c.expected(picture).convertToFormat(format)) << static_cast<int>(c.orientation);
+    }
+    EXPECT_EQ(TurnedUpright(picture, Orientation::Upright), picture);
   }
 }
 
