@@ -13,6 +13,7 @@
 #include "PictureCodecs.h"
 #include "PictureRefusal.h"
 #include "EditTransaction.h"
+#include "FinishChoices.h"
 #include "zmienne.h"
 
 void TMainEditor::OpenPhoto() {
@@ -55,6 +56,7 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
   state_.Doc.PaintOpacity = 1.0f;
   state_.Doc.LowerAmount = -1.0f;
   state_.Doc.PaintMaskActive = false;
+  tools::ApplyRememberedChoices(state_, *services_.Settings);
   state_.Tools.ToolMode = model::ToolMode::ModeNone;
 
   BounceUpAll(nullptr);

@@ -15,6 +15,7 @@
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
+#include "FinishedPaintRefresh.h"
 #include "LoweringPlate.h"
 #include "MainEditor.h"
 #include "PictureCodecs.h"
@@ -135,6 +136,10 @@ bool TMainEditor::SaveProject(bool askName) {
       path = choice->FileName;
       if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
     }
+    // Other editors are shown the paint as the finish draws it, as it is now; a first
+    // finished picture puts its tiles on the card.
+    if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
+    finish::RefreshFinishedPaint(state_);
     project::ProjectDocument document = project::TakeProject(state_);
     const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
     const project::SaveResult saved = project::WriteProject(path, project::BuildProject(document, merged));

@@ -44,7 +44,7 @@ void TMainEditor::CreateTools() {
     if (!OnNewChosenElement) return std::nullopt;
     return OnNewChosenElement(group);
   };
-  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{*edits_, shellOffers_});
+  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{*edits_, shellOffers_, services_.Settings});
   dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
   dispatch_->RegisterTable(*toolContext_);
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
