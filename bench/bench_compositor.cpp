@@ -1,5 +1,5 @@
-// The render tick and the offscreen capture on a full-sized document: seven 2048 x 2048
-// layers and a few textured elements, drawn on the real panel context (hidden panel).
+// The render tick and the offscreen capture on a full-sized document: every 2048 x 2048
+// layer and a few textured elements, drawn on the real panel context (hidden panel).
 // Targets: a tick under 20 ms (so the timer stays at 50 ms), a capture under 0.5 s, and an
 // idle tick's check far below a millisecond.
 #include <GL/gl.h>
@@ -153,6 +153,117 @@ void BM_PaintTick_2048_Fit(benchmark::State& bench) {
   state.Tools.CurrentGroup = "FELGI";
 }
 BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
+
+// The same painting tick in a finish: the stamps' tiles of the finished paint are made
+// again from the photo's lightness and the colours they were painted with, before the
+// upload, over a body painted all over. Painting stays fluid while this stays near the
+// designed tick; the whole tick must stay under 20 ms.
+void PaintTickInFinish(benchmark::State& bench, PaintFinish finish) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  state.Tools.CurrentGroup = "LAKIEROWANIE";
+  state.View.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
+  state.View.ScrollX = state.View.ScrollY = state.View.ScrollRangeX = state.View.ScrollRangeY = 0;
+  state.View.ViewOffsetX = state.View.ViewOffsetY = 0;
+  state.Tools.ToolMode = model::ToolMode::ModePaint;
+  state.Doc.Finish = finish;
+  brush::BuildBrush(state.Tools.Brush, brush::StartSize, brush::StartSize);
+  model::EditTransaction edits(state);
+  const tools::ShellOffers shell;
+  tools::BrushStrokeTool stroke(tools::BrushStrokeTool::Kind::Paint, {edits, shell});
+  tools::PanelDispatch dispatch(state);
+  dispatch.Register(model::ToolMode::ModePaint, &stroke);
+  // The whole finished picture is made once, as choosing the finish makes it.
+  UploadDirtyTiles(state);
+  dispatch.MouseMove({100, 100}, false);
+  dispatch.MouseDown({100, 100}, false);
+  uint32_t t = 0;
+  int32_t x = 100;
+  for (int warmUp = 0; warmUp < 3; ++warmUp) DrawComposition(state, model::ViewTransform::FromState(state), t, -1);
+  glFinish();
+  for (auto _ : bench) {
+    for (int event = 0; event < 4; ++event) {
+      x = x >= 500 ? 100 : x + 6;
+      dispatch.MouseMove({x, 100 + x / 3}, false);
+    }
+    UploadDirtyTiles(state);
+    DrawComposition(state, model::ViewTransform::FromState(state), t += 50, -1);
+    glFinish();
+  }
+  dispatch.MouseUp({x, 100});
+  state.Tools.ToolMode = model::ToolMode::ModeNone;
+  state.Doc.Finish = PaintFinish::Classic;
+  state.Tools.CurrentGroup = "FELGI";
+}
+void BM_PaintTick_2048_Fit_Gloss(benchmark::State& bench) { PaintTickInFinish(bench, PaintFinish::Gloss); }
+BENCHMARK(BM_PaintTick_2048_Fit_Gloss)->Unit(benchmark::kMillisecond);
+void BM_PaintTick_2048_Fit_Matte(benchmark::State& bench) { PaintTickInFinish(bench, PaintFinish::Matte); }
+BENCHMARK(BM_PaintTick_2048_Fit_Matte)->Unit(benchmark::kMillisecond);
+
+// The render tick in a finish with nothing changing, at fit zoom and at 1:1: the finished
+// paint is drawn where the paint layer was, at the same cost.
+void BM_RenderTick_2048_Fit_Gloss(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  state.Doc.Finish = PaintFinish::Gloss;
+  UploadDirtyTiles(state);
+  RunTicks(bench, std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side));
+  state.Doc.Finish = PaintFinish::Classic;
+}
+BENCHMARK(BM_RenderTick_2048_Fit_Gloss)->Unit(benchmark::kMillisecond);
+
+// What a change of finish costs once (every tile of the 2048 x 2048 finished paint made
+// again), and a change of the paint area (measured again and, for the scattering
+// finishes, the lightness softened over it), each followed by the frame's upload.
+void RemakeFinished(benchmark::State& bench, bool areaChanges) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  EditorState& state = document.state;
+  state.Doc.Finish = PaintFinish::Satin;
+  UploadDirtyTiles(state);
+  bool gloss = false;
+  for (auto _ : bench) {
+    if (areaChanges) {
+      state.Doc.PaintMaskActive = !state.Doc.PaintMaskActive;
+    } else {
+      gloss = !gloss;
+      state.Doc.Finish = gloss ? PaintFinish::Gloss : PaintFinish::Satin;
+    }
+    UploadDirtyTiles(state);
+    glFinish();
+  }
+  state.Doc.PaintMaskActive = false;
+  state.Doc.Finish = PaintFinish::Classic;
+}
+void BM_FinishChange_2048(benchmark::State& bench) { RemakeFinished(bench, false); }
+BENCHMARK(BM_FinishChange_2048)->Unit(benchmark::kMillisecond);
+void BM_FinishAreaChange_2048(benchmark::State& bench) { RemakeFinished(bench, true); }
+BENCHMARK(BM_FinishAreaChange_2048)->Unit(benchmark::kMillisecond);
+
+// The tick with the tint as window film: the picture under it copied off the panel and
+// the film drawn by the fragment program, at fit zoom.
+void BM_RenderTick_2048_Fit_Film(benchmark::State& bench) {
+  FullDocument& document = Document();
+  if (!document.ready || !document.panel->MakeCurrent()) {
+    bench.SkipWithError("no GL context");
+    return;
+  }
+  document.state.Doc.TintGraded = true;
+  RunTicks(bench, std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side));
+  document.state.Doc.TintGraded = false;
+}
+BENCHMARK(BM_RenderTick_2048_Fit_Film)->Unit(benchmark::kMillisecond);
 
 // The tick at fit zoom with 200 placed elements over the whole document, every group,
 // most of them overlapping others: the hover decision over all of them, then the frame.

@@ -9,6 +9,7 @@ TBuffor_Rysowania& DocumentState::Layer(LayerRole role) {
     case LayerRole::Tint: return TintLayer;
     case LayerRole::PaintMask: return PaintMask;
     case LayerRole::Paint: return PaintLayer;
+    case LayerRole::PaintColours: return PaintColourLayer;
   }
   return PhotoLayer;
 }

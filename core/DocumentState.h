@@ -1,6 +1,6 @@
-// The document: its size, its seven layers and the records that describe what lies on
-// them (placed elements, colours, opacities, the lowering). Undo and the project file
-// copy the records whole; the layers' pixels go tile by tile.
+// The document: its size, its layers and the records that describe what lies on them
+// (placed elements, colours, opacities, the paint finish and film grade, the lowering).
+// Undo and the project file copy the records whole; the layers' pixels go tile by tile.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "FinishedPaint.h"
+#include "PaintFinish.h"
 #include "dbuff.h"
 
 // Colour record edited by the colour chooser. Colour is 0x00BBGGRR (red lowest).
@@ -78,14 +80,18 @@ enum class LayerRole {
   Tint,       // tint colour where the tint was applied
   PaintMask,  // alpha = area the paint is limited to
   Paint,      // the repainted body; alpha = painted strength
+  // The colour each painted pixel was painted with, blended stroke over stroke as the
+  // paint is; alpha 255 where the brush ever wrote. Never drawn: the finishes read it,
+  // as the paint layer's own colours lose the chosen colour where they clamp.
+  PaintColours,
 };
-inline constexpr std::array<LayerRole, 7> LayerCreationOrder{
+inline constexpr std::array<LayerRole, 8> LayerCreationOrder{
     LayerRole::Photo,    LayerRole::Selection, LayerRole::Snapshot, LayerRole::Surround,
-    LayerRole::Tint,     LayerRole::PaintMask, LayerRole::Paint};
+    LayerRole::Tint,     LayerRole::PaintMask, LayerRole::Paint,    LayerRole::PaintColours};
 // "X2" releases them in this order.
-inline constexpr std::array<LayerRole, 7> LayerReleaseOrder{
-    LayerRole::Selection, LayerRole::Snapshot, LayerRole::Surround, LayerRole::Photo,
-    LayerRole::Tint,      LayerRole::PaintMask, LayerRole::Paint};
+inline constexpr std::array<LayerRole, 8> LayerReleaseOrder{
+    LayerRole::Selection, LayerRole::Snapshot,  LayerRole::Surround, LayerRole::Photo,
+    LayerRole::Tint,      LayerRole::PaintMask, LayerRole::Paint,    LayerRole::PaintColours};
 
 // Everything of the document but its layers' pixels: the small values an undo step and a
 // project copy whole. A field added here is kept by every undo step from then on.
@@ -103,6 +109,11 @@ struct DocumentRecords {
   bool PaintMaskActive = false;
   float LowerAmount = 0.0f;  // 0..1; -1: not prepared
   bool LowerMaskDirty = false;
+  // Paint finishes and film grades, choices beside the designed paint and tint: how the
+  // paint is composed, and whether the tint is window film whose grade (its VLT) is
+  // 1 - TintOpacity.
+  PaintFinish Finish = PaintFinish::Classic;
+  bool TintGraded = false;
 };
 
 struct DocumentState : DocumentRecords {
@@ -120,6 +131,9 @@ struct DocumentState : DocumentRecords {
   TBuffor_Rysowania PhotoLayer{LayerShared}, SelectionMask{LayerShared}, TintLayer{LayerShared},
       PaintMask{LayerShared}, PaintLayer{LayerShared}, SnapshotLayer{LayerShared},
       SurroundLayer{LayerShared};
+  // A layer of the document that is never drawn, so it has no textures.
+  LayerUnit UntexturedShared{{}, &LayerPaddedWidth, &LayerPaddedHeight};
+  TBuffor_Rysowania PaintColourLayer{UntexturedShared};
   // Behind the lowered body: the surroundings carried on where the body was, alpha 255
   // where invented. Made from SnapshotLayer's colours and SurroundLayer's alpha (see
   // lowering::RefreshPlate), so it is not one of the document's layers and not among its
@@ -143,4 +157,9 @@ struct DocumentState : DocumentRecords {
     int32_t Width = 0, Height = 0;        // document pixels covered; 0: no light to match
     int32_t CellSize = 1, CellsAcross = 0, CellsDown = 0;
   } PhotoLight;
+
+  // The paint as a finish other than CLASSIC shows it, made again between frames where
+  // the layers it is made from changed. Derived, so neither undo nor the project file
+  // keeps it.
+  FinishedPaint Finished{LayerShared};
 };

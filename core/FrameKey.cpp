@@ -69,7 +69,7 @@ uint64_t FrameKey(const EditorState& state) {
     << state.Tools.CurrentGroup << state.Tools.ActiveElementGroup << state.Tools.SelectedElement
     << state.Tools.SelectedCorner << state.View.Capturing << state.View.ShowingBefore
     << state.Doc.PaintOpacity << state.Doc.TintOpacity << state.Doc.LowerAmount
-    << state.View.BackdropTextures;
+    << state.View.BackdropTextures << static_cast<uint8_t>(state.Doc.Finish) << state.Doc.TintGraded;
 
   const int32_t live = LiveElementCount(state);
   f << live;
@@ -87,7 +87,8 @@ uint64_t FrameKey(const EditorState& state) {
 
   for (const TBuffor_Rysowania* layer :
        {&state.Doc.PhotoLayer, &state.Doc.SelectionMask, &state.Doc.TintLayer, &state.Doc.PaintMask,
-        &state.Doc.PaintLayer, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.CleanPlate})
+        &state.Doc.PaintLayer, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.CleanPlate,
+        &state.Doc.Finished.Picture})
     f << *layer;
   f << state.Doc.CleanPlateSource;
   return f.Value();

@@ -7,6 +7,8 @@
 
 #include "CompositionParts.h"
 #include "ElementPainter.h"
+#include "FilmTint.h"
+#include "FinishedPaintRefresh.h"
 #include "GLFuncs.h"
 #include "LoweringComposition.h"
 
@@ -51,8 +53,10 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
   TranslateToDocument(view);
   DrawLayer(view, state.Doc.PhotoLayer, 255, 1, 0);
   NormalBlending();
-  if (!scene.SelectionPulses)
-    DrawLayer(view, state.Doc.PaintLayer, RoundToByte(state.Doc.PaintOpacity * 255.0), 1, 0);
+  if (!scene.SelectionPulses) {
+    const TBuffor_Rysowania& paint = scene.FinishedPaint ? state.Doc.Finished.Picture : state.Doc.PaintLayer;
+    DrawLayer(view, paint, RoundToByte(state.Doc.PaintOpacity * 255.0), 1, 0);
+  }
   if (scene.SelectionPulses) DrawLayer(view, state.Doc.SelectionMask, MaskPulse(t, 80), 1, 0);
   if (scene.PaintMaskPulses) DrawLayer(view, state.Doc.PaintMask, MaskPulse(t, 40), 1, 0);
   // Stickers, lamp trims and captions sit under the photo's second pass, whose alpha is
@@ -60,7 +64,11 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
   DrawElementGroup(state, view, GroupStickers);
   DrawElementGroup(state, view, GroupTrimsAndCaptions);
   if (!scene.SelectionPulses) DrawLayer(view, state.Doc.PhotoLayer, 255, 1, 0);
-  DrawLayer(view, state.Doc.TintLayer, RoundToByte(state.Doc.TintOpacity * 255.0), 1, 0);
+  if (!scene.FilmTint || !DrawFilmTint(view, state)) {
+    NormalBlending();
+    DrawLayer(view, state.Doc.TintLayer, RoundToByte(state.Doc.TintOpacity * 255.0), 1, 0);
+  }
+  NormalBlending();
   for (int32_t group : {GroupFuelCaps, GroupDoorHandles, GroupRims, GroupFogLamps, GroupArchTrims})
     DrawElementGroup(state, view, group);
   glDisable(GL_BLEND);
@@ -70,7 +78,7 @@ void DrawNormalComposition(const EditorState& state, const ViewTransform& view, 
 }  // namespace
 
 void UploadDirtyTiles(EditorState& state) {
-  for (LayerRole role : LayerCreationOrder) state.Doc.Layer(role).UploadTiles(true);
+  finish::UploadFrame(state);
   state.Doc.CleanPlate.UploadTiles(true);
   UploadPhotoLight(state);
 }

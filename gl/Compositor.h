@@ -1,4 +1,4 @@
-// The composition the render tick draws: the window backdrop, the seven layers in their
+// The composition the render tick draws: the window backdrop, the drawn layers in their
 // fixed order with their blend functions and pulsing alphas, the placed elements group
 // by group, and the overlay the scene lists. A function of the editor state, the view it
 // is drawn through, the time and the scene's description: it decides nothing and writes
@@ -21,8 +21,9 @@ void DrawComposition(const EditorState& state, const model::ViewTransform& view,
 void DrawScene(const EditorState& state, const model::ViewTransform& view, uint32_t t,
                const tools::SceneDescription& scene);
 
-// The one upload of a frame: every layer's dirty tiles, which the edits mark, and the
-// photo's light when the photo changed. Done just before drawing, with the panel's
+// The one upload of a frame: every layer's dirty tiles, which the edits mark, the
+// finished paint made again where they changed, and the photo's light when the photo
+// changed. Done just before drawing, with the panel's
 // context current, so no tool or window uploads.
 void UploadDirtyTiles(EditorState& state);
 

@@ -71,7 +71,8 @@ void AcceptPhoto(EditorState& state, const QImage& photo, PictureSize panel) {
   state.Doc.TintLayer.UploadTiles(false);
 
   for (TBuffor_Rysowania* empty :
-       {&state.Doc.PaintMask, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.PaintLayer}) {
+       {&state.Doc.PaintMask, &state.Doc.SnapshotLayer, &state.Doc.SurroundLayer, &state.Doc.PaintLayer,
+        &state.Doc.PaintColourLayer}) {
     empty->SetSize(state.Doc.DocWidth, state.Doc.DocHeight);
     empty->UploadTiles(false);
   }

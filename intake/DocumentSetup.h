@@ -1,5 +1,5 @@
 // Making an accepted photo the document: the reduction to the layers' size limit, the
-// seven layers' starting contents and the view fitted to the picture panel.
+// document's layers' starting contents and the view fitted to the picture panel.
 #pragma once
 
 #include <QImage>
@@ -31,7 +31,7 @@ float FitZoom(PictureSize document, PictureSize panel);
 // How far the document at `zoom` overhangs the panel on one axis, 0 when it fits.
 int32_t ScrollRange(int32_t documentLength, float zoom, int32_t panelLength);
 
-// Makes `photo` (already within the limit) the document: its size, the seven layers
+// Makes `photo` (already within the limit) the document: its size, its layers
 // sized and filled, tint and paint colours from the start colour, zoom fitted to the
 // panel and both scroll ranges. The layers' tiles are uploaded, so the GL context must
 // be current. Scroll controls and timers are the caller's.

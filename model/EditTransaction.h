@@ -27,7 +27,7 @@ class EditTransaction {
   // Opens a step; one still open is ended first.
   void Begin(std::string_view name);
   // Before writing. Outside a step the tiles are still marked for upload, but nothing is
-  // kept for undo. A layer other than the document's seven is only marked.
+  // kept for undo. A layer other than the document's own is only marked.
   void Touch(TBuffor_Rysowania& layer, TileMask tiles);
   void TouchLayer(LayerRole role);
   // The elements, colours, opacities and the other small records, copied once a step.

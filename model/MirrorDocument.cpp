@@ -10,10 +10,10 @@ namespace model {
 namespace {
 
 // The order the layers are mirrored in.
-constexpr std::array<LayerRole, 7> MirrorOrder{LayerRole::Photo,     LayerRole::Selection,
+constexpr std::array<LayerRole, 8> MirrorOrder{LayerRole::Photo,     LayerRole::Selection,
                                                LayerRole::Snapshot,  LayerRole::Surround,
                                                LayerRole::Tint,      LayerRole::PaintMask,
-                                               LayerRole::Paint};
+                                               LayerRole::Paint,     LayerRole::PaintColours};
 
 }  // namespace
 

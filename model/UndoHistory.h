@@ -87,7 +87,7 @@ class UndoHistory {
     int32_t Tx, Ty;
     std::vector<uint8_t> Bytes;
   };
-  static constexpr size_t LayerCount = 7;
+  static constexpr size_t LayerCount = LayerCreationOrder.size();
   static constexpr size_t TilesPerLayer = 64;
   struct Step {
     std::string Name;

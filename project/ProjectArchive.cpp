@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "LayerPng.h"
+#include "SideBySide.h"
 #include "ProjectChecks.h"
 #include "ProjectXml.h"
 #include "ZipArchive.h"
@@ -31,6 +32,18 @@ size_t IndexOf(LayerRole role) {
   return k;
 }
 
+// A file from before the paint colours were kept: whatever is painted was painted, as far
+// as anyone can tell, in the paint colour the file names.
+void RecallPaintColours(ProjectDocument& document) {
+  const std::vector<uint8_t>& paint = document.Layers[IndexOf(LayerRole::Paint)];
+  std::vector<uint8_t>& colours = document.Layers[IndexOf(LayerRole::PaintColours)];
+  colours.assign(paint.size(), 0);
+  const uint32_t c = document.PaintColour.Colour;
+  const uint8_t chosen[4] = {static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c >> 16), 255};
+  for (size_t i = 0; i + 3 < paint.size(); i += 4)
+    if (paint[i + 3] != 0) std::memcpy(&colours[i], chosen, 4);
+}
+
 // The photo's colours, opaque: what the merged picture shows when there is no capture.
 QImage PhotoPicture(const ProjectDocument& document) {
   QImage picture(document.DocWidth, document.DocHeight, QImage::Format_RGB888);
@@ -42,25 +55,6 @@ QImage PhotoPicture(const ProjectDocument& document) {
       for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
   }
   return picture;
-}
-
-// The threads the pictures are packed or unpacked on: as many as there are cores, the
-// caller's among them. More would only share the same cores and hold more pictures in
-// memory at once.
-size_t Workers(size_t tasks) {
-  return std::min<size_t>(tasks, std::max(2u, std::thread::hardware_concurrency()));
-}
-
-// task(i, worker) for i = 0 .. count - 1 on Workers(count) threads; worker tells which.
-void SideBySide(size_t count, const std::function<void(size_t, size_t)>& task) {
-  std::atomic<size_t> next{0};
-  const auto work = [&](size_t worker) {
-    for (size_t i = next++; i < count; i = next++) task(i, worker);
-  };
-  std::vector<std::thread> helpers;
-  for (size_t t = 1; t < Workers(count); ++t) helpers.emplace_back(work, t);
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
 }
 
 // a x b / 255, rounded: an alpha cut down by another.
@@ -98,8 +92,9 @@ QByteArray StackLayerPng(const ProjectDocument& document, const StackEntryOut& l
       return EncodePng(
           [&](int32_t y) {
             const uint8_t *from = LayerRow(document, paint, y), *cover = LayerRow(document, photo, y);
+            const uint8_t* colours = document.FinishedPaintRows ? document.FinishedPaintRows(y) : from;
             for (int32_t x = 0; x < width; ++x) {
-              std::memcpy(&row[x * 4], from + x * 4, 3);
+              std::memcpy(&row[x * 4], colours + x * 4, 3);
               row[x * 4 + 3] = Scaled(from[x * 4 + 3], 255 - cover[x * 4 + 3]);
             }
             return row.data();
@@ -262,12 +257,15 @@ LoadedProject ReadProject(const QString& path) {
 
   // Since version 2 the photo layer is opaque and its alpha lies apart.
   const bool alphaApart = version >= 2;
+  // Indexed like LayerEntries, then the photo's alpha; a layer the file's version does
+  // not hold yet is made from the others below.
   std::vector<const char*> names;
-  for (const LayerEntry& entry : LayerEntries) names.push_back(entry.Name);
+  for (const LayerEntry& entry : LayerEntries) names.push_back(entry.Since <= version ? entry.Name : nullptr);
   if (alphaApart) names.push_back(PhotoAlphaName);
   // The last layer of a name counts: the working layers lie at the bottom of the stack.
   std::vector<size_t> indices(names.size());
   for (size_t k = 0; k < names.size(); ++k) {
+    if (names[k] == nullptr) continue;
     const StackLayer* found = nullptr;
     for (const StackLayer& layer : stack->Layers)
       if (layer.Name == names[k]) found = &layer;
@@ -287,6 +285,7 @@ LoadedProject ReadProject(const QString& path) {
   std::vector<ZipReader::Read> reads(names.size(), ZipReader::Read::Ok);
   std::vector<PngDecode> decoded(names.size(), PngDecode::Ok);
   SideBySide(names.size(), [&](size_t k, size_t) {
+    if (names[k] == nullptr) return;
     QByteArray packed;
     {
       const std::lock_guard<std::mutex> lock(archive);
@@ -305,6 +304,7 @@ LoadedProject ReadProject(const QString& path) {
     std::vector<uint8_t>& photo = document.Layers[IndexOf(LayerRole::Photo)];
     for (size_t i = 3; i < photo.size(); i += 4) photo[i] = photoAlpha[i];
   }
+  if (names[IndexOf(LayerRole::PaintColours)] == nullptr) RecallPaintColours(document);
 
   document.OwnPictures.assign(document.PlacedElements.size(), {});
   uint64_t ownBytes = 0;

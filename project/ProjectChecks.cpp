@@ -74,6 +74,9 @@ ProjectError CheckStack(const Stack& stack) {
       if (found) return ProjectError::Duplicate;
       found = &layer;
     }
+    // A layer added since the first version is asked for once the record's version is
+    // known; here it is only checked when it is there.
+    if (!found && entry.Since > 1) continue;
     if (!found) return ProjectError::MissingLayer;
     if (!SafeEntryName(found->Src)) return ProjectError::UnsafePath;
     // The editor's layers cover the document: one moved would be read back unmoved.

@@ -30,7 +30,8 @@ ProjectError CheckEntries(const std::vector<ZipEntryInfo>& entries);
 // from elsewhere) and without nesting beyond MaxXmlDepth.
 ProjectError CheckRecordXml(const QByteArray& xml);
 
-// Each layer the document needs is in the stack exactly once, at the origin; every
+// Each layer every version of the document has is in the stack exactly once, at the
+// origin (a later one at most once, at the origin); every
 // layer's source stays in the archive, its offset on the document and its opacity in
 // 0..1. Layers of other names are left to other editors.
 ProjectError CheckStack(const Stack& stack);

@@ -36,8 +36,9 @@ struct LayerEntry {
   LayerRole Role;
   const char* Name;  // the readable name other editors show
   const char* Src;   // the PNG inside the archive
+  int Since = 1;     // the first version of the record whose files hold it
 };
-inline constexpr std::array<LayerEntry, 7> LayerEntries{{
+inline constexpr std::array<LayerEntry, 8> LayerEntries{{
     {LayerRole::Surround, "lowering surround", "data/lowering-surround.png"},
     {LayerRole::Snapshot, "lowering body", "data/lowering-body.png"},
     {LayerRole::Tint, "tint", "data/tint.png"},
@@ -45,7 +46,10 @@ inline constexpr std::array<LayerEntry, 7> LayerEntries{{
     {LayerRole::PaintMask, "paint area", "data/paint-area.png"},
     {LayerRole::Selection, "selection", "data/selection.png"},
     {LayerRole::Photo, "photo", "data/photo.png"},
+    {LayerRole::PaintColours, "paint colours", "data/paint-colours.png", 3},
 }};
+// The record's version this editor writes.
+inline constexpr int RecordVersion = 3;
 // Since version 2 of the record the photo layer is stored opaque, as other editors must
 // show it, and its alpha (255 outside the body) is this hidden layer's.
 inline constexpr const char* PhotoAlphaName = "photo alpha";
@@ -88,6 +92,9 @@ struct ProjectDocument : DocumentRecords {
   // The frozen picture shifted down by the lowering, its top gap filled, alpha = the
   // body: what the final view draws. Null unless the editor shows the lowered picture.
   QImage LoweredBody;
+  // Row y of the paint as a finish other than CLASSIC shows it (colours finished, alpha
+  // the paint's), for the painted body other editors show; none: the paint layer's own.
+  std::function<const uint8_t*(int32_t y)> FinishedPaintRows;
   // The scene invented behind the body, drawn between the shifted picture and the
   // surroundings (opaque where invented); null when there is none.
   QImage CleanPlate;
@@ -100,7 +107,8 @@ QRect ElementLayerArea(const PlacedElement& element, int32_t width, int32_t heig
 std::string ElementLayerName(const PlacedElement& element);
 
 // The document of `state` (which must have one). The layers are not copied: LayerRows
-// reads them from `state`, so the project is packed before the state changes. Own
+// (and FinishedPaintRows, while the finished paint is made for the state's finish) read
+// them from `state`, so the project is packed before the state changes. Own
 // pictures are read from their files; one that cannot be read is left out and the
 // element keeps its catalogue name.
 ProjectDocument TakeProject(const EditorState& state);
@@ -109,7 +117,7 @@ ProjectDocument TakeProject(const EditorState& state);
 ProjectDocument TakeRecords(const EditorState& state);
 
 // Puts a project into `state`: size, layers (sized and filled, not uploaded), elements,
-// colours, opacities, lowering and view. storeOwnPicture gets each own picture's PNG and
+// colours, opacities, finish, lowering and view. storeOwnPicture gets each own picture's PNG and
 // returns the file the element's OwnPicture then names. Textures are the caller's.
 void ApplyProject(EditorState& state, const ProjectDocument& document,
                   const std::function<std::string(size_t element, const QByteArray& png)>&

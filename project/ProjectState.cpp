@@ -32,6 +32,9 @@ ProjectDocument TakeProject(const EditorState& state) {
       document.Layers[k].assign(static_cast<size_t>(state.Doc.DocWidth) * 4 * state.Doc.DocHeight, 0);
     }
   }
+  const TBuffor_Rysowania& finished = state.Doc.Finished.Picture;
+  if (state.Doc.Finished.Shows(state.Doc.Finish, state.Doc.DocWidth, state.Doc.DocHeight))
+    document.FinishedPaintRows = [&finished](int32_t y) { return finished.Pixel(0, y); };
   return document;
 }
 

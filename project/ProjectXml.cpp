@@ -149,7 +149,8 @@ StackLayout LayoutOf(const ProjectDocument& document) {
   photo.Source = LayerSource::OpaquePhoto;
   picture.push_back(photo);
 
-  for (LayerRole role : {LayerRole::Paint, LayerRole::PaintMask, LayerRole::Selection, LayerRole::Snapshot})
+  for (LayerRole role : {LayerRole::Paint, LayerRole::PaintColours, LayerRole::PaintMask, LayerRole::Selection,
+                         LayerRole::Snapshot})
     layout.Working.push_back(DocumentLayer(role));
   if (!lowered) layout.Working.push_back(DocumentLayer(LayerRole::Surround));
   layout.Working.push_back({LayerSource::PhotoAlpha, 0, PhotoAlphaName, PhotoAlphaSrc});
@@ -212,17 +213,20 @@ QByteArray WriteOwnRecord(const ProjectDocument& document) {
   xml.setAutoFormatting(true);
   xml.writeStartDocument();
   xml.writeStartElement("restyler-project");
-  xml.writeAttribute("version", "2");
+  xml.writeAttribute("version", QString::number(RecordVersion));
   xml.writeAttribute("width", Number(int64_t{document.DocWidth}));
   xml.writeAttribute("height", Number(int64_t{document.DocHeight}));
 
   xml.writeStartElement("paint");
   xml.writeAttribute("opacity", Number(document.PaintOpacity));
   xml.writeAttribute("area-active", document.PaintMaskActive ? "1" : "0");
+  xml.writeAttribute("finish", QString::fromLatin1(FinishName(document.Finish).data(),
+                                                   static_cast<qsizetype>(FinishName(document.Finish).size())));
   WriteColour(xml, nullptr, document.PaintColour);
   xml.writeEndElement();
   xml.writeStartElement("tint");
   xml.writeAttribute("opacity", Number(document.TintOpacity));
+  xml.writeAttribute("graded", document.TintGraded ? "1" : "0");
   WriteColour(xml, nullptr, document.TintColour);
   xml.writeEndElement();
   xml.writeStartElement("lowering");
@@ -285,9 +289,10 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
     const Attributes a{attributes, ok};
     const auto name = xml.name();
     if (!sawRoot) {
-      const auto written = attributes.value("version");
-      if (name != u"restyler-project" || (written != u"1" && written != u"2")) return false;
-      if (version) *version = written == u"1" ? 1 : 2;
+      bool numeric = false;
+      const int written = attributes.value("version").toInt(&numeric);
+      if (name != u"restyler-project" || !numeric || written < 1 || written > RecordVersion) return false;
+      if (version) *version = written;
       sawRoot = true;
       document.DocWidth = static_cast<int32_t>(a.Int("width", 1, INT32_MAX));
       document.DocHeight = static_cast<int32_t>(a.Int("height", 1, INT32_MAX));
@@ -295,9 +300,16 @@ bool ParseOwnRecord(const QByteArray& bytes, ProjectDocument& document,
       owner = Owner::Paint;
       document.PaintOpacity = a.Float("opacity");
       document.PaintMaskActive = a.Int("area-active", 0, 1) != 0;
+      // Files from before the finishes have none: the designed paint.
+      if (attributes.hasAttribute("finish")) {
+        const std::optional<PaintFinish> finish = FinishFromName(attributes.value("finish").toString().toStdString());
+        if (!finish) return false;
+        document.Finish = *finish;
+      }
     } else if (name == u"tint") {
       owner = Owner::Tint;
       document.TintOpacity = a.Float("opacity");
+      if (attributes.hasAttribute("graded")) document.TintGraded = a.Int("graded", 0, 1) != 0;
     } else if (name == u"lowering") {
       document.LowerAmount = a.Float("amount");
       document.LowerMaskDirty = a.Int("mask-changed", 0, 1) != 0;

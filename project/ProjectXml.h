@@ -63,8 +63,8 @@ std::optional<Stack> ParseStackXml(const QByteArray& xml);
 QByteArray WriteOwnRecord(const ProjectDocument& document);
 // Fills all but Layers and OwnPictures' bytes; ownPictureEntries gets each element's
 // picture entry or an empty name; version gets the record's version (1: the photo layer
-// holds its own alpha; 2: the alpha is PhotoAlphaName's). False when the record is not
-// one this editor wrote.
+// holds its own alpha; 2: the alpha is PhotoAlphaName's; 3: the paint colours and the
+// finish are kept). False when the record is not one this editor wrote.
 bool ParseOwnRecord(const QByteArray& xml, ProjectDocument& document,
                     std::vector<std::string>& ownPictureEntries, int* version = nullptr);
 

@@ -7,6 +7,7 @@
 #include "Device.h"
 #include "ElementGestures.h"
 #include "PointerEvents.h"
+#include "Tones.h"
 #include "zmienne.h"
 
 namespace cf = colour_field;
@@ -24,6 +25,19 @@ TColorChooser::TColorChooser(EditorState& state)
   Image5 = AddPicture({0, 0, 11, 11});
   Label1 = AddPicture({211, 269, 41, 20});
   Label1->setAutoFillBackground(true);
+  // Between CANCEL and the swatch, engraved on the ground like the window's other
+  // captions: the paint colour is worn in this finish.
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(120, 271, 88, 17);
+  Label2->setAlignment(Qt::AlignCenter);
+  QFont captionFont;
+  captionFont.setFamilies({"DejaVu Sans"});
+  captionFont.setPixelSize(10);
+  captionFont.setBold(true);
+  Label2->setFont(captionFont);
+  Label2->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(art::tone::AccentHigh.name()));
+  Label2->hide();
   FormCreate();
 }
 
@@ -42,6 +56,13 @@ void TColorChooser::FormCreate() {
 void TColorChooser::LoadSettings() {
   if (state_.Tools.ChooserColour) model_.LoadSettings(*state_.Tools.ChooserColour);
   ShowModel();
+  ShowFinish();
+}
+
+void TColorChooser::ShowFinish() {
+  const bool paint = state_.Tools.ChooserColour == &state_.Doc.PaintColour;
+  Label2->setVisible(paint);
+  if (paint) Label2->setText(LangString(state_, "FinishCaption" + std::string(FinishName(state_.Doc.Finish))));
 }
 
 void TColorChooser::RenderColors() {

@@ -41,6 +41,7 @@ class TColorChooser : public SkinnedWindow {
   QLabel* Image4;  // hue marker
   QLabel* Image5;  // field marker
   QLabel* Label1;  // swatch
+  QLabel* Label2;  // the paint's finish, while the paint colour is being chosen
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +54,7 @@ class TColorChooser : public SkinnedWindow {
   // Markers, field picture and swatch as the model has them.
   void ShowModel();
   void ShowSwatch();
+  void ShowFinish();
   void Finish();
 
   EditorState& state_;

@@ -20,6 +20,7 @@
 #include "Dialogs.h"
 #include "DocumentSetup.h"
 #include "EditTransaction.h"
+#include "FinishChoices.h"
 #include "GLFuncs.h"
 #include "GLPanelView.h"
 #include "GLSurface.h"
@@ -114,7 +115,7 @@ void TMainEditor::CreateTools() {
     if (!OnNewChosenElement) return std::nullopt;
     return OnNewChosenElement(group);
   };
-  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{edits_, shellOffers_});
+  toolContext_ = std::make_unique<tools::ToolContext>(tools::ToolContext{edits_, shellOffers_, services_.Settings});
   dispatch_ = std::make_unique<tools::PanelDispatch>(state_);
   dispatch_->RegisterTable(*toolContext_);
   dispatch_->OnCancel = [this] { BounceUpAll(nullptr); };
@@ -440,6 +441,8 @@ void TMainEditor::OpenPhotoFile(const QString& chosen) {
   controls_.Timer1->stop();
   OnPhotoOpened(loaded.Picture);
   DocumentSetup::ResetPhotoSettings(state_);
+  // The finish and the film grade chosen last carry over to the new photo.
+  tools::ApplyRememberedChoices(state_, *services_.Settings);
   BounceUpAll(nullptr);
 }
 

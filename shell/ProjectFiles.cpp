@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "GLFuncs.h"
 #include "GLSurface.h"
+#include "FinishedPaintRefresh.h"
 #include "LoweringPlate.h"
 #include "LayerTiles.h"
 #include "ProjectArchive.h"
@@ -133,6 +134,10 @@ bool ProjectFiles::Save(bool askName) {
     path = choice->FileName;
     if (QFileInfo(path).suffix().toLower() != "ora") path += ".ora";
   }
+  // Other editors are shown the paint as the finish draws it, as it is now; a first
+  // finished picture puts its tiles on the card.
+  if (services_.GLView.GLWindowHandle) services_.GLView.GLWindowHandle->MakeCurrent();
+  finish::RefreshFinishedPaint(state_);
   project::ProjectDocument document = project::TakeProject(state_);
   const QImage merged = DrawProjectPictures(state_, services_.GLView.GLWindowHandle, document);
   const project::SaveResult written = project::WriteProject(path, project::BuildProject(document, merged));

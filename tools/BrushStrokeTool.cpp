@@ -27,6 +27,7 @@ void BrushStrokeTool::Stamp(EditorState& state) {
   // The four corner tiles cover every pixel the stamp can change.
   const TileMask tiles = paint::StampTiles(brush, origin, state.Doc.PaintLayer);
   step_.Touch(state.Doc.PaintLayer, tiles);
+  if (kind_ == Kind::Paint) step_.Touch(state.Doc.PaintColourLayer, tiles);
   const paint::StampLayers layers = paint::PaintLayers(state);
   if (kind_ == Kind::Paint)
     paint::StampPaint(brush, origin, state.Doc.PaintColour.Colour, layers);

@@ -19,7 +19,9 @@ struct CellRange {
 CellRange ActingCells(const TBrush& brush, CellOrigin origin, const StampLayers& layers) {
   int32_t width = std::max(layers.DocWidth, 0), height = std::max(layers.DocHeight, 0);
   const TBuffor_Rysowania* paint = layers.Paint;
-  for (const TBuffor_Rysowania* layer : {layers.Photo, paint, layers.Limit}) {
+  // An unsized colours layer (a document from before it) is left out, not a limit.
+  const TBuffor_Rysowania* colours = layers.Colours != nullptr && !layers.Colours->IsEmpty() ? layers.Colours : nullptr;
+  for (const TBuffor_Rysowania* layer : {layers.Photo, paint, layers.Limit, colours}) {
     if (layer == nullptr) continue;
     width = std::min(width, layer->IsEmpty() ? 0 : layer->Width);
     height = std::min(height, layer->IsEmpty() ? 0 : layer->Height);
@@ -48,6 +50,7 @@ TileChange Stamp(const TBrush& brush, CellOrigin origin, const StampLayers& laye
   }
   TileChange change{layers.Paint, StampTiles(brush, origin, *layers.Paint)};
   MarkTilesDirty(change);
+  if (layers.Colours != nullptr && !layers.Colours->IsEmpty()) MarkTilesDirty({layers.Colours, change.Tiles});
   return change;
 }
 
@@ -86,19 +89,30 @@ TileChange StampPaint(const TBrush& brush, CellOrigin origin, uint32_t paintColo
   const int32_t paint[3] = {static_cast<int32_t>(paintColour & 0xFF), static_cast<int32_t>((paintColour >> 8) & 0xFF),
                             static_cast<int32_t>((paintColour >> 16) & 0xFF)};
   const TBuffor_Rysowania& photo = *layers.Photo;
+  TBuffor_Rysowania* colours = layers.Colours != nullptr && !layers.Colours->IsEmpty() ? layers.Colours : nullptr;
   return Stamp(brush, origin, layers, [&](uint8_t* pixel, int32_t x, int32_t y, uint32_t s) {
     const uint8_t* source = photo.Pixel(x, y);
     const int32_t l = (source[0] + source[1] + source[2]) / 3;
+    const bool blends = pixel[3] != 0;
     for (int c = 0; c < 3; ++c) {
       const uint32_t t = static_cast<uint32_t>(std::clamp(l + paint[c] - 128, 0, 255));
-      pixel[c] = static_cast<uint8_t>(pixel[3] != 0 ? ((255u - s) * pixel[c] + s * t) / 255u : t);
+      pixel[c] = static_cast<uint8_t>(blends ? ((255u - s) * pixel[c] + s * t) / 255u : t);
     }
     pixel[3] = static_cast<uint8_t>(std::min<uint32_t>(pixel[3] + s, 255u));
+    if (colours == nullptr) return;
+    uint8_t* chosen = colours->Pixel(x, y);
+    for (int c = 0; c < 3; ++c) {
+      const uint32_t p = static_cast<uint32_t>(paint[c]);
+      chosen[c] = static_cast<uint8_t>(blends ? ((255u - s) * chosen[c] + s * p) / 255u : p);
+    }
+    chosen[3] = 255;
   });
 }
 
 TileChange StampErase(const TBrush& brush, CellOrigin origin, const StampLayers& layers) {
-  return Stamp(brush, origin, layers, [](uint8_t* pixel, int32_t, int32_t, uint32_t s) {
+  StampLayers erased = layers;
+  erased.Colours = nullptr;  // what a pixel was painted with stays, as its colour does
+  return Stamp(brush, origin, erased, [](uint8_t* pixel, int32_t, int32_t, uint32_t s) {
     pixel[3] = static_cast<uint8_t>(pixel[3] > s ? pixel[3] - s : 0u);
   });
 }
@@ -106,7 +120,7 @@ TileChange StampErase(const TBrush& brush, CellOrigin origin, const StampLayers&
 StampLayers PaintLayers(EditorState& state) {
   return {&state.Doc.PhotoLayer, &state.Doc.PaintLayer,
           state.Doc.PaintMaskActive ? &state.Doc.PaintMask : nullptr, state.Doc.DocWidth,
-          state.Doc.DocHeight};
+          state.Doc.DocHeight, &state.Doc.PaintColourLayer};
 }
 
 TileChange StampPaintAtPointer(EditorState& state, const TBrush& brush) {

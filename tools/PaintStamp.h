@@ -33,19 +33,25 @@ struct StampLayers {
   TBuffor_Rysowania* Paint = nullptr;        // written
   const TBuffor_Rysowania* Limit = nullptr;  // the paint area: PaintMask when PaintMaskActive, else null
   int32_t DocWidth = 0, DocHeight = 0;
+  // The colour each pixel was painted with, written beside the paint (painting only);
+  // null: only the paint layer is written.
+  TBuffor_Rysowania* Colours = nullptr;
 };
 
 // Every cell whose pixel lies in the document acts with strength s = its value, or
 // (value x limit alpha) div 256 under a paint area. Painting writes t = clamp(l + P - 128,
 // 0, 255) per channel, l the photo's (r + g + b) div 3 and P the paint colour's byte:
 // straight into a pixel of alpha 0, else ((255 - s) x old + s x t) div 255; then alpha
-// := min(alpha + s, 255). Both mark StampTiles dirty on the paint layer and return them.
+// := min(alpha + s, 255). The colours layer takes the paint colour P itself the same
+// way, with alpha 255, so what a pixel was painted with survives where t clamps. Both
+// stamps mark StampTiles dirty on the layers they wrote and return the paint layer's.
 // Pixels outside the document and outside any of the layers are never touched.
 TileChange StampPaint(const TBrush& brush, CellOrigin origin, uint32_t paintColour, const StampLayers& layers);
 // alpha := max(alpha - s, 0); colours stay.
 TileChange StampErase(const TBrush& brush, CellOrigin origin, const StampLayers& layers);
 
-// The editor's layers: PhotoLayer, PaintLayer, and PaintMask when PaintMaskActive.
+// The editor's layers: PhotoLayer, PaintLayer, PaintColourLayer, and PaintMask when
+// PaintMaskActive.
 StampLayers PaintLayers(EditorState& state);
 
 // A stamp at the stored pointer position with the editor's layers and paint colour:

@@ -13,11 +13,25 @@ void PanelDispatch::RegisterTable(const ToolContext& context) {
     made_.push_back(row.Make(row, context));
     Register(row.Mode, made_.back().get());
   }
+  for (const GroupKeyRow& row : GroupKeyTable) {
+    if (row.Make == nullptr) continue;
+    made_.push_back(row.Make(context));
+    RegisterGroup(row.Group, made_.back().get());
+  }
 }
 
 void PanelDispatch::Register(ToolMode mode, Tool* tool) { tools_[model::CodeOf(mode)] = tool; }
 
 Tool* PanelDispatch::ToolFor(ToolMode mode) const { return tools_[model::CodeOf(mode)]; }
+
+void PanelDispatch::RegisterGroup(model::ToolGroup group, Tool* tool) {
+  groupTools_[static_cast<size_t>(group)] = tool;
+}
+
+Tool* PanelDispatch::GroupTool() const {
+  const std::optional<model::ToolGroup> group = model::ToolGroupFromName(state_.Tools.CurrentGroup);
+  return group ? groupTools_[static_cast<size_t>(*group)] : nullptr;
+}
 
 Tool* PanelDispatch::Armed() const {
   Tool* tool = ToolFor(state_.Tools.ToolMode);
@@ -71,12 +85,16 @@ int32_t PanelDispatch::CursorCode() const {
 
 bool PanelDispatch::Key(int32_t key, bool pressed, KeyModifiers held) {
   if (state_.Doc.DocWidth <= 0 || state_.Doc.DocHeight <= 0) return false;
-  return Armed()->Key(state_, key, pressed, held);
+  if (Armed()->Key(state_, key, pressed, held)) return true;
+  Tool* group = GroupTool();
+  return group != nullptr && group->Key(state_, key, pressed, held);
 }
 
 ToolHint PanelDispatch::Hint() const {
   if (spaceHeld_) return {};
-  return Armed()->Hint(state_);
+  ToolHint hint = Armed()->Hint(state_);
+  if (Tool* group = GroupTool(); hint.Key.empty() && group != nullptr) hint = group->Hint(state_);
+  return hint;
 }
 
 }  // namespace tools

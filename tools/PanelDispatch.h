@@ -24,11 +24,15 @@ class PanelDispatch {
   explicit PanelDispatch(EditorState& state) : state_(state) {}
 
   // Makes the tool of every mode the tool table arms, each from the first row arming it,
-  // all with `context`, which must outlive them.
+  // and every group's tool of the group key table, all with `context`, which must
+  // outlive them.
   void RegisterTable(const ToolContext& context);
   // The tool behind a mode.
   void Register(model::ToolMode mode, Tool* tool);
   Tool* ToolFor(model::ToolMode mode) const;
+  // A tool for a whole group: it hears the keys the armed tool leaves, and its hint
+  // shows while the armed tool has none, whatever is armed in that group.
+  void RegisterGroup(model::ToolGroup group, Tool* tool);
   // Called after a cancel has reset the mode, so the window can release its tool buttons.
   std::function<void()> OnCancel;
 
@@ -53,9 +57,12 @@ class PanelDispatch {
  private:
   // The tool of the current mode, or the one that only picks up elements.
   Tool* Armed() const;
+  // The current group's own tool, if it has one.
+  Tool* GroupTool() const;
 
   EditorState& state_;
   std::array<Tool*, 256> tools_{};
+  std::array<Tool*, model::ToolGroupCount> groupTools_{};
   std::vector<std::unique_ptr<Tool>> made_;
   mutable Tool unarmed_;
   bool spaceHeld_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FinishedPaintRefresh.h"
 #include "RenderTickRules.h"
 #include "ToolTable.h"
 
@@ -99,6 +100,8 @@ SceneDescription DescribeScene(const EditorState& state, uint32_t t, int32_t hov
   } else {
     scene.SelectionPulses = group == model::ToolGroup::Selection;
     scene.PaintMaskPulses = group == model::ToolGroup::Paint;
+    scene.FinishedPaint = finish::ShowsFinishedPaint(state);
+    scene.FilmTint = state.Doc.TintGraded;
     if (state.View.Capturing) return scene;
     const ToolRow* armed = ToolArming(state.Tools.ToolMode);
     if (armed != nullptr && armed->Overlay == ToolOverlay::ElementHandles)

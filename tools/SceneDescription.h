@@ -41,6 +41,10 @@ struct SceneDescription {
   Composition Kind = Composition::Normal;
   bool SelectionPulses = false;  // the selection mask over the photo, the paint hidden
   bool PaintMaskPulses = false;  // the paint area over the paint
+  // The paint as its finish shows it (state.Doc.Finished.Picture) in place of the paint
+  // layer, made for the finish chosen; false for CLASSIC, or before it is made.
+  bool FinishedPaint = false;
+  bool FilmTint = false;  // the tint drawn as window film of the grade 1 - TintOpacity
   std::vector<OverlayShape> Overlay;
 };
 

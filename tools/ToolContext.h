@@ -1,14 +1,17 @@
-// What every tool receives: the edit transaction its changes go through, and what the
-// shell offers tools (a question, long work on a worker, the colour chooser). The window
-// builds both once; a test builds its own, leaving unset what its tools never ask for,
-// and a tool does without an offer that is unset.
+// What every tool receives: the edit transaction its changes go through, what the shell
+// offers tools (a question, long work on a worker, the colour chooser) and the store of
+// choices remembered for the next run. The window builds them once; a test builds its
+// own, leaving unset what its tools never ask for, and a tool does without an offer that
+// is unset.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "EditTransaction.h"
+#include "UserSettings.h"
 
 namespace tools {
 
@@ -30,6 +33,8 @@ struct ShellOffers {
 struct ToolContext {
   model::EditTransaction& Edits;
   const ShellOffers& Shell;
+  // Null: nothing is remembered beyond the document.
+  std::shared_ptr<UserSettings> Settings = nullptr;
 };
 
 }  // namespace tools

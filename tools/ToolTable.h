@@ -2,7 +2,8 @@
 // does, the mode it arms, the picture on its button, its cursor, the keys it answers to,
 // the pointer events it uses and the factory that makes it. The palette, the panel's
 // dispatch, the cursor loader, the artwork generator and the help page's check all read
-// this table.
+// this table. A second, short table lists the tools a whole group hears on keys of their
+// own, with no button.
 //
 // Plain constexpr data with no Qt and no state, so the build-time artwork generator can
 // include it as it stands. The generator links no tool: built with
@@ -38,6 +39,8 @@ std::unique_ptr<Tool> MakeElementDragTool(const ToolRow& row, const ToolContext&
 std::unique_ptr<Tool> MakeElementClickTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeLowerTool(const ToolRow& row, const ToolContext& context);
 std::unique_ptr<Tool> MakeWheelFitTool(const ToolRow& row, const ToolContext& context);
+std::unique_ptr<Tool> MakePaintFinishKeys(const ToolContext& context);
+std::unique_ptr<Tool> MakeFilmGradeKeys(const ToolContext& context);
 
 #ifdef RESTYLER_TOOL_ROWS_ONLY
 #define RESTYLER_TOOL_FACTORY(make) nullptr
@@ -287,6 +290,26 @@ inline constexpr auto ToolTable = [] {
       Outline("add to body mask", G::Lowering, 2, A::LowerMaskAdding, "ADD BODY", false),
       Outline("remove from body mask", G::Lowering, 3, A::LowerMaskSubtracting, "REMOVE", true),
       Act("reset lowering", G::Lowering, 4, A::LowerMaskReset, "RESET"),
+  };
+}();
+
+// A tool of a whole group, heard on its keys whatever the group has armed: the keys the
+// armed tool leaves reach it, and its hint shows while the armed tool has none. Its keys
+// are plain letters and digits of the keyboard, none of them the armed tools' own.
+struct GroupKeyRow {
+  const char* Name;
+  model::ToolGroup Group;
+  const char* Keys;  // every key it answers to, one character each
+  std::unique_ptr<Tool> (*Make)(const ToolContext& context) = nullptr;
+};
+
+inline constexpr auto GroupKeyTable = [] {
+  using G = model::ToolGroup;
+  return std::array{
+      // F cycles the paint's finish: CLASSIC, GLOSS, METALLIC, SATIN, MATTE.
+      GroupKeyRow{"paint finish", G::Paint, "F", RESTYLER_TOOL_FACTORY(MakePaintFinishKeys)},
+      // 1 to 5 fit window film of a grade, 0 goes back to the designed tint.
+      GroupKeyRow{"film grade", G::Tint, "012345", RESTYLER_TOOL_FACTORY(MakeFilmGradeKeys)},
   };
 }();
 

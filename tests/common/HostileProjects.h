@@ -322,6 +322,12 @@ inline std::vector<Case> MakeCases(const QByteArray& good, const QString& scratc
   for (const auto& r : records)
     record((std::string("record: ") + r.what).c_str(), ProjectError::OutOfRange,
            [&r](QByteArray& xml) { SetAttribute(xml, r.tag, r.attribute, r.value); });
+  // Choices that are names or flags: one the editor never writes is no record of ours.
+  for (const auto& r : {std::pair{"finish", "CHROME"}, std::pair{"finish", ""}, std::pair{"finish", "gloss"}})
+    record((std::string("record: paint finish \"") + r.second + '"').c_str(), ProjectError::Foreign,
+           [r](QByteArray& xml) { SetAttribute(xml, "<paint ", r.first, r.second); });
+  record("record: film grade flag 2", ProjectError::Foreign,
+         [](QByteArray& xml) { SetAttribute(xml, "<tint ", "graded", "2"); });
 
   // A light match that is neither on nor off; only a record that does not say is off.
   for (const char* value : {"2", "-1", "yes", ""})

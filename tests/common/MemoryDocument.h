@@ -28,7 +28,8 @@ struct MemoryDocument {
     state.Doc.DocWidth = width;
     state.Doc.DocHeight = height;
     for (TBuffor_Rysowania* layer : {&state.Doc.PhotoLayer, &state.Doc.SelectionMask, &state.Doc.TintLayer,
-                                     &state.Doc.PaintMask, &state.Doc.PaintLayer, &state.Doc.SnapshotLayer})
+                                     &state.Doc.PaintMask, &state.Doc.PaintLayer, &state.Doc.SnapshotLayer,
+                                     &state.Doc.PaintColourLayer})
       layer->SetSize(width, height);
   }
 };

@@ -267,6 +267,84 @@ TEST_F(Composition, LayersOverABlackBodyShowTheirOpacityAndPulses) {
   }
 }
 
+// Window film by grade, read back from the panel and from the capture: on glass of any
+// grey the light that passes, in linear light, is the grade within two points, and the
+// glass beside the film is untouched. The tint colour still tints.
+TEST_F(Composition, FilmOfAGradePassesThatShareOfTheLightOnGlassOfAnyGrey) {
+  Document(64, 32, {&state.Doc.PhotoLayer, &state.Doc.TintLayer});
+  state.Tools.CurrentGroup = "PRZYCIEMNIANIE";
+  state.Doc.TintGraded = true;
+  const auto linear = [](const QColor& c) {
+    const auto decode = [](int v) {
+      const double e = v / 255.0;
+      return e <= 0.04045 ? e / 12.92 : std::pow((e + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * decode(c.red()) + 0.7152 * decode(c.green()) + 0.0722 * decode(c.blue());
+  };
+  struct Tint {
+    const char* name;
+    Rgba colour;
+  };
+  for (const Tint& tint : {Tint{"black film", {0, 0, 0, 255}}, Tint{"blue film", {20, 40, 120, 255}}})
+    for (float grade : {0.70f, 0.50f, 0.35f, 0.20f, 0.05f})
+      for (int grey : {64, 128, 200}) {
+        SCOPED_TRACE(std::string(tint.name) + " " + std::to_string(grade) + " on " + std::to_string(grey));
+        const uint8_t g = static_cast<uint8_t>(grey);
+        Paint(state.Doc.PhotoLayer, [g](int, int) -> Rgba { return {g, g, g, 255}; });
+        // Film on the left half of the glass only.
+        Paint(state.Doc.TintLayer, [&tint](int x, int) -> Rgba {
+          Rgba c = tint.colour;
+          c[3] = x < 32 ? 255 : 0;
+          return c;
+        });
+        state.Doc.TintOpacity = 1.0f - grade;
+        const QImage frame = Frame();
+        const QImage capture = PrintToBMP(state, panel);
+        for (const QImage* picture : {&frame, &capture}) {
+          const QColor filmed = At(*picture, 10, 10), bare = At(*picture, 50, 10);
+          EXPECT_EQ(bare, QColor(grey, grey, grey));
+          EXPECT_NEAR(linear(filmed) / linear(bare), grade, 0.02);
+          if (tint.colour[2] > tint.colour[0]) EXPECT_GT(filmed.blue(), filmed.red());
+        }
+      }
+  // Without a grade the designed tint: the tint colour laid over at its opacity.
+  state.Doc.TintGraded = false;
+  state.Doc.TintOpacity = 0.7f;
+  Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {200, 200, 200, 255}; });
+  Paint(state.Doc.TintLayer, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  EXPECT_NEAR(At(Frame(), 10, 10).red(), 60, 1);
+}
+
+// A finish other than CLASSIC draws the finished paint, made in the frame's upload from
+// the layers, where CLASSIC draws the paint layer itself.
+TEST_F(Composition, AFinishDrawsTheFinishedPaintInPlaceOfThePaintLayer) {
+  Document(64, 64, {&state.Doc.PhotoLayer, &state.Doc.PaintLayer, &state.Doc.PaintColourLayer, &state.Doc.SelectionMask});
+  state.Tools.CurrentGroup = "LAKIEROWANIE";
+  state.Doc.PaintOpacity = 1.0f;
+  Paint(state.Doc.PhotoLayer, [](int x, int) -> Rgba {
+    const uint8_t v = static_cast<uint8_t>(20 + x);
+    return {v, v, v, 0};
+  });
+  Paint(state.Doc.SelectionMask, [](int, int) -> Rgba { return {0, 0, 0, 255}; });
+  Paint(state.Doc.PaintLayer, [](int x, int) -> Rgba {
+    const uint8_t v = static_cast<uint8_t>(std::min(255, 20 + x + 127));
+    return {v, 0, 0, 255};
+  });
+  Paint(state.Doc.PaintColourLayer, [](int, int) -> Rgba { return {255, 0, 0, 255}; });
+  state.Doc.Finish = PaintFinish::Classic;
+  QImage frame = Frame(0);
+  EXPECT_EQ(At(frame, 30, 30), QColor(177, 0, 0));
+  state.Doc.Finish = PaintFinish::Gloss;
+  frame = Frame(0);
+  ASSERT_TRUE(state.Doc.Finished.Shows(PaintFinish::Gloss, 64, 64));
+  for (int x : {5, 30, 60}) {
+    const uint8_t* made = state.Doc.Finished.Picture.Pixel(x, 30);
+    EXPECT_EQ(At(frame, x, 30), QColor(made[0], made[1], made[2])) << x;
+    EXPECT_GT(made[0], made[1] + 40) << "red, and not the paint layer's dull red";
+  }
+  EXPECT_LT(At(frame, 5, 30).red(), At(frame, 60, 30).red()) << "the photo's shading carries over";
+}
+
 TEST_F(Composition, TheTickUploadsTheDirtyTilesOfThePaintLayer) {
   Document(300, 64, {&state.Doc.PhotoLayer, &state.Doc.PaintLayer});
   Paint(state.Doc.PhotoLayer, [](int, int) -> Rgba { return {0, 0, 0, 0}; });

@@ -82,6 +82,8 @@ struct SavedDocument {
     s.Doc.LowerAmount = 0.3333f;
     s.Doc.LowerMaskDirty = true;
     s.Doc.PaintMaskActive = true;
+    s.Doc.Finish = PaintFinish::Metallic;
+    s.Doc.TintGraded = true;
     s.View.Zoom = 0.61f;
     s.View.FitZoom = 0.5f;
     s.View.ScrollX = 12;
@@ -143,6 +145,8 @@ TEST(ProjectFile, OpeningRestoresEveryLayerByteForByteAndEveryElement) {
   EXPECT_EQ(b.Doc.LowerAmount, a.Doc.LowerAmount);
   EXPECT_TRUE(b.Doc.LowerMaskDirty);
   EXPECT_TRUE(b.Doc.PaintMaskActive);
+  EXPECT_EQ(b.Doc.Finish, PaintFinish::Metallic);
+  EXPECT_TRUE(b.Doc.TintGraded);
   EXPECT_EQ(b.View.Zoom, a.View.Zoom);
   EXPECT_EQ(b.View.FitZoom, a.View.FitZoom);
   EXPECT_EQ(b.View.ScrollX, 12);
@@ -339,6 +343,36 @@ TEST(ProjectFile, ItsStackComposesToThePictureTheEditorDraws) {
   for (const char* picture : {"photo", "painted body", "tint", "sticker", "rim07"}) EXPECT_TRUE(shown[picture]) << picture;
 }
 
+// The record of a file from before the finishes: no finish, no film grade.
+QByteArray RecordOfVersion(QByteArray record, int version) {
+  const QByteArray current = "version=\"" + QByteArray::number(RecordVersion) + '"';
+  EXPECT_TRUE(record.contains(current));
+  record.replace(current, "version=\"" + QByteArray::number(version) + '"');
+  for (const char* added : {" finish=\"METALLIC\"", " graded=\"1\""}) {
+    EXPECT_TRUE(record.contains(added)) << added;
+    record.replace(added, "");
+  }
+  return record;
+}
+
+// What an older file's paint colours are taken to be: the paint colour it names, wherever
+// something is painted.
+void ExpectRecalledPaintColours(const ProjectDocument& loaded, const EditorState& saved) {
+  size_t k = 0;
+  while (LayerEntries[k].Role != LayerRole::PaintColours) ++k;
+  const uint32_t c = saved.Doc.PaintColour.Colour;
+  for (int32_t y = 0; y < saved.Doc.DocHeight; ++y)
+    for (int32_t x = 0; x < saved.Doc.DocWidth; ++x) {
+      const uint8_t* got = LayerRow(loaded, k, y) + 4 * x;
+      const bool painted = saved.Doc.PaintLayer.Pixel(x, y)[3] != 0;
+      const uint8_t want[4] = {static_cast<uint8_t>(painted ? c : 0), static_cast<uint8_t>(painted ? c >> 8 : 0),
+                               static_cast<uint8_t>(painted ? c >> 16 : 0), static_cast<uint8_t>(painted ? 255 : 0)};
+      ASSERT_EQ(0, std::memcmp(got, want, 4)) << x << "," << y;
+    }
+  EXPECT_EQ(loaded.Finish, PaintFinish::Classic);
+  EXPECT_FALSE(loaded.TintGraded);
+}
+
 // A project saved before the photo's alpha had a layer of its own: the photo layer held
 // it, visible, and the record was version 1. It opens with every byte as it was.
 TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
@@ -353,17 +387,16 @@ TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
   };
   QByteArray stack =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<image version=\"0.0.5\" w=\"40\" h=\"30\"><stack>";
+  std::vector<ZipEntryOut> old{{"mimetype", "image/openraster", false}};
   for (const LayerEntry& entry : LayerEntries) {
+    if (entry.Since > 1) continue;
     stack += QByteArray("<layer name=\"") + entry.Name + "\" src=\"" + entry.Src +
              "\" x=\"0\" y=\"0\" opacity=\"1\" visibility=\"visible\"/>";
+    old.push_back({entry.Src, layerPng(entry.Role), false});
   }
   stack += "</stack></image>";
-  std::vector<ZipEntryOut> old{{"mimetype", "image/openraster", false}, {"stack.xml", stack, true}};
-  for (const LayerEntry& entry : LayerEntries) old.push_back({entry.Src, layerPng(entry.Role), false});
-  QByteArray record = Named(entries, OwnRecordEntry).Data;
-  ASSERT_TRUE(record.contains("version=\"2\""));
-  record.replace("version=\"2\"", "version=\"1\"");
-  old.push_back({OwnRecordEntry, record, true});
+  old.push_back({"stack.xml", stack, true});
+  old.push_back({OwnRecordEntry, RecordOfVersion(Named(entries, OwnRecordEntry).Data, 1), true});
   for (const ZipEntryOut& entry : entries)
     if (entry.Name.rfind("restyler/pictures/", 0) == 0) old.push_back(entry);
   const QString path = saved.dir.filePath("first.ora");
@@ -371,10 +404,45 @@ TEST(ProjectFile, AProjectOfTheFirstVersionStillOpens) {
 
   const LoadedProject loaded = ReadProject(path);
   ASSERT_EQ(loaded.Error, ProjectError::None);
-  for (size_t k = 0; k < LayerEntries.size(); ++k)
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    if (LayerEntries[k].Since > 1) continue;
     for (int32_t y = 0; y < 30; ++y)
       ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Doc.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
           << LayerEntries[k].Name << " row " << y;
+  }
+  ExpectRecalledPaintColours(loaded.Document, s);
+}
+
+// A project of the second version, from before the paint colours and the finishes: it
+// opens in CLASSIC with the colours recalled, every other layer as it was.
+TEST(ProjectFile, AProjectFromBeforeTheFinishesOpensInTheDesignedPaint) {
+  SavedDocument saved(40, 30);
+  std::vector<ZipEntryOut> entries = EntriesOf(saved.Save());
+  Drop(entries, "data/paint-colours.png");
+  QByteArray& stack = Named(entries, StackEntry).Data;
+  const qsizetype layer = stack.indexOf("<layer name=\"paint colours\"");
+  ASSERT_GE(layer, 0);
+  stack.remove(layer, stack.indexOf("/>", layer) + 2 - layer);
+  QByteArray& record = Named(entries, OwnRecordEntry).Data;
+  record = RecordOfVersion(record, 2);
+  const QString path = saved.dir.filePath("second.ora");
+  ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok);
+
+  const LoadedProject loaded = ReadProject(path);
+  ASSERT_EQ(loaded.Error, ProjectError::None);
+  const EditorState& s = saved.doc.state;
+  for (size_t k = 0; k < LayerEntries.size(); ++k) {
+    if (LayerEntries[k].Since > 2) continue;
+    for (int32_t y = 0; y < 30; ++y)
+      ASSERT_EQ(0, std::memcmp(LayerRow(loaded.Document, k, y), s.Doc.Layer(LayerEntries[k].Role).Pixel(0, y), 40 * 4))
+          << LayerEntries[k].Name << " row " << y;
+  }
+  ExpectRecalledPaintColours(loaded.Document, s);
+  // From the third version on the paint colours are asked for like any layer.
+  entries = EntriesOf(saved.Save());
+  Drop(entries, "data/paint-colours.png");
+  ASSERT_TRUE(WriteProject(path, BuildZip(entries)).Ok);
+  EXPECT_EQ(ReadProject(path).Error, ProjectError::MissingLayer);
 }
 
 TEST(ProjectFile, ElementsOfARecordThatDoesNotSayHowTheyAreLitKeepTheirOwnColours) {

@@ -227,11 +227,16 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
   photo.fill(Qt::darkCyan);
   DocumentSetup::AcceptPhoto(state, photo, {895, 581});
 
+  // The seven drawn layers hold six tiles each; the paint colours, never drawn, none.
   std::map<int32_t, LayerRole> owner;
+  std::vector<LayerRole> drawn;
+  for (LayerRole role : LayerReleaseOrder)
+    if (role != LayerRole::PaintColours) drawn.push_back(role);
   for (LayerRole role : LayerCreationOrder)
     for (int32_t texture : state.Doc.Layer(role).Textures)
       if (texture != -1) owner[texture] = role;
-  ASSERT_EQ(owner.size(), 7u * 6u) << "every layer holds its own six tiles";
+  ASSERT_EQ(owner.size(), 7u * 6u) << "every drawn layer holds its own six tiles";
+  EXPECT_FALSE(state.Doc.PaintColourLayer.IsEmpty());
 
   // Whatever context the toolkit left current (it composes windows with its own), the
   // textures must go from the panel's.
@@ -252,9 +257,9 @@ TEST_F(StartUp, LeavingAnsweredYesReleasesTheLayersInTheirOrderAndDeletesTheirTe
     if (released.empty() || released.back() != role) released.push_back(role);
     ++deletedOf[role];
   }
-  EXPECT_EQ(released, std::vector<LayerRole>(LayerReleaseOrder.begin(), LayerReleaseOrder.end()));
+  EXPECT_EQ(released, drawn);
   for (LayerRole role : LayerCreationOrder) {
-    EXPECT_EQ(deletedOf[role], 6u) << static_cast<int>(role);
+    EXPECT_EQ(deletedOf[role], role == LayerRole::PaintColours ? 0u : 6u) << static_cast<int>(role);
     EXPECT_TRUE(state.Doc.Layer(role).IsEmpty()) << static_cast<int>(role);
     for (int32_t texture : state.Doc.Layer(role).Textures) EXPECT_EQ(texture, -1);
   }

@@ -66,6 +66,41 @@ TEST_F(PaintTest, PaintKeepsThePhotosShading) {
   }
 }
 
+// Beside the designed blend the stamp keeps the colour itself, which the blend loses where
+// it clamps: red over a black car is (127, 0, 0) in the paint, (255, 0, 0) beside it.
+TEST_F(PaintTest, ThePaintColoursKeepWhatEachPixelWasPaintedWith) {
+  struct Case {
+    const char* name;
+    std::array<uint8_t, 4> paintBefore, coloursBefore;
+    uint32_t colour;
+    uint8_t strength;
+    std::array<uint8_t, 4> paint, colours;
+  };
+  const Case cases[] = {
+      {"red over black: the paint clamps, the colour does not", {0, 0, 0, 0}, {0, 0, 0, 0}, 0x0000FF, 255,
+       {127, 0, 0, 255}, {255, 0, 0, 255}},
+      {"an unpainted pixel takes the colour even at strength 0", {0, 0, 0, 0}, {9, 9, 9, 0}, 0x0000FF, 0,
+       {127, 0, 0, 0}, {255, 0, 0, 255}},
+      {"over earlier paint the colours blend as the paint does: (155 x 255 + 100 x 0) div 255", {127, 0, 0, 200},
+       {255, 0, 0, 255}, 0xFF0000, 100, {77, 0, 49, 255}, {155, 0, 100, 255}},
+  };
+  for (const Case& c : cases) {
+    SetPixel(state.Doc.PhotoLayer, 10, 10, {0, 0, 0, 0});
+    SetPixel(state.Doc.PaintLayer, 10, 10, c.paintBefore);
+    SetPixel(state.Doc.PaintColourLayer, 10, 10, c.coloursBefore);
+    paint::StampPaint(Dab(c.strength), CellOrigin{10, 10}, c.colour, Layers());
+    EXPECT_EQ(GetPixel(state.Doc.PaintLayer, 10, 10), c.paint) << c.name;
+    EXPECT_EQ(GetPixel(state.Doc.PaintColourLayer, 10, 10), c.colours) << c.name;
+  }
+  // The eraser leaves what was painted with, as it leaves the paint's colour.
+  paint::StampErase(Dab(255), CellOrigin{10, 10}, Layers());
+  EXPECT_EQ(GetPixel(state.Doc.PaintColourLayer, 10, 10), (std::array<uint8_t, 4>{155, 0, 100, 255}));
+  // A document whose colours layer was never sized is painted as before.
+  state.Doc.PaintColourLayer.Release();
+  paint::StampPaint(Dab(255), CellOrigin{20, 20}, 0x808080, Layers());
+  EXPECT_EQ(state.Doc.PaintLayer.Pixel(20, 20)[3], 255);
+}
+
 TEST_F(PaintTest, EraserLowersAlphaOnly) {
   SetPixel(state.Doc.PaintLayer, 5, 5, {40, 50, 60, 100});
   paint::StampErase(Dab(30), CellOrigin{5, 5}, Layers());

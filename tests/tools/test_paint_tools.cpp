@@ -72,18 +72,21 @@ TEST_F(PaintTools, AStrokeTouchesEveryTileBeforeWritingAndIsOneUndoStep) {
     BrushStrokeTool tool(painting ? BrushStrokeTool::Kind::Paint : BrushStrokeTool::Kind::Erase, {edits, shell});
     tools::PanelDispatch dispatch(state);
     dispatch.Register(c.mode, &tool);
-    const std::vector<uint8_t> before = Bytes(state.Doc.PaintLayer);
+    const std::vector<uint8_t> before = Bytes(state.Doc.PaintLayer), coloursBefore = Bytes(state.Doc.PaintColourLayer);
     Stroke(dispatch, {5, 5}, {{120, 130}, {250, 250}, {260, 262}, {290, 240}, {300, 300}});
     EXPECT_FALSE(tool.InStroke());
     EXPECT_FALSE(edits.Open());
     EXPECT_EQ(edits.History().UndoName(), painting ? BrushStrokeTool::PaintStepName : BrushStrokeTool::EraseStepName);
-    const std::vector<uint8_t> after = Bytes(state.Doc.PaintLayer);
+    const std::vector<uint8_t> after = Bytes(state.Doc.PaintLayer), coloursAfter = Bytes(state.Doc.PaintColourLayer);
     ASSERT_NE(after, before);
+    EXPECT_EQ(coloursAfter != coloursBefore, painting);
     ASSERT_TRUE(edits.Undo());
     EXPECT_EQ(Bytes(state.Doc.PaintLayer), before);
+    EXPECT_EQ(Bytes(state.Doc.PaintColourLayer), coloursBefore);
     EXPECT_FALSE(edits.History().CanUndo()) << "one gesture, one step";
     ASSERT_TRUE(edits.Redo());
     EXPECT_EQ(Bytes(state.Doc.PaintLayer), after);
+    EXPECT_EQ(Bytes(state.Doc.PaintColourLayer), coloursAfter);
   }
 }
 

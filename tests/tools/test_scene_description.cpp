@@ -2,6 +2,7 @@
 // the pulsing masks, and the overlay of the armed tool as shapes in document coordinates.
 #include <gtest/gtest.h>
 
+#include "MemoryDocument.h"
 #include "SceneDescription.h"
 
 using model::ToolMode;
@@ -60,6 +61,46 @@ TEST(SceneDescription, TheGroupTheModeAndTheBeforeKeyChooseTheComposition) {
     EXPECT_EQ(scene.Kind, c.kind);
     EXPECT_EQ(scene.SelectionPulses, c.selection);
     EXPECT_EQ(scene.PaintMaskPulses, c.paintMask);
+  }
+}
+
+// The finished paint is drawn only once it is made for the finish chosen and the document
+// it shows; until then, and in CLASSIC, the paint layer is. The film follows the grade.
+TEST(SceneDescription, TheFinishedPaintAndTheFilmAreDrawnWhereTheyAreChosenAndMade) {
+  struct Case {
+    const char* name;
+    PaintFinish chosen, madeFor;
+    int32_t madeWidth;
+    bool graded, before, capturing;
+    bool finished, film;
+  };
+  const Case cases[] = {
+      {"made for the finish", PaintFinish::Gloss, PaintFinish::Gloss, 32, false, false, false, true, false},
+      {"classic", PaintFinish::Classic, PaintFinish::Classic, 32, false, false, false, false, false},
+      {"made for the last finish", PaintFinish::Matte, PaintFinish::Gloss, 32, true, false, false, false, true},
+      {"made for another document", PaintFinish::Gloss, PaintFinish::Gloss, 16, false, false, false, false, false},
+      {"captured", PaintFinish::Satin, PaintFinish::Satin, 32, true, false, true, true, true},
+      {"before", PaintFinish::Gloss, PaintFinish::Gloss, 32, true, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryDocument document;
+    EditorState& state = document.state;
+    document.Open(32, 24);
+    state.Tools.CurrentGroup = "LAKIEROWANIE";
+    FinishedPaint& made = state.Doc.Finished;
+    made.Picture.SetSize(32, 24);
+    made.Valid = true;
+    made.MadeFor = c.madeFor;
+    made.Width = c.madeWidth;
+    made.Height = 24;
+    state.Doc.Finish = c.chosen;
+    state.Doc.TintGraded = c.graded;
+    state.View.ShowingBefore = c.before;
+    state.View.Capturing = c.capturing;
+    const tools::SceneDescription scene = DescribeScene(state, 0, -1);
+    EXPECT_EQ(scene.FinishedPaint, c.finished);
+    EXPECT_EQ(scene.FilmTint, c.film);
   }
 }
 
