@@ -141,6 +141,38 @@ struct Underside {
   float sill = 0;           // picture y of the sill's lower edge between the wheels
 };
 
+// The tyre's radius where its rubber meets the lit ground beside it: the circle round the
+// wheel's centre across which the picture turns brighter going out the most, read on the
+// arcs from just above the wheel's height down towards the ground on both sides (higher
+// up the arch's liner is as dark as the tyre). The search stays between four fifths of
+// the object's reach below the centre and that reach: the reach takes in the tyre's dark
+// contact with the road, and further in lie the alloy's own circles. Both wheels are read
+// together; they carry the same tyres. 0 when no circle stands out.
+float TyreRadius(const cv::Mat& grey, cv::Point2f rear, cv::Point2f front, float reach) {
+  constexpr double kLeast = 10;  // grey levels, on average along the arcs
+  const auto at = [&](cv::Point2f p) {
+    const int x = std::clamp(int(std::lround(p.x)), 0, grey.cols - 1);
+    const int y = std::clamp(int(std::lround(p.y)), 0, grey.rows - 1);
+    return double(grey.at<uint8_t>(y, x));
+  };
+  double best = 0;
+  float radius = 0;
+  for (float r = 0.8f * reach; r <= reach + 1; r += 0.5f) {
+    double sum = 0;
+    int count = 0;
+    for (const cv::Point2f& centre : {rear, front})
+      for (int side : {-1, 1})
+        for (int degrees = -15; degrees <= 70; degrees += 5) {
+          const float a = float(degrees * CV_PI / 180);
+          const cv::Point2f out(float(side) * std::cos(a), std::sin(a));
+          sum += at(centre + out * (r + 1.5f)) - at(centre + out * (r - 1.5f));
+          ++count;
+        }
+    if (sum / count > best) best = sum / count, radius = r;
+  }
+  return best >= kLeast ? radius : 0;
+}
+
 // Looks for two wheels (round, side by side, in the lower part of the object) and the
 // sill's edge between them: the lowest row where the picture turns clearly darker going
 // down, the sill's lit lip above the shade.
@@ -185,7 +217,15 @@ std::optional<Underside> FindUnderside(const cv::Mat& reduced, const cv::Mat& ob
   }
   // A tyre is about 1.4 times as wide as its alloy (1.33 to 1.45 on the cars we tried).
   under.wheel = 1.38f * found;
-  under.tyre = reach > 1.2f * found && reach < 2.2f * found ? reach : under.wheel;
+  const bool reached = reach > 1.2f * found && reach < 2.2f * found;
+  under.tyre = reached ? reach : under.wheel;
+  // Where the tyre's edge shows against the ground, it gives the tyre better than the
+  // alloy's circle does, and it keeps the shade the reach took in out of the circles.
+  if (reached)
+    if (const float measured = TyreRadius(grey, under.rear, under.front, reach); measured > 0) {
+      under.wheel = measured;
+      under.tyre = std::min(under.tyre, measured + 1);
+    }
   under.ground = std::max(under.rear.y, under.front.y) + under.tyre;
 
   const int from = int(under.rear.x + under.tyre), to = int(under.front.x - under.tyre);

@@ -25,8 +25,10 @@ struct SilhouetteOptions {
   // A car has no holes and is one piece; glass comes in several panes with body between.
   bool onePiece = true;
   // Full-resolution refinement is confined to this many reduced-copy pixels either side
-  // of the reduced result's edge.
-  double bandInWorkingPixels = 2.5;
+  // of the reduced result's edge. The reduced copy blurs a thin trim, a tyre's foot or a
+  // pillar's edge into its neighbours, so the edge it gives can be several of its pixels
+  // out; a narrower band leaves such a stretch where the reduced cut put it.
+  double bandInWorkingPixels = 8;
 };
 
 enum class SilhouetteOutcome {

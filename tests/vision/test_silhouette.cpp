@@ -51,10 +51,13 @@ vision::Box BoxAround(const QImage& grey, double room) {
 struct GeneratedCar {
   const char* photo;
   const char* mask;
-  // The aim is 0.97 for every car. The silver hatchback loses the grey band its roof's
-  // edge makes against the wall's grey mortar and the pavement; the blue estate loses its
-  // roof rails and the roof's dark edge against the dark town behind it. Their floors keep
-  // what is reached from slipping back.
+  // The aim is 0.97 for every car. The silver hatchback loses the grey band along its
+  // roof's edge: it has the grey of the wall's mortar lines, which run into it at the same
+  // height, and of the pavement, so neither the whole picture's colours nor those beside
+  // the roof tell it from the wall. The blue estate loses its roof rails and the roof's
+  // dark edge, which have the colour of the dark town behind them, and the thin light
+  // strip between them, which the reduced copy blurs into them. The floors keep what is
+  // reached from slipping back.
   double least;
 };
 
@@ -81,10 +84,10 @@ TEST_P(GeneratedCars, BoxAroundTheCarFindsItsOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplePhotos, GeneratedCars,
-                         testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.97},
+                         testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.985},
                                          GeneratedCar{"hatchback-silver.jpeg",
                                                       "hatchback-silver.png", 0.95},
-                                         GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.93}),
+                                         GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.94}),
                          [](const testing::TestParamInfo<GeneratedCar>& info) {
                            std::string name = info.param.mask;
                            name = name.substr(0, name.find('.'));
