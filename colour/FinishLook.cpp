@@ -25,6 +25,11 @@ constexpr float MinStretchBelow = 0.8f, MaxStretchBelow = 1.8f, MinStretchAbove 
 // by the paint, not the paint's own colour.
 constexpr float LitGreying = 0.4f;
 constexpr float Ceiling = 0.985f;
+// No paint looks darker on a car than this: even black paint in a photo shows its
+// shading and reflections in deep greys, where sRGB black would swallow them all.
+// A colour darker than that keeps the whole of the photo's darker half above black: the
+// least stretch below gives way with it, so the deepest shadows land where they should.
+constexpr float DarkestPaint = 0.22f;
 
 struct Look {
   float Stretch;          // of the photo's lightness around the anchor
@@ -131,12 +136,13 @@ FinishPainter::FinishPainter(PaintFinish finish, const AreaLightness& area, cons
   // and each side is stretched onto the room the colour has there: the compressed
   // shadows of a black car open up under a light colour, the highlights of a white one
   // under a dark colour, and the order of lightness never changes.
-  const float L0 = colour.Colour.L;
+  const float L0 = std::max(colour.Colour.L, DarkestPaint);
   anchor_ = area.At(std::clamp(50.0f + AnchorRise * std::max(0.0f, 0.5f - L0), 25.0f, 75.0f));
   const float photoBelow = std::max(anchor_ - area.Shadow, 0.03f), photoAbove = std::max(area.Top - anchor_, 0.03f);
   const float overflow = std::max(0.0f, L0 + photoAbove - Ceiling);
   centre_ = L0 - std::min(GiveWay * overflow, MaxGiveWay);
-  below_ = std::clamp(DeepShadowShare * centre_ / photoBelow, MinStretchBelow, MaxStretchBelow);
+  const float leastBelow = MinStretchBelow * std::clamp(colour.Colour.L / DarkestPaint, 0.0f, 1.0f);
+  below_ = std::clamp(DeepShadowShare * centre_ / photoBelow, leastBelow, MaxStretchBelow);
   above_ = std::clamp(std::min(Ceiling - centre_, RoomAbove) / photoAbove, MinStretchAbove, MaxStretchAbove);
   ramp_ = std::clamp(area.Top - area.Specular, 0.01f, 0.05f);
   shadowWidth_ = std::max(0.01f, area.Deviation * 0.5f);

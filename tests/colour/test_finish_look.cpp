@@ -193,6 +193,22 @@ TEST(FinishLook, EachFinishHasItsSheen) {
   EXPECT_NEAR(mean / 400, L(PaintFinish::Metallic, 0.85f, 0, 0), 0.05);
 }
 
+// Black paint is what most users pick first. A black car in a photo is not sRGB black:
+// its shading, reflections and body lines all show in deep greys, so a silver or a black
+// car painted black in a finish keeps most of its spread of lightness, and only the
+// deepest shadows go to black.
+TEST(FinishLook, BlackPaintKeepsTheReflectionsOfABlackCar) {
+  const ChosenColour black(0, 0, 0);
+  for (const std::vector<float>* car : {&SilverCar, &BlackCar})
+    for (const PaintFinish finish : {PaintFinish::Gloss, PaintFinish::Metallic, PaintFinish::Satin, PaintFinish::Matte}) {
+      const Painted painted = Paint(finish, *car, black);
+      const auto crushed = std::count_if(painted.L.begin(), painted.L.end(), [](float L) { return L < 0.05f; });
+      EXPECT_LT(crushed, static_cast<long>(car->size() / 10)) << static_cast<int>(finish);
+      EXPECT_GE(Deviation(painted.L), 0.4 * Deviation(*car)) << static_cast<int>(finish);
+      EXPECT_LE(Median(painted.L), 0.35f) << static_cast<int>(finish) << ": still a black car";
+    }
+}
+
 TEST(FinishLook, ClassicIsTheChosenColourAndAnEmptyAreaHasPlainStatistics) {
   const ChosenColour red(200, 30, 40);
   EXPECT_EQ(FinishedPixel(PaintFinish::Classic, 0.3f, 0.3f, AreaLightness{}, red, 0, 0), (Rgb8{200, 30, 40}));
