@@ -60,9 +60,14 @@ class TextureSwitch : public AppFixture {
     QTest::qWait(150);
   }
 
+  // The key comes through the X server, which on a loaded machine can take longer than
+  // any fixed pause: wait until the switch has moved, or give up after three seconds.
   void PressT() {
+    const bool before = restore->ButtonImageTexture->ButtonState();
     xwin::Run("xdotool", {"key", "t"});
-    QTest::qWait(150);
+    for (int waited = 0; waited < 3000 && restore->ButtonImageTexture->ButtonState() == before; waited += 20)
+      QTest::qWait(20);
+    QTest::qWait(50);
   }
 
   bool Remembered() const { return services.Settings->Flag("TextureHeal", false); }
