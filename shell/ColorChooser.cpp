@@ -25,18 +25,24 @@ TColorChooser::TColorChooser(EditorState& state)
   Image5 = AddPicture({0, 0, 11, 11});
   Label1 = AddPicture({211, 269, 41, 20});
   Label1->setAutoFillBackground(true);
-  // Between CANCEL and the swatch, engraved on the ground like the window's other
-  // captions: the paint colour is worn in this finish.
+  // While the paint colour is chosen, the finish it is worn in takes the place of the
+  // "COLOUR" caption beside the swatch: the label covers the caption with the window's own
+  // ground, taken from the plain stretch between CANCEL and the caption.
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
-  Label2->setGeometry(120, 271, 88, 17);
-  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setGeometry(150, 271, 56, 17);
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QFont captionFont;
   captionFont.setFamilies({"DejaVu Sans"});
   captionFont.setPixelSize(10);
   captionFont.setBold(true);
   Label2->setFont(captionFont);
-  Label2->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(art::tone::AccentHigh.name()));
+  const QImage ground = ResourcePicture("COLORCHOOSER_BACK").copy(153, 271, 6, 17);
+  QPalette finishPalette = Label2->palette();
+  finishPalette.setBrush(QPalette::Window, QPixmap::fromImage(ground.scaled(56, 17)));
+  finishPalette.setColor(QPalette::WindowText, art::tone::AccentHigh);
+  Label2->setPalette(finishPalette);
+  Label2->setAutoFillBackground(true);
   Label2->hide();
   FormCreate();
 }
