@@ -78,12 +78,21 @@ FullDocument& Document() {
   return *document;
 }
 
-void RunTicks(benchmark::State& bench, float zoom) {
+// The document with its panel's context current, or none (and the benchmark skipped)
+// when there is no GL context to draw with.
+FullDocument* CurrentDocument(benchmark::State& bench) {
   FullDocument& document = Document();
   if (!document.ready || !document.panel->MakeCurrent()) {
     bench.SkipWithError("no GL context");
-    return;
+    return nullptr;
   }
+  return &document;
+}
+
+void RunTicks(benchmark::State& bench, float zoom) {
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   state.View.Zoom = zoom;
   state.View.ScrollRangeX = std::max(0, static_cast<int>(Side * zoom) - PanelWidth);
@@ -115,11 +124,9 @@ BENCHMARK(BM_RenderTick_2048_Zoom1)->Unit(benchmark::kMillisecond);
 // upload of the paint tiles they dirtied, and the draw. A stroke keeps up with the
 // pointer while this stays well under the tick's 50 ms.
 void BM_PaintTick_2048_Fit(benchmark::State& bench) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   state.Tools.CurrentGroup = "LAKIEROWANIE";
   state.View.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
@@ -159,11 +166,9 @@ BENCHMARK(BM_PaintTick_2048_Fit)->Unit(benchmark::kMillisecond);
 // upload, over a body painted all over. Painting stays fluid while this stays near the
 // designed tick; the whole tick must stay under 20 ms.
 void PaintTickInFinish(benchmark::State& bench, PaintFinish finish) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   state.Tools.CurrentGroup = "LAKIEROWANIE";
   state.View.Zoom = std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side);
@@ -207,11 +212,9 @@ BENCHMARK(BM_PaintTick_2048_Fit_Matte)->Unit(benchmark::kMillisecond);
 // The render tick in a finish with nothing changing, at fit zoom and at 1:1: the finished
 // paint is drawn where the paint layer was, at the same cost.
 void BM_RenderTick_2048_Fit_Gloss(benchmark::State& bench) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   state.Doc.Finish = PaintFinish::Gloss;
   UploadDirtyTiles(state);
@@ -224,11 +227,9 @@ BENCHMARK(BM_RenderTick_2048_Fit_Gloss)->Unit(benchmark::kMillisecond);
 // again), and a change of the paint area (measured again and, for the scattering
 // finishes, the lightness softened over it), each followed by the frame's upload.
 void RemakeFinished(benchmark::State& bench, bool areaChanges) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   state.Doc.Finish = PaintFinish::Satin;
   UploadDirtyTiles(state);
@@ -254,11 +255,9 @@ BENCHMARK(BM_FinishAreaChange_2048)->Unit(benchmark::kMillisecond);
 // The tick with the tint as window film: the picture under it copied off the panel and
 // the film drawn by the fragment program, at fit zoom.
 void BM_RenderTick_2048_Fit_Film(benchmark::State& bench) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   document.state.Doc.TintGraded = true;
   RunTicks(bench, std::min(static_cast<float>(PanelWidth) / Side, static_cast<float>(PanelHeight) / Side));
   document.state.Doc.TintGraded = false;
@@ -269,11 +268,9 @@ BENCHMARK(BM_RenderTick_2048_Fit_Film)->Unit(benchmark::kMillisecond);
 // most of them overlapping others: the hover decision over all of them, then the frame.
 // `matched`: every element in the photo's light, the decals at full resolution.
 void RunTicksWith200Elements(benchmark::State& bench, bool matched) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   EditorState& state = document.state;
   const std::vector<PlacedElement> kept = state.Doc.PlacedElements;
   const int32_t keptLast = state.Doc.PlacedLast;
@@ -321,11 +318,9 @@ BENCHMARK(BM_RenderTick_200Elements)->Unit(benchmark::kMillisecond);
 
 // An idle tick: only the check whether the frame can differ, on the full document.
 void BM_RenderTick_2048_Idle(benchmark::State& bench) {
-  FullDocument& document = Document();
-  if (!document.ready || !document.panel->MakeCurrent()) {
-    bench.SkipWithError("no GL context");
-    return;
-  }
+  FullDocument* ready = CurrentDocument(bench);
+  if (!ready) return;
+  FullDocument& document = *ready;
   DrawComposition(document.state, model::ViewTransform::FromState(document.state), 0, -1);
   FrameChange change;
   change.Drawn(document.state);
