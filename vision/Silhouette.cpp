@@ -1,7 +1,11 @@
 #include "Silhouette.h"
 
+#include "GraphCut.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -72,7 +76,8 @@ void Tidy(cv::Mat& mask, const SilhouetteOptions& options) {
 // edge gets colour models of its own, fitted on the settled pixels around it, and a fresh
 // cut. Pixels away from the edge keep the reduced answer, so the cost follows the length of
 // the outline, not the size of the photo.
-bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
+bool RefineAlongEdge(const cv::Mat& colour, const cv::Mat& features, const cv::Mat& shade,
+                     cv::Mat& mask, int radius, const cut::Settings& settings,
                      const std::atomic<bool>* cancel) {
   const cv::Mat kernel =
       cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1));
@@ -85,6 +90,7 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
   trimap.setTo(cv::GC_FGD, shrunk);
   trimap.setTo(cv::GC_PR_BGD, band);
   trimap.setTo(cv::GC_PR_FGD, band & mask);
+  if (!shade.empty()) trimap.setTo(cv::GC_BGD, shade);
 
   constexpr int kCore = 128, kContext = 24, kLeast = 24;
   const cv::Rect whole(0, 0, mask.cols, mask.rows);
@@ -114,13 +120,9 @@ bool RefineAlongEdge(const cv::Mat& colour, cv::Mat& mask, int radius,
       const int object = cv::countNonZero(local & 1);
       if (object < kLeast || int(local.total()) - object < kLeast) continue;
       cv::theRNG() = cv::RNG(uint64_t(k) + 1);
-      cv::Mat background, foreground;
-      try {
-        cv::grabCut(colour(area), local, cv::Rect(), background, foreground, 1,
-                    cv::GC_INIT_WITH_MASK);
-      } catch (const cv::Exception&) {
-        continue;  // a stretch the models cannot be fitted on keeps the reduced answer
-      }
+      // A stretch the mixtures cannot be fitted on keeps the reduced answer.
+      if (!cut::IteratedCut(features(area).clone(), colour(area), cv::Mat(), local, settings))
+        continue;
       const cv::Rect inArea(core.x - area.x, core.y - area.y, core.width, core.height);
       const cv::Mat decided = (local(inArea) & 1) * 255;
       decided.copyTo(mask(core), band(core));
@@ -251,30 +253,38 @@ std::optional<Underside> FindUnderside(const cv::Mat& reduced, const cv::Mat& ob
   return under;
 }
 
-// Clears the shade from the mask: between the tyres below the sill, and outside the tyres
-// below the ground line. `scale` takes the underside's measures into this mask's pixels.
-void ClearShade(cv::Mat& mask, const Underside& under, double scale) {
+// The shade round the car's underside: between the tyres below the sill, and outside the
+// tyres below the ground line, the tyres themselves left out. `scale` takes the
+// underside's measures into the pixels of a mask of `size`.
+cv::Mat ShadeOf(const Underside& under, cv::Size size, double scale) {
   const auto at = [&](cv::Point2f p) {
     return cv::Point(int(std::lround(p.x * scale)), int(std::lround(p.y * scale)));
   };
   const int tyre = int(std::lround(under.tyre * scale));
   const int sill = int(std::lround(under.sill * scale));
   const int ground = int(std::lround(under.ground * scale));
-  cv::Mat shade(mask.size(), CV_8U, cv::Scalar(0));
-  const cv::Rect whole(0, 0, mask.cols, mask.rows);
+  cv::Mat shade(size, CV_8U, cv::Scalar(0));
+  const cv::Rect whole(0, 0, size.width, size.height);
   const cv::Point rear = at(under.rear), front = at(under.front);
-  shade(cv::Rect(cv::Point(rear.x, sill + 1), cv::Point(front.x, mask.rows)) & whole).setTo(255);
+  shade(cv::Rect(cv::Point(rear.x, sill + 1), cv::Point(front.x, size.height)) & whole).setTo(255);
   // Outside the tyres nothing of the car hangs far below the sill: what is there is the
   // shadow on the ground around the tyres' feet.
   const int apron = std::min(ground, sill + tyre / 4);
-  shade(cv::Rect(0, apron + 1, mask.cols, std::max(0, mask.rows - apron - 1)) & whole).setTo(255);
+  shade(cv::Rect(0, apron + 1, size.width, std::max(0, size.height - apron - 1)) & whole)
+      .setTo(255);
   for (const cv::Point& wheel : {rear, front})
     cv::circle(shade, wheel, tyre, cv::Scalar(0), cv::FILLED);
-  mask.setTo(0, shade);
-  // The tyres' lower halves sit in that shade, black on black; the wheels' circles put
-  // them back.
-  for (const cv::Point& wheel : {rear, front})
-    cv::circle(mask, wheel, int(std::lround(under.wheel * scale)), cv::Scalar(255), cv::FILLED);
+  return shade;
+}
+
+// Clears the shade from the mask. The tyres' lower halves sit in that shade, black on
+// black; the wheels' circles put them back.
+void ClearShade(cv::Mat& mask, const Underside& under, double scale) {
+  mask.setTo(0, ShadeOf(under, mask.size(), scale));
+  for (const cv::Point2f& wheel : {under.rear, under.front})
+    cv::circle(mask,
+               cv::Point(int(std::lround(wheel.x * scale)), int(std::lround(wheel.y * scale))),
+               int(std::lround(under.wheel * scale)), cv::Scalar(255), cv::FILLED);
 }
 
 // The first guess: background outside the box, object inside it, except what plainly
@@ -326,56 +336,79 @@ cv::Mat FirstGuess(const cv::Mat& reduced, const cv::Rect& rect) {
   return labels;
 }
 
-// What the cut works on: the box and a thin ring round it, with rows of background
-// samples added underneath. The cut never crosses into those rows (they are fixed), but
-// the colour models learn from them, so the wide ring round the box still teaches the
-// background's colours without every one of its pixels joining the graph. What lies
-// beside the box at its height is what the object stands in front of, yet in a wide
-// photo it is a thin sliver next to the sky above and the road below; it gets a share of
-// the samples of its own.
+// What the cut works on: the box and a thin ring round it, and background samples from
+// the rest of the reduced copy. The samples never join the graph, but the background's
+// mixture learns from them, so the wide ring round the box still teaches the background
+// without every one of its pixels being cut. What lies beside the box at its height is
+// what the object stands in front of, yet in a wide photo it is a thin sliver next to the
+// sky above and the road below; it gets a share of the samples of its own.
 struct CutInput {
-  cv::Mat image, labels;
-  cv::Rect cut;  // the part of the reduced copy at the top of `image`
+  cv::Rect cut;                     // the part of the reduced copy in the graph
+  std::vector<cv::Point> samples;   // background pixels outside it
 };
 
-CutInput ForTheCut(const cv::Mat& reduced, const cv::Mat& guess, const cv::Rect& rect) {
+CutInput ForTheCut(const cv::Mat& reduced, const cv::Rect& rect) {
   constexpr int kRing = 8, kThinning = 8;
   constexpr double kBesideShare = 0.3;
   CutInput input;
   input.cut =
       cv::Rect(rect.x - kRing, rect.y - kRing, rect.width + 2 * kRing, rect.height + 2 * kRing) &
       cv::Rect(0, 0, reduced.cols, reduced.rows);
-  std::vector<cv::Vec3b> samples;
   size_t k = 0;
   for (int y = 0; y < reduced.rows; ++y)
     for (int x = 0; x < reduced.cols; ++x)
-      if (!input.cut.contains({x, y}) && k++ % kThinning == 0)
-        samples.push_back(reduced.at<cv::Vec3b>(y, x));
+      if (!input.cut.contains({x, y}) && k++ % kThinning == 0) input.samples.emplace_back(x, y);
   const cv::Rect left(0, rect.y, rect.x, rect.height);
   const cv::Rect right(rect.x + rect.width, rect.y, reduced.cols - rect.x - rect.width,
                        rect.height);
-  std::vector<cv::Vec3b> beside;
+  std::vector<cv::Point> beside;
   for (const cv::Rect& side : {left, right})
     for (int y = side.y; y < side.y + side.height; ++y)
-      for (int x = side.x; x < side.x + side.width; ++x)
-        beside.push_back(reduced.at<cv::Vec3b>(y, x));
+      for (int x = side.x; x < side.x + side.width; ++x) beside.emplace_back(x, y);
   const size_t besideWanted = size_t(kBesideShare * rect.area() / kThinning);
   for (size_t n = 0; !beside.empty() && n < besideWanted; ++n)
-    samples.push_back(beside[n % beside.size()]);
-
-  const int width = input.cut.width;
-  const int rows = int((samples.size() + size_t(width) - 1) / size_t(width));
-  input.image.create(input.cut.height + rows, width, reduced.type());
-  input.labels.create(input.image.size(), CV_8U);
-  input.labels.setTo(cv::GC_BGD);
-  reduced(input.cut).copyTo(input.image(cv::Rect(0, 0, width, input.cut.height)));
-  guess(input.cut).copyTo(input.labels(cv::Rect(0, 0, width, input.cut.height)));
-  size_t next = 0;
-  for (int y = input.cut.height; y < input.image.rows; ++y)
-    for (int x = 0; x < width; ++x, ++next)
-      input.image.at<cv::Vec3b>(y, x) =
-          samples.empty() ? reduced.at<cv::Vec3b>(0, 0) : samples[next % samples.size()];
+    input.samples.push_back(beside[n % beside.size()]);
   return input;
+}
+
+// What the mixtures tell object from background by, per pixel: the colour as the eye
+// sees it (Lab, so a neutral grey and a pinkish grey of the same lightness stay apart, as
+// a silver roof and a brick wall's mortar must), and the grain around the pixel: brick,
+// asphalt, grass and foliage are grainy where paint and glass are smooth. Lightness is
+// stretched to the range of 8-bit colour, and grain to about the spread of the colours,
+// so the mixtures' first k-means division weighs them alike.
+cv::Mat Features(const cv::Mat& colour) {
+  cv::Mat unit;
+  colour.convertTo(unit, CV_32F, 1 / 255.0);
+  cv::Mat lab;
+  cv::cvtColor(unit, lab, cv::COLOR_RGB2Lab);
+  std::vector<cv::Mat> planes;
+  cv::split(lab, planes);
+  planes[0] *= 2.55;
+  // Grain is what a small median takes away: specks and hairlines, not the steps between
+  // flat areas, so a smooth band beside a sharp edge (a roof's rim under the sky) still
+  // counts as smooth. Weighed less, it does not keep a grainy verge out of the object;
+  // weighed more, it outweighs the colours.
+  constexpr int kGrainSide = 5;
+  constexpr double kGrainWeight = 5.6;
+  cv::Mat light, median, grain;
+  planes[0].convertTo(light, CV_8U);
+  cv::medianBlur(light, median, 3);
+  cv::absdiff(light, median, grain);
+  grain.convertTo(grain, CV_32F);
+  cv::blur(grain, grain, cv::Size(kGrainSide, kGrainSide));
+  planes.push_back(grain * kGrainWeight);
+  cv::Mat features;
+  cv::merge(planes, features);
+  return features;
+}
+
+cv::Mat SampleRows(const cv::Mat& features, const std::vector<cv::Point>& at) {
+  cv::Mat rows(int(at.size()), features.channels(), CV_32F);
+  for (size_t k = 0; k < at.size(); ++k)
+    std::memcpy(rows.ptr<float>(int(k)), features.ptr<float>(at[k].y, at[k].x),
+                sizeof(float) * size_t(features.channels()));
+  return rows;
 }
 
 }  // namespace
@@ -432,20 +465,23 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
                                      int(std::ceil((framed.br().y - area.y) * scale))));
   const cv::Rect reducedRect = inReduced & cv::Rect(1, 1, reduced.cols - 2, reduced.rows - 2);
 
-  CutInput input = ForTheCut(reduced, FirstGuess(reduced, reducedRect), reducedRect);
-  cv::Mat background, foreground;
-  try {
-    cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1,
-                cv::GC_INIT_WITH_MASK);
-    for (int round = 1; round < std::max(1, options.iterations); ++round) {
-      if (Raised(cancel)) break;
-      cv::grabCut(input.image, input.labels, cv::Rect(), background, foreground, 1, cv::GC_EVAL);
-    }
-  } catch (const cv::Exception&) {
-    return result;  // a box of one colour: nothing to tell apart
-  }
+  const CutInput input = ForTheCut(reduced, reducedRect);
+  const cv::Mat features = Features(reduced);
   cv::Mat labels(reduced.size(), CV_8U, cv::Scalar(cv::GC_BGD));
-  input.labels(cv::Rect(0, 0, input.cut.width, input.cut.height)).copyTo(labels(input.cut));
+  {
+    cv::Mat cutLabels = FirstGuess(reduced, reducedRect)(input.cut).clone();
+    cut::Settings settings;
+    settings.iterations = std::max(1, options.iterations);
+    settings.smoothness = options.smoothness;
+    // The box holds sky, verge or wall above and beside the object; what the ring outside
+    // explains better than half its own samples is left out of the object's first mixture.
+    settings.doubtfulShare = 0.5;
+    if (!cut::IteratedCut(features(input.cut).clone(), reduced(input.cut),
+                          SampleRows(features, input.samples), cutLabels, settings, cancel) &&
+        !Raised(cancel))
+      return result;  // a box of one colour: nothing to tell apart
+    cutLabels.copyTo(labels(input.cut));
+  }
   if (Raised(cancel)) {
     result.outcome = SilhouetteOutcome::Cancelled;
     return result;
@@ -463,7 +499,12 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
     cv::resize(object, full, settling.size(), 0, 0, cv::INTER_LINEAR);
     full = full >= 128;
     const int radius = std::max(2, int(std::ceil(options.bandInWorkingPixels * fine / scale)));
-    if (!RefineAlongEdge(settling, full, radius, cancel)) {
+    // One round on each stretch, its mixtures started from the reduced answer.
+    cut::Settings local;
+    local.iterations = 1;
+    local.smoothness = options.smoothness;
+    const cv::Mat shade = under ? ShadeOf(*under, full.size(), fine / scale) : cv::Mat();
+    if (!RefineAlongEdge(settling, Features(settling), shade, full, radius, local, cancel)) {
       result.outcome = SilhouetteOutcome::Cancelled;
       return result;
     }

@@ -29,6 +29,9 @@ struct SilhouetteOptions {
   // pillar's edge into its neighbours, so the edge it gives can be several of its pixels
   // out; a narrower band leaves such a stretch where the reduced cut put it.
   double bandInWorkingPixels = 8;
+  // What cutting across an even stretch of picture costs against the colour models' pull:
+  // higher gives a smoother, shorter outline that cuts thin trim short.
+  double smoothness = 50;
 };
 
 enum class SilhouetteOutcome {
