@@ -411,6 +411,146 @@ cv::Mat SampleRows(const cv::Mat& features, const std::vector<cv::Point>& at) {
   return rows;
 }
 
+// Takes in the thin bands along the top of the outline that the cut leaves out: a roof's
+// grey edge, a dark roof strip, the rails above it. They have the colours of the wall or
+// the skyline behind, so no colour model tells them apart, but they are drawn differently:
+// a band of paint runs along the outline, one colour its whole length, and ends on an
+// edge parallel to the outline, while brick, asphalt or grass changes from pixel to pixel
+// along any line. So along each point of the upper outline the picture is read outward on
+// the normal, and the band reaches out to the furthest edge short of which it stays
+// smooth along the outline. Only long runs of such points count: a single smooth stretch
+// ending on an edge is common in a background, a long one at a steady distance from the
+// outline is not. `fine` takes the picture's pixels into `colour`'s.
+void TakeInOuterBands(const cv::Mat& colour, cv::Mat& mask, double fine) {
+  // In picture pixels: how far out a band may reach (the rails stand about that far above
+  // a roof's window frame), and the shortest run of outline along which it must hold.
+  constexpr double kReach = 28, kLeastRun = 30;
+  // Colour distances (0..255 per channel): the least step that ends a band, and the most a
+  // band's pixels may change from one to the next along the outline.
+  constexpr double kLeastStep = 15, kMostGrain = 5;
+  constexpr int kTangentSpan = 3, kGrainSpan = 5;
+  const int reach = std::max(3, int(std::lround(kReach * fine)));
+  const int leastRun = std::max(4, int(std::lround(kLeastRun * fine)));
+
+  std::vector<std::vector<cv::Point>> contours;
+  cv::findContours(mask.clone(), contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+  if (contours.empty()) return;
+  const std::vector<cv::Point>& outline = *std::max_element(
+      contours.begin(), contours.end(),
+      [](const auto& a, const auto& b) { return a.size() < b.size(); });
+  const int n = int(outline.size());
+  if (n < 4 * leastRun) return;
+  const cv::Rect bounds = cv::boundingRect(outline);
+
+  // Steps are read on a lightly smoothed copy, so the grain does not make edges of its
+  // own; the grain is read on the picture itself.
+  // Only the top of the outline and a band's reach around it are read.
+  const cv::Rect read =
+      cv::Rect(bounds.x - reach - 4, bounds.y - reach - 4, bounds.width + 2 * reach + 8,
+               int(0.6 * bounds.height) + 2 * reach + 8) &
+      cv::Rect(0, 0, colour.cols, colour.rows);
+  cv::Mat raw, smooth;
+  colour(read).convertTo(raw, CV_32FC3);
+  cv::GaussianBlur(raw, smooth, cv::Size(0, 0), 1.0);
+  const auto at = [&read](const cv::Mat& image, cv::Point2f q) {
+    const float x = std::clamp(q.x - float(read.x), 0.f, float(image.cols) - 1.001f),
+                y = std::clamp(q.y - float(read.y), 0.f, float(image.rows) - 1.001f);
+    const int x0 = int(x), y0 = int(y);
+    const float ax = x - float(x0), ay = y - float(y0);
+    const cv::Vec3f* top = image.ptr<cv::Vec3f>(y0) + x0;
+    const cv::Vec3f* below = image.ptr<cv::Vec3f>(y0 + 1) + x0;
+    return (top[0] * (1 - ax) + top[1] * ax) * (1 - ay) +
+           (below[0] * (1 - ax) + below[1] * ax) * ay;
+  };
+
+  // Outward normals; the contour's direction decides their sign, so it is taken from
+  // which side the mask lies on at most points.
+  std::vector<cv::Point2f> normals(static_cast<size_t>(n));
+  int outside = 0;
+  for (int i = 0; i < n; ++i) {
+    const cv::Point d = outline[size_t((i + kTangentSpan) % n)] -
+                        outline[size_t((i - kTangentSpan + n) % n)];
+    const float length = std::max(1e-3f, std::hypot(float(d.x), float(d.y)));
+    const cv::Point2f normal(float(d.y) / length, -float(d.x) / length);
+    normals[size_t(i)] = normal;
+    const cv::Point q(int(std::lround(float(outline[size_t(i)].x) + 3 * normal.x)),
+                      int(std::lround(float(outline[size_t(i)].y) + 3 * normal.y)));
+    if (cv::Rect(0, 0, mask.cols, mask.rows).contains(q)) outside += mask.at<uint8_t>(q) ? -1 : 1;
+  }
+  if (outside < 0)
+    for (cv::Point2f& normal : normals) normal = -normal;
+
+  // Along each upper point's normal: the colour, and how much the picture changes one
+  // pixel along the outline from there, averaged over the neighbouring points.
+  const int length = reach + 2;
+  std::vector<cv::Vec3f> across(size_t(n) * size_t(length));
+  std::vector<float> grain(size_t(n) * size_t(length), 0), grainOfRun(grain.size(), 0);
+  std::vector<uint8_t> upper(size_t(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const cv::Point2f p(outline[size_t(i)]), normal = normals[size_t(i)];
+    // The sides and the underside have their own troubles (shade, kerbs); the bands
+    // lost are along the roof, the pillars and the bonnet's top.
+    upper[size_t(i)] = normal.y < -0.35f && p.y < float(bounds.y) + 0.6f * float(bounds.height);
+    if (!upper[size_t(i)]) continue;
+    const cv::Point2f along(-normal.y, normal.x);
+    for (int d = 0; d < length; ++d) {
+      const cv::Point2f q = p + normal * float(d);
+      across[size_t(i) * length + d] = at(smooth, q);
+      grain[size_t(i) * length + d] = float(cv::norm(at(raw, q) - at(raw, q + along)));
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!upper[size_t(i)]) continue;
+    for (int d = 0; d < length; ++d) {
+      float sum = 0;
+      for (int j = -kGrainSpan; j <= kGrainSpan; ++j) sum += grain[size_t((i + j + n) % n) * length + d];
+      grainOfRun[size_t(i) * length + d] = sum / float(2 * kGrainSpan + 1);
+    }
+  }
+
+  // Each point's band: out to the furthest step, strongest among its neighbours across,
+  // with smooth paint all the way to it.
+  std::vector<int> band(size_t(n), 0);
+  for (int i = 0; i < n; ++i) {
+    if (!upper[size_t(i)]) continue;
+    const cv::Vec3f* c = &across[size_t(i) * length];
+    const float* g = &grainOfRun[size_t(i) * length];
+    const auto step = [&](int d) { return cv::norm(c[d + 1] - c[d - 1]); };
+    std::vector<float> rough(size_t(length), 0);  // mean grain from 1 to d - 1
+    for (int d = 2; d < length; ++d) rough[size_t(d)] = (rough[size_t(d - 1)] * float(d - 2) + g[d - 1]) / float(d - 1);
+    for (int d = reach - 1; d >= 2; --d) {
+      const double e = step(d);
+      if (e < kLeastStep || e < step(d - 1) || e < step(d + 1)) continue;
+      if (rough[size_t(d)] > kMostGrain) continue;
+      band[size_t(i)] = d;
+      break;
+    }
+  }
+
+  // Runs of points whose bands change little from one to the next; the band stops a
+  // pixel short of its edge, which the antialiased edge shares with the background.
+  cv::Mat taken(mask.size(), CV_8U, cv::Scalar(0));
+  for (int first = 0; first < n;) {
+    if (!band[size_t(first)]) {
+      ++first;
+      continue;
+    }
+    int last = first;
+    while (last + 1 < n && band[size_t(last + 1)] &&
+           std::abs(band[size_t(last + 1)] - band[size_t(last)]) <= 2)
+      ++last;
+    if (last - first + 1 >= leastRun)
+      for (int i = first; i <= last; ++i) {
+        const cv::Point2f p(outline[size_t(i)]);
+        cv::line(taken, p, p + normals[size_t(i)] * float(band[size_t(i)] - 1), cv::Scalar(255), 2);
+      }
+    first = last + 1;
+  }
+  cv::morphologyEx(taken, taken, cv::MORPH_CLOSE,
+                   cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
+  mask |= taken;
+}
+
 }  // namespace
 
 Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
@@ -510,6 +650,11 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
     }
     if (under) ClearShade(full, *under, fine / scale);
     Tidy(full, options);
+  }
+  // Glass comes in panes without a roof's bands; only a car's outline gets them.
+  if (options.onePiece) {
+    TakeInOuterBands(settling, full, fine);
+    KeepOnePiece(full);
   }
   if (fine < 1) {
     cv::resize(full, full, area.size(), 0, 0, cv::INTER_LINEAR);

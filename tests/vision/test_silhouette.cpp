@@ -51,13 +51,14 @@ vision::Box BoxAround(const QImage& grey, double room) {
 struct GeneratedCar {
   const char* photo;
   const char* mask;
-  // The aim is 0.97 for every car. The silver hatchback loses the grey band along its
-  // roof's edge: it has the grey of the wall's mortar lines, which run into it at the same
-  // height, and of the pavement, so neither the whole picture's colours nor those beside
-  // the roof tell it from the wall. The blue estate loses its roof rails and the roof's
-  // dark edge, which have the colour of the dark town behind them, and the thin light
-  // strip between them, which the reduced copy blurs into them. The floors keep what is
-  // reached from slipping back.
+  // The floors sit just under what is reached. The hardest parts are the thin bands along
+  // the roofs: the silver hatchback's grey roof edge has the grey of the wall's mortar
+  // lines and of the pavement, the blue estate's roof rails and dark roof edge the colour
+  // of the dark town behind them, so colour alone gives them to the background; they come
+  // back because they run smooth along the outline out to an edge parallel to it, where
+  // brick and asphalt do not. What is still lost is a few pixels at the pillars' feet and
+  // the rails' ends; the coupe takes in a sliver of the grass over its roof and of the road
+  // beside its bonnet.
   double least;
 };
 
@@ -86,8 +87,8 @@ TEST_P(GeneratedCars, BoxAroundTheCarFindsItsOutline) {
 INSTANTIATE_TEST_SUITE_P(SamplePhotos, GeneratedCars,
                          testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.985},
                                          GeneratedCar{"hatchback-silver.jpeg",
-                                                      "hatchback-silver.png", 0.95},
-                                         GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.94}),
+                                                      "hatchback-silver.png", 0.975},
+                                         GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.975}),
                          [](const testing::TestParamInfo<GeneratedCar>& info) {
                            std::string name = info.param.mask;
                            name = name.substr(0, name.find('.'));
