@@ -425,9 +425,10 @@ void TakeInOuterBands(const cv::Mat& colour, cv::Mat& mask, double fine) {
   // In picture pixels: how far out a band may reach (the rails stand about that far above
   // a roof's window frame), and the shortest run of outline along which it must hold.
   constexpr double kReach = 28, kLeastRun = 30;
-  // Colour distances (0..255 per channel): the least step that ends a band, and the most a
-  // band's pixels may change from one to the next along the outline.
-  constexpr double kLeastStep = 15, kMostGrain = 5;
+  // Colour distances (0..255 per channel): the least step that ends a band, the most a
+  // band's pixels may change from one to the next along the outline, and the least a
+  // band must differ, on average, from the background beside the object on its rows.
+  constexpr double kLeastStep = 15, kMostGrain = 5, kLeastContrast = 20;
   constexpr int kTangentSpan = 3, kGrainSpan = 5;
   const int reach = std::max(3, int(std::lround(kReach * fine)));
   const int leastRun = std::max(4, int(std::lround(kLeastRun * fine)));
@@ -527,6 +528,34 @@ void TakeInOuterBands(const cv::Mat& colour, cv::Mat& mask, double fine) {
     }
   }
 
+  // What lies beside the object on each row read, well clear of it: a band that has the
+  // colour of its own row there is background seen between the outline and some line
+  // parallel to it (sky under a cable, a wall under an eave), not paint.
+  const int clear = reach + 4;
+  std::vector<cv::Vec3f> besideOfRow(size_t(read.height), cv::Vec3f(0, 0, 0));
+  std::vector<int> besideCount(size_t(read.height), 0);
+  for (int y = 0; y < read.height; ++y)
+    for (int x = 0; x < colour.cols; ++x) {
+      if (x >= bounds.x - clear && x < bounds.br().x + clear) continue;
+      const cv::Vec3b c = colour.at<cv::Vec3b>(y + read.y, x);
+      besideOfRow[size_t(y)] += cv::Vec3f(c[0], c[1], c[2]);
+      ++besideCount[size_t(y)];
+    }
+  const auto likeItsRow = [&](int first, int last) {
+    double difference = 0;
+    int count = 0;
+    for (int i = first; i <= last; ++i)
+      for (int d = 1; d < band[size_t(i)]; ++d) {
+        const int row = int(std::lround(float(outline[size_t(i)].y) +
+                                        normals[size_t(i)].y * float(d))) - read.y;
+        if (row < 0 || row >= read.height || besideCount[size_t(row)] == 0) continue;
+        difference += cv::norm(across[size_t(i) * length + d] -
+                               besideOfRow[size_t(row)] / float(besideCount[size_t(row)]));
+        ++count;
+      }
+    return count > 0 && difference / count < kLeastContrast;
+  };
+
   // Runs of points whose bands change little from one to the next; the band stops a
   // pixel short of its edge, which the antialiased edge shares with the background.
   cv::Mat taken(mask.size(), CV_8U, cv::Scalar(0));
@@ -539,7 +568,7 @@ void TakeInOuterBands(const cv::Mat& colour, cv::Mat& mask, double fine) {
     while (last + 1 < n && band[size_t(last + 1)] &&
            std::abs(band[size_t(last + 1)] - band[size_t(last)]) <= 2)
       ++last;
-    if (last - first + 1 >= leastRun)
+    if (last - first + 1 >= leastRun && !likeItsRow(first, last))
       for (int i = first; i <= last; ++i) {
         const cv::Point2f p(outline[size_t(i)]);
         cv::line(taken, p, p + normals[size_t(i)] * float(band[size_t(i)] - 1), cv::Scalar(255), 2);
@@ -567,7 +596,8 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
       photo.stride < 4 * ptrdiff_t(photo.width))
     return result;
   const cv::Rect picture(0, 0, photo.width, photo.height);
-  cv::Rect framed = cv::Rect(box.x, box.y, box.width, box.height) & picture;
+  const cv::Rect drawn = cv::Rect(box.x, box.y, box.width, box.height) & picture;
+  cv::Rect framed = drawn;
   constexpr int kSmallest = 8;
   if (framed.width < kSmallest || framed.height < kSmallest) return result;
 
@@ -665,7 +695,10 @@ Silhouette FindSilhouette(const RgbaPicture& photo, const Box& box,
   result.height = photo.height;
   result.mask.assign(size_t(photo.width) * size_t(photo.height), 0);
   cv::Mat whole(photo.height, photo.width, CV_8U, result.mask.data());
-  full.copyTo(whole(area));
+  // Only what the box frames was asked for: the wheels' circles put back under the shade,
+  // or a band along the roof, may reach past a box drawn tight.
+  const cv::Rect inArea = drawn - area.tl();
+  full(inArea).copyTo(whole(drawn));
   result.outcome = cv::countNonZero(whole) ? SilhouetteOutcome::Found : SilhouetteOutcome::Nothing;
   if (result.outcome != SilhouetteOutcome::Found) result = Silhouette{};
   return result;

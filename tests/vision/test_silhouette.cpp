@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -113,6 +115,51 @@ TEST(RealPhotos, BoxAroundTheSedanMatchesTheHandTracedOutline) {
     RecordProperty(std::string("iou_") + name, std::to_string(iou));
     EXPECT_GE(iou, 0.95) << name;
   }
+}
+
+// A car under a smooth sky crossed by a cable just above its roof, parallel to it: the
+// sky between them is smooth along the roof and ends on an edge, like a roof's own rim,
+// yet it is sky, the colour of everything above the car. Neither it nor the cable joins
+// the car, and nothing is found outside the box the user drew.
+TEST(LookAlikeBands, SkyUnderACableAboveTheRoofStaysOut) {
+  constexpr int kRoof = 200, kCable = 186;
+  QImage scene(1000, 560, QImage::Format_RGBA8888);
+  {
+    QPainter paint(&scene);
+    paint.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 400);
+    sky.setColorAt(0, QColor(120, 160, 215));
+    sky.setColorAt(1, QColor(190, 210, 235));
+    paint.fillRect(scene.rect(), sky);
+    paint.fillRect(QRect(0, 400, 1000, 160), QColor(105, 105, 100));
+    paint.setPen(QPen(QColor(40, 40, 45), 3));
+    paint.drawLine(0, kCable, 1000, kCable);
+    paint.setPen(Qt::NoPen);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(150, 270, 700, 110), 30, 30);
+    body.addPolygon(QPolygonF({QPointF(260, 285), QPointF(340, kRoof), QPointF(640, kRoof),
+                               QPointF(740, 285)}));
+    paint.setBrush(QColor(200, 40, 35));
+    body.setFillRule(Qt::WindingFill);
+    paint.drawPath(body);
+    paint.setBrush(QColor(25, 25, 28));
+    for (int x : {290, 710}) paint.drawEllipse(QPointF(x, 380), 50, 50);
+  }
+  const Picture photo{scene};
+  // Room above the roof for the cable, as a loose drag gives.
+  const vision::Box box{120, kRoof - 30, 760, 430 - (kRoof - 30)};
+  const vision::Silhouette found = vision::FindSilhouette(photo.View(), box);
+  ASSERT_EQ(found.outcome, vision::SilhouetteOutcome::Found);
+  int aboveRoof = 0, outsideBox = 0;
+  for (int y = 0; y < found.height; ++y)
+    for (int x = 0; x < found.width; ++x) {
+      if (!found.mask[size_t(y) * size_t(found.width) + size_t(x)]) continue;
+      if (y < kRoof - 2) ++aboveRoof;
+      if (x < box.x || x >= box.x + box.width || y < box.y || y >= box.y + box.height)
+        ++outsideBox;
+    }
+  EXPECT_LT(aboveRoof, 100) << "sky or cable taken in over the roof";
+  EXPECT_EQ(outsideBox, 0);
 }
 
 // The colour models start from random draws: a search must not depend on what searched
