@@ -87,7 +87,7 @@ TEST_P(GeneratedCars, BoxAroundTheCarFindsItsOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplePhotos, GeneratedCars,
-                         testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.985},
+                         testing::Values(GeneratedCar{"coupe-red.jpg", "coupe-red.png", 0.99},
                                          GeneratedCar{"hatchback-silver.jpeg",
                                                       "hatchback-silver.png", 0.975},
                                          GeneratedCar{"estate-blue.bmp", "estate-blue.png", 0.975}),
