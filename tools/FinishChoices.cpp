@@ -69,12 +69,21 @@ ToolHint FilmGradeKeys::Hint(const EditorState& state) const {
   return {state.Doc.TintGraded ? "FilmGrade" : "TintTransmission", {std::to_string(ShownTransmission(state))}};
 }
 
+namespace {
+
+template <class Keys>
+std::unique_ptr<Tool> MakeChoiceKeys(const ToolContext& context) {
+  return std::make_unique<Keys>(context.Edits, context.Settings);
+}
+
+}  // namespace
+
 std::unique_ptr<Tool> MakePaintFinishKeys(const ToolContext& context) {
-  return std::make_unique<PaintFinishKeys>(context.Edits, context.Settings);
+  return MakeChoiceKeys<PaintFinishKeys>(context);
 }
 
 std::unique_ptr<Tool> MakeFilmGradeKeys(const ToolContext& context) {
-  return std::make_unique<FilmGradeKeys>(context.Edits, context.Settings);
+  return MakeChoiceKeys<FilmGradeKeys>(context);
 }
 
 }  // namespace tools

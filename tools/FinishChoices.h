@@ -26,32 +26,34 @@ void ApplyRememberedChoices(EditorState& state, const UserSettings& settings);
 // tint gives mid-grey glass.
 int32_t ShownTransmission(const EditorState& state);
 
-class PaintFinishKeys : public Tool {
+// A key tool whose choice is a document record, taken as one undo step, and remembered
+// in the settings for the next photo.
+class RememberedChoiceKeys : public Tool {
  public:
-  static constexpr std::string_view StepName = "Finish";
-  PaintFinishKeys(model::EditTransaction& edits, std::shared_ptr<UserSettings> settings)
+  RememberedChoiceKeys(model::EditTransaction& edits, std::shared_ptr<UserSettings> settings)
       : edits_(edits), settings_(std::move(settings)) {}
-  bool Key(EditorState& state, int32_t key, bool pressed, KeyModifiers held) override;
-  // "Finish" + the finish's name, e.g. "FinishGLOSS".
-  ToolHint Hint(const EditorState& state) const override;
 
- private:
+ protected:
   model::EditTransaction& edits_;
   std::shared_ptr<UserSettings> settings_;
 };
 
-class FilmGradeKeys : public Tool {
+class PaintFinishKeys : public RememberedChoiceKeys {
+ public:
+  static constexpr std::string_view StepName = "Finish";
+  using RememberedChoiceKeys::RememberedChoiceKeys;
+  bool Key(EditorState& state, int32_t key, bool pressed, KeyModifiers held) override;
+  // "Finish" + the finish's name, e.g. "FinishGLOSS".
+  ToolHint Hint(const EditorState& state) const override;
+};
+
+class FilmGradeKeys : public RememberedChoiceKeys {
  public:
   static constexpr std::string_view StepName = "FilmGrade";
-  FilmGradeKeys(model::EditTransaction& edits, std::shared_ptr<UserSettings> settings)
-      : edits_(edits), settings_(std::move(settings)) {}
+  using RememberedChoiceKeys::RememberedChoiceKeys;
   bool Key(EditorState& state, int32_t key, bool pressed, KeyModifiers held) override;
   // "FilmGrade" with the grade, or "TintTransmission" with the designed tint's.
   ToolHint Hint(const EditorState& state) const override;
-
- private:
-  model::EditTransaction& edits_;
-  std::shared_ptr<UserSettings> settings_;
 };
 
 }  // namespace tools
