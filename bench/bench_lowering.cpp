@@ -15,6 +15,7 @@
 #include "GLPanelView.h"
 #include "LoweringPreparation.h"
 #include "PictureCodecs.h"
+#include "SampleCoupe.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ struct CarDocument : PanelDocument {
 struct PhotoDocument : PanelDocument {
   PhotoDocument() {
     const QSize size(Side, Side * 3 / 4);
-    const QImage photo = QImage(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg"))
-                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_RGB888);
-    const QImage mask = QImage(QStringLiteral(RESTYLER_SAMPLE_MASK_DIR "/coupe-red.png"))
-                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_Grayscale8);
+    const QImage photo = SampleCoupe(size, QImage::Format_RGB888);
+    const QImage mask = SampleCoupeMask(size);
     ready = ready && !photo.isNull() && !mask.isNull();
     if (!ready) return;
     Size(size.width(), size.height());

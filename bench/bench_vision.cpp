@@ -12,6 +12,7 @@
 
 #include "CleanPlate.h"
 #include "EdgeFollower.h"
+#include "SampleCoupe.h"
 #include "Silhouette.h"
 
 namespace {
@@ -60,12 +61,8 @@ BENCHMARK(BM_FindCar_Sedan_1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 // lowering (a fifth of the height) can uncover.
 void BM_CleanPlate_2048(benchmark::State& bench) {
   const QSize size(2048, 1536);
-  const QImage photo = QImage(QStringLiteral(RESTYLER_BIN_DIR "/sample/coupe-red.jpg"))
-                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGBA8888);
-  const QImage mask = QImage(QStringLiteral(RESTYLER_SAMPLE_MASK_DIR "/coupe-red.png"))
-                          .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_Grayscale8);
+  const QImage photo = SampleCoupe(size, QImage::Format_RGBA8888);
+  const QImage mask = SampleCoupeMask(size);
   if (photo.isNull() || mask.isNull()) {
     bench.SkipWithError("photo missing: build restyler_data_files");
     return;
