@@ -61,9 +61,12 @@ class TextureSwitch : public AppFixture {
   }
 
   // The key comes through the X server, which on a loaded machine can take longer than
-  // any fixed pause: wait until the switch has moved, or give up after three seconds.
+  // any fixed pause: wait until the switch has moved, or give up after three seconds. It
+  // goes where the X server's keyboard focus is, which the window manager may not have
+  // handed to the window yet, so the window takes it first, as a click on its frame would.
   void PressT() {
     const bool before = restore->ButtonImageTexture->ButtonState();
+    xwin::Run("xdotool", {"windowfocus", "--sync", xwin::Hex(xwin::Id(*restore))});
     xwin::Run("xdotool", {"key", "t"});
     for (int waited = 0; waited < 3000 && restore->ButtonImageTexture->ButtonState() == before; waited += 20)
       QTest::qWait(20);
